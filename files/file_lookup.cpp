@@ -1,0 +1,126 @@
+#include "files/file_lookup.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "files/errors.h"
+
+namespace kyp {
+namespace {
+
+// Moments this far inside 1980..2107 in UTC are inside in every time zone as well.
+constexpr std::time_t kSurelyAfter1980 = 315532800 + 2 * 86400;   // 1980-01-03 UTC
+constexpr std::time_t kSurelyBefore2108 = 4354819200 - 2 * 86400;  // 2107-12-30 UTC
+
+bool InDosRange(std::time_t t) {
+  if (t >= kSurelyAfter1980 && t < kSurelyBefore2108) return true;
+  return DosDateTime(t).has_value();
+}
+
+struct Times {
+  bool regular = false;
+  bool directory = false;
+  std::time_t mtime = 0;
+  bool has_birth = false;
+  std::time_t btime = 0;
+  std::uint64_t size = 0;
+};
+
+Times FromStatx(const struct statx& sx) {
+  Times t;
+  t.regular = S_ISREG(sx.stx_mode);
+  t.directory = S_ISDIR(sx.stx_mode);
+  t.mtime = static_cast<std::time_t>(sx.stx_mtime.tv_sec);
+  t.has_birth = (sx.stx_mask & STATX_BTIME) != 0;
+  t.btime = static_cast<std::time_t>(sx.stx_btime.tv_sec);
+  t.size = sx.stx_size;
+  return t;
+}
+
+constexpr unsigned kStatxMask = STATX_TYPE | STATX_MTIME | STATX_BTIME | STATX_SIZE;
+
+std::optional<Times> StatPath(const std::string& path) {
+  struct statx sx{};
+  if (::statx(AT_FDCWD, path.c_str(), 0, kStatxMask, &sx) != 0) return std::nullopt;
+  return FromStatx(sx);
+}
+
+bool Present(const Times& t) {
+  return t.regular && (InDosRange(t.mtime) || (t.has_birth && InDosRange(t.btime)));
+}
+
+[[noreturn]] void ThrowIo(const std::string& path, int err) {
+  throw IoError("Cannot read " + path + ": " + std::strerror(err));
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> DosDateTime(std::time_t t) {
+  std::tm tm{};
+  if (::localtime_r(&t, &tm) == nullptr) return std::nullopt;
+  const int year = tm.tm_year + 1900;
+  if (year < 1980 || year > 2107) return std::nullopt;
+  const std::uint32_t date = (static_cast<std::uint32_t>(year - 1980) << 9) |
+                             (static_cast<std::uint32_t>(tm.tm_mon + 1) << 5) |
+                             static_cast<std::uint32_t>(tm.tm_mday);
+  const std::uint32_t time = (static_cast<std::uint32_t>(tm.tm_hour) << 11) |
+                             (static_cast<std::uint32_t>(tm.tm_min) << 5) |
+                             static_cast<std::uint32_t>(tm.tm_sec / 2);
+  return (date << 16) | time;
+}
+
+std::int32_t FileDosTime(const std::string& path) {
+  const auto t = StatPath(path);
+  if (!t || t->directory || !t->has_birth) return -1;
+  const auto dos = DosDateTime(t->btime);
+  return dos ? static_cast<std::int32_t>(*dos) : -1;
+}
+
+bool FileExistsOrFound(const std::string& path) {
+  const auto t = StatPath(path);
+  return t && Present(*t);
+}
+
+std::optional<std::string> ReadDataloggerFile(const std::string& path, std::size_t max_bytes) {
+  // O_NONBLOCK: a FIFO under a data file's name must not hang the import; it is rejected below.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR || !FileExistsOrFound(path)) return std::nullopt;
+    ThrowIo(path, err);
+  }
+  struct statx sx{};
+  if (::statx(fd, "", AT_EMPTY_PATH, kStatxMask, &sx) != 0) {
+    const int err = errno;
+    ::close(fd);
+    ThrowIo(path, err);
+  }
+  const Times t = FromStatx(sx);
+  if (!Present(t)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string data;
+  data.resize(static_cast<std::size_t>(std::min<std::uint64_t>(t.size, max_bytes)));
+  std::size_t got = 0;
+  while (got < data.size()) {
+    const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      ThrowIo(path, err);
+    }
+    if (n == 0) break;  // the file shrank since it was measured
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  data.resize(got);
+  return data;
+}
+
+}  // namespace kyp

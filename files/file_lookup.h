@@ -1,0 +1,29 @@
+#pragma once
+// The presence test that every reader applies before it opens a datalogger file.
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace kyp {
+
+// MS-DOS date (high 16 bits) and time (low 16 bits) of a moment, in local time;
+// none outside the years 1980 to 2107.
+std::optional<std::uint32_t> DosDateTime(std::time_t t);
+
+// Creation time of the entry as a DOS date and time, or -1 (missing, a folder, no creation
+// time reported by the file system, or a time outside the DOS range).
+std::int32_t FileDosTime(const std::string& path);
+
+// True for a regular file whose last-write or creation time lies within the DOS range.
+// Folders, FIFOs, devices and sockets are never "found": opening them would fail or block.
+bool FileExistsOrFound(const std::string& path);
+
+// Reads up to max_bytes of a file that passes FileExistsOrFound; none when it does not.
+// Throws IoError, naming the file and the system's reason, when it is there but unreadable.
+std::optional<std::string> ReadDataloggerFile(const std::string& path,
+                                              std::size_t max_bytes = std::numeric_limits<std::size_t>::max());
+
+}  // namespace kyp

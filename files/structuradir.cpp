@@ -1,0 +1,146 @@
+#include "files/structuradir.h"
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+
+#include <set>
+#include <utility>
+
+#include "files/paths.h"
+#include "files/text.h"
+
+namespace kyp {
+namespace {
+
+using FolderId = std::pair<dev_t, ino_t>;
+
+enum class Kind { Skip, File, Folder };
+
+// Regular files and folders only (links followed): a FIFO or a device is never kept.
+Kind KindOf(const std::string& full, unsigned char d_type, FolderId& id) {
+  struct stat st{};
+  if (d_type == DT_REG) return Kind::File;
+  if (d_type != DT_DIR && d_type != DT_LNK && d_type != DT_UNKNOWN) return Kind::Skip;
+  if (::stat(full.c_str(), &st) != 0) return Kind::Skip;  // dangling link
+  if (S_ISREG(st.st_mode)) return Kind::File;
+  if (!S_ISDIR(st.st_mode)) return Kind::Skip;
+  id = {st.st_dev, st.st_ino};
+  return Kind::Folder;
+}
+
+bool MatchesMask(const std::string& mask, const char* name) {
+  if (mask == "*" || mask == "*.*") return true;  // "*.*" matches every name, dot or not
+  return ::fnmatch(mask.c_str(), name, 0) == 0;
+}
+
+void ScanInto(const std::string& dir, const std::string& mask, TStructuradir& node, std::set<FolderId>& seen) {
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return;  // unreadable: no entries
+  while (const dirent* e = ::readdir(d)) {
+    const char* name = e->d_name;
+    if (std::string_view(name) == "." || std::string_view(name) == "..") continue;
+    if (!MatchesMask(mask, name)) continue;
+    std::string full = JoinPath(dir, name);
+    FolderId id{};
+    switch (KindOf(full, e->d_type, id)) {
+      case Kind::Folder: {
+        if (!seen.insert(id).second) break;  // already listed elsewhere in this scan
+        auto child = std::make_unique<TStructuradir>();
+        child->ParentPath = dir;
+        TStructuradir& child_ref = *child;
+        node.Entries.push_back({full, std::move(child)});
+        ScanInto(full, mask, child_ref, seen);
+        break;
+      }
+      case Kind::File:
+        if (IsDataloggerFile(full)) node.Entries.push_back({std::move(full), nullptr});
+        break;
+      case Kind::Skip:
+        break;
+    }
+  }
+  ::closedir(d);
+}
+
+std::string_view StripPrefix(std::string_view path, std::string_view prefix) {
+  if (path.substr(0, prefix.size()) != prefix) return LastComponent(path);
+  path.remove_prefix(prefix.size());
+  if (!path.empty() && path.front() == kPathSeparator) path.remove_prefix(1);
+  return path;
+}
+
+}  // namespace
+
+std::string_view EntryName(const TStructuradirEntry& entry) {
+  if (!entry.Child) return LastComponent(entry.Path);
+  return StripPrefix(entry.Path, entry.Child->ParentPath);
+}
+
+bool IsDataloggerFile(std::string_view path) {
+  std::string_view ext = ExtensionOf(path);
+  if (ext.empty()) return false;
+  ext.remove_prefix(1);
+  for (const char* kind : {"mes", "spc", "vid", "jpg", "grp", "prg", "txt"})
+    if (AsciiIEquals(ext, kind)) return true;
+  return false;
+}
+
+std::string FindLogFolder(const std::string& path) {
+  const std::string dir = TrimTrailingBackslashes(path);
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return {};
+  std::string found;
+  while (const dirent* e = ::readdir(d)) {
+    if (AsciiIEquals(e->d_name, "log")) {
+      found = JoinPath(dir, e->d_name);
+      break;
+    }
+  }
+  ::closedir(d);
+  return found;
+}
+
+void ScanFolder(const std::string& dir, const std::string& mask, TStructuradir& node) {
+  std::set<FolderId> seen;
+  struct stat st{};
+  if (::stat(dir.c_str(), &st) == 0) seen.insert({st.st_dev, st.st_ino});
+  ScanInto(dir, mask, node, seen);
+}
+
+std::unique_ptr<TStructuradir> ScanDatalogger(const std::string& path) {
+  auto root = std::make_unique<TStructuradir>();
+  std::string folder = path.find("log") != std::string::npos ? TrimTrailingBackslashes(path) : FindLogFolder(path);
+  if (folder.empty()) return root;
+  root->ParentPath = folder;
+  ScanFolder(folder, "*.*", *root);
+  return root;
+}
+
+void PruneGroupFolders(TStructuradir& root) {
+  auto& entries = root.Entries;
+  for (std::size_t i = entries.size(); i-- > 0;) {
+    const TStructuradir* child = entries[i].Child.get();
+    if (child == nullptr) continue;
+    bool has_meas = false;
+    // Only the part below the group folder counts: "/meas" higher up in the path
+    // (a folder such as /home/u/measurements) must not keep every group.
+    const std::size_t below = entries[i].Path.size();
+    for (const auto& e : child->Entries) {
+      if (std::string_view(e.Path).substr(below).find("/meas") != std::string_view::npos) {
+        has_meas = true;
+        break;
+      }
+    }
+    if (!has_meas) entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+int CountEntries(const TStructuradir* node) {
+  if (node == nullptr) return 0;
+  int n = static_cast<int>(node->Entries.size());
+  for (const auto& e : node->Entries) n += CountEntries(e.Child.get());
+  return n;
+}
+
+}  // namespace kyp

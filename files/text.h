@@ -1,0 +1,31 @@
+#pragma once
+// Text helpers shared by the readers: 8-bit decoding, character counts and case-insensitive compares.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kyp {
+
+bool IsValidUtf8(std::string_view s);
+// Windows-1252 bytes to UTF-8 (the five undefined bytes map to the same code point).
+std::string Cp1252ToUtf8(std::string_view s);
+// Settings-file text: kept when it is valid UTF-8, else read as Windows-1252.
+std::string DecodeText(std::string_view s);
+
+// Characters of a name: code points when the text is valid UTF-8, else bytes.
+std::size_t CharCount(std::string_view s);
+// The first n characters (never splits a UTF-8 sequence).
+std::string TruncateChars(std::string_view s, std::size_t n);
+
+// Letter case ignored for ASCII and the Latin letters of U+00C0..U+017F.
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+char AsciiLower(char c);
+std::string AsciiLower(std::string_view s);
+bool AsciiIEquals(std::string_view a, std::string_view b);
+bool AsciiIContains(std::string_view haystack, std::string_view needle);
+
+// Blanks and control characters (codes up to 32) removed from both ends.
+std::string_view Trim(std::string_view s);
+
+}  // namespace kyp

@@ -1,0 +1,73 @@
+#pragma once
+// The meter's section/key settings files: parsed once, then every key is answered from memory.
+// Section and key names ignore letter case; the first occurrence of a section or key wins.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kyp {
+
+class IniFile {
+ public:
+  // Parses text as read from the file (CR LF or LF lines; UTF-8 or Windows-1252).
+  IniFile(std::string file_name, std::string_view bytes);
+  // Reads and parses a file that passes FileExistsOrFound; none when it does not.
+  // Throws IoError when the file is there but unreadable.
+  static std::optional<IniFile> Open(const std::string& path);
+
+  const std::string& FileName() const { return file_name_; }
+
+  // The value as written (trimmed, quotes removed); none when the key is missing.
+  std::optional<std::string_view> Value(std::string_view section, std::string_view key) const;
+  // Decimal with optional sign, or hexadecimal with "$" or "0x"; the default when the key is
+  // missing, the value empty or not such a number, or outside 32 bits.
+  std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t def) const;
+  // The text as written; the default only when the key is missing.
+  std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
+  std::vector<std::string> SectionNames() const;
+  bool SectionExists(std::string_view section) const;
+
+  // Integer syntax of the files, exposed for the readers' tests.
+  static std::optional<std::int32_t> ParseInteger(std::string_view text);
+
+ private:
+  struct Key {
+    std::string_view name;
+    std::string_view value;
+  };
+  struct Section {
+    std::string_view name;
+    std::vector<Key> keys;
+  };
+  const Section* FindSection(std::string_view section) const;
+
+  std::string file_name_;
+  std::string text_;  // decoded file text; the views below point into it
+  std::vector<Section> sections_;
+};
+
+// The writing half of the format: edits in memory, written out by Flush().
+class IniWriter {
+ public:
+  // Loads the file when it exists, so that its sections can be listed and erased.
+  explicit IniWriter(std::string path);
+  const std::string& FileName() const { return path_; }
+  std::vector<std::string> SectionNames() const;
+  void EraseSection(std::string_view section);
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  void WriteInteger(std::string_view section, std::string_view key, std::int64_t value);
+  // Writes the file with CR LF lines; throws IoError "Unable to write to <path>" when refused.
+  void Flush() const;
+
+ private:
+  struct Section {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> keys;
+  };
+  std::string path_;
+  std::vector<Section> sections_;
+};
+
+}  // namespace kyp

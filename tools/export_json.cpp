@@ -1,0 +1,104 @@
+#include "tools/export_json.h"
+
+#include "files/structuradir.h"
+#include "model/tipos.h"
+
+namespace kyp {
+
+using nlohmann::ordered_json;
+
+void ImportFolder(Tdatalogger& datalogger, const std::string& folder) {
+  auto root = ScanDatalogger(folder);
+  PruneGroupFolders(*root);
+  datalogger.LoadFromStructure(root.get());
+}
+
+ordered_json ProgramJson(const TPrograma& p) {
+  return ordered_json{
+      {"Name", p.Name},
+      {"MeterMode", p.MeterMode},
+      {"CarrierMode", p.CarrierMode},
+      {"Band", p.Band},
+      {"RefLevel", p.RefLevel},
+      {"AudioCarrierIndex", p.AudioCarrierIndex},
+      {"AudioCarrierFreq", p.AudioCarrierFreq},
+      {"RfVoltage", p.RfVoltage},
+      {"Tone22kHz", p.Tone22kHz},
+      {"Switches", p.Switches},
+      {"Span", p.Span},
+      {"Filter", p.Filter},
+      {"StandardOrOscillator", p.StandardOrOscillator},
+      {"Frequency", p.Frequency},
+      {"SpectrumInv", p.SpectrumInv},
+      {"GuardOrSymbolRate", p.GuardOrSymbolRate},
+      {"ModeOrConstellation", p.ModeOrConstellation},
+      {"CofdmOffset", p.CofdmOffset},
+      {"CofdmPriority", p.CofdmPriority},
+      {"CofdmBandwidth", p.CofdmBandwidth},
+      {"VideoPid", p.VideoPid},
+      {"AudioPid", p.AudioPid},
+      {"PcrPid", p.PcrPid},
+  };
+}
+
+ordered_json MeasurementJson(const Tmedida& m) {
+  ordered_json j = ProgramJson(m);
+  j["ErrorsNumber"] = m.ErrorsNumber;
+  j["BerAfter"] = m.BerAfter;
+  j["Av"] = m.Av;
+  j["SignalQuality"] = m.SignalQuality;
+  j["Level"] = m.Level;
+  j["Cn"] = m.Cn;
+  j["Mer"] = m.Mer;
+  j["BerBefore"] = m.BerBefore;
+  j["DateTime"] = m.DateTime;
+  j["Temperature"] = m.Temperature;
+  j["LevelValue"] = m.LevelValue();
+  j["AvValue"] = m.AvValue();
+  j["CnValue"] = m.CnValue();
+  j["MerValue"] = m.MerValue();
+  j["ErrorsValue"] = m.ErrorsValue();
+  j["PicturePath"] = m.PicturePath;
+  const auto& h = m.SpectrumHeader;
+  j["SpectrumHeader"] = ordered_json{{"Kind", h.Kind},
+                                     {"CentreFrequency", h.CentreFrequency},
+                                     {"SpanWidth", h.SpanWidth},
+                                     {"Points", h.Points},
+                                     {"LevelOffset", h.LevelOffset}};
+  j["Trace1"] = m.SpectrumData.Trace1;
+  j["Trace2"] = m.SpectrumData.Trace2;
+  j["VideoHeader"] = ordered_json{{"LineFormat", m.VideoHeader.LineFormat}, {"Samples", m.VideoHeader.Samples}};
+  j["VideoSamples"] = m.VideoData.Samples;
+  j["HasSpectrum"] = m.HasSpectrum();
+  j["HasSyncLine"] = m.HasSyncLine();
+  return j;
+}
+
+ordered_json DataloggerJson(const Tdatalogger& d) {
+  ordered_json groups = ordered_json::array();
+  for (const auto& g : d.Groups) {
+    ordered_json programs = ordered_json::array();
+    for (const auto& p : g->Programs->Programs) programs.push_back(ProgramJson(*p));
+    ordered_json points = ordered_json::array();
+    for (const auto& pt : g->Points->Points) {
+      ordered_json measurements = ordered_json::array();
+      for (const auto& m : pt->Measurements) measurements.push_back(MeasurementJson(*m));
+      points.push_back(ordered_json{{"Name", pt->Name}, {"Measurements", std::move(measurements)}});
+    }
+    groups.push_back(ordered_json{{"Name", g->Name},
+                                  {"FmPause", g->FmPause},
+                                  {"BandPause", g->BandPause},
+                                  {"MeasureType", g->MeasureType},
+                                  {"Repetition", g->Repetition},
+                                  {"Period", g->Period},
+                                  {"Programs", std::move(programs)},
+                                  {"Points", std::move(points)}});
+  }
+  return ordered_json{{"SerialNumber", d.SerialNumber}, {"Model", d.Model}, {"Groups", std::move(groups)}};
+}
+
+std::string DumpJson(const ordered_json& j) {
+  return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace kyp

@@ -1,0 +1,196 @@
+#pragma once
+// The program's one table of user-interface texts (UTF-8). Every caption, hint, title, label
+// and message the windows show comes from here; the design-time captions never show.
+// Texts are exactly as the meter's software writes them: accents, capitals and the doubled
+// blanks ("Modo  portante", "Configurazione  della COFDM") are intended, and so are the
+// spellings "Acccettare" and "Báse". Names follow the component (or the purpose) that shows
+// the text. Add new names; never rename or change existing ones.
+// The setting value lists live in tables/value_lists.h.
+#include <array>
+#include <string_view>
+
+namespace kyp::ui_text {
+
+// ---- Application and main window -----------------------------------------------------
+// Application title set at program entry, replaced in FormCreate by kAppTitle.
+inline constexpr std::string_view kAppTitleInitial = "DATALOGGER KYP";
+// Application title, main window caption, title of the default error box, about box name.
+inline constexpr std::string_view kAppTitle = "Visor de datalogger KYP";
+inline constexpr std::string_view kMainWindowCaption = kAppTitle;
+
+// ---- Actions, menu ---------------------------------------------------------------------
+inline constexpr std::string_view kFileExit1Caption = "Salire";
+inline constexpr std::string_view kFileExit1Hint = "Salire";
+inline constexpr std::string_view kAImport1Caption = "Importare";
+inline constexpr std::string_view kAImport1Hint = "Importare";
+inline constexpr std::string_view kFilePrintSetup1Caption = "Configurare la stampante";
+inline constexpr std::string_view kFilePrintSetup1Hint = "Print Setup";
+inline constexpr std::string_view kAprintCaption = "Crear informe";
+inline constexpr std::string_view kAprintHint = "Crear informe";
+inline constexpr std::string_view kAbout1Caption = "cerca";
+inline constexpr std::string_view kFile1 = "Archivio";
+inline constexpr std::string_view kHelp1 = "Aiuto";
+
+// ---- Tabs ------------------------------------------------------------------------------
+inline constexpr std::string_view kTabGrp = "Gruppo";
+inline constexpr std::string_view kTabprg = "Programa";
+inline constexpr std::string_view kTabmeasures = "Misura";
+
+// ---- Programs tab (settings panel) -----------------------------------------------------
+inline constexpr std::string_view kLNombre = "Nome";
+inline constexpr std::string_view kLBanda = "Banda";
+inline constexpr std::string_view kLtipo = "Modo  portante";  // two blanks
+inline constexpr std::string_view kLFrecuency = "Frequenza";
+inline constexpr std::string_view kLCanal = "Canale";
+inline constexpr std::string_view kLBVM1 = "Tipo de vista";
+inline constexpr std::string_view kLBSTD1 = "Standard";
+inline constexpr std::string_view kLabel1 = "MHz";  // unit beside Efrec, design text kept
+inline constexpr std::string_view kGBSUPPLY1 = "Alimentazione";
+inline constexpr std::string_view kLVoltage1 = "Tensione";
+inline constexpr std::string_view kLtone22K1 = "Tono 22 KHz";
+inline constexpr std::string_view kLDiseqc1 = "Conmutatore DISEQc";
+inline constexpr std::string_view kGBaudioanalog1 = "Audio";
+inline constexpr std::string_view kLIndexaudioan1 = "Índice";
+inline constexpr std::string_view kLEAudioCarrier3 = "Frequenza variabile";
+inline constexpr std::string_view kLMHz3 = "MHz";
+inline constexpr std::string_view kGBSPECTRO1 = "Spettro";
+inline constexpr std::string_view kLDefSpectrumSpan1 = "Span";
+inline constexpr std::string_view kLFilter1 = "Filtro";
+inline constexpr std::string_view kGB_COFDM = "Configurazione  della COFDM";  // two blanks
+inline constexpr std::string_view kGBQAM = "Configurazione della QAM";
+inline constexpr std::string_view kGBQPSK = "Configurazione della QPSK";
+inline constexpr std::string_view kLMode = "Modo";  // LMode1, LMode2
+inline constexpr std::string_view kLMode1 = kLMode;
+inline constexpr std::string_view kLMode2 = kLMode;
+inline constexpr std::string_view kLSpectrumInv = "Inversione di Spettro";  // LSpectrumInv1..3
+inline constexpr std::string_view kLSpectrumInv1 = kLSpectrumInv;
+inline constexpr std::string_view kLSpectrumInv2 = kLSpectrumInv;
+inline constexpr std::string_view kLSpectrumInv3 = kLSpectrumInv;
+inline constexpr std::string_view kLGI = "Intervallo di guardia";
+inline constexpr std::string_view kLBWCOFDM = "Larghezza di Banda";
+inline constexpr std::string_view kLOffsetCOFDM = "Offset";
+inline constexpr std::string_view kLConstelacion = "Costellazione";
+inline constexpr std::string_view kLSymbolrate = "Velocità di simbolo";  // LSymbolrate1, 2
+inline constexpr std::string_view kLSymbolrate1 = kLSymbolrate;
+inline constexpr std::string_view kLSymbolrate2 = kLSymbolrate;
+inline constexpr std::string_view kLPrioCofdm = "Priorità";
+// Design texts of the edits, shown until a program is displayed.
+inline constexpr std::string_view kEfrecDesign = "47";
+inline constexpr std::string_view kEAudiocarrier3Design = "7.02";
+inline constexpr std::string_view kEsymbolrateDesign = "22000";
+inline constexpr std::string_view kESymbolrateQAMDesign = "6875";
+// Channel combo entry: channel name and frequency in MHz with two decimals.
+inline constexpr std::string_view kChannelEntryFormat = "%s [%f MHz]";
+
+// ---- Groups tab ------------------------------------------------------------------------
+inline constexpr std::string_view kLCurrentGrp1 = "Gruppo selezionato";
+inline constexpr std::string_view kGBoptions = "Opzioni";
+inline constexpr std::string_view kCBGrpFM = "Pausa FM";
+inline constexpr std::string_view kCBGrpBandPause = "Pausa nelle Bande";
+inline constexpr std::string_view kRGGrpMeasureType = "Tipo di misura";
+inline constexpr std::string_view kRGGrpMeasureTypeItem0 = "Completa";
+inline constexpr std::string_view kRGGrpMeasureTypeItem1 = "Báse";
+inline constexpr std::string_view kLRepeticion = "Ripetizione";
+inline constexpr std::string_view kLPeriodo = "Periodo";
+inline constexpr std::string_view kEGrprepetitionDesign = "0";
+inline constexpr std::string_view kEGrpPeriodDesign = "1";
+
+// ---- Navigation tree and import --------------------------------------------------------
+inline constexpr std::string_view kTreeRoot = "log";
+inline constexpr std::string_view kImportPrompt = "Seleziona il file o la cartella datalogger";
+inline constexpr std::string_view kImportRootPath = "\\";
+
+// ---- Measures tab: value list ----------------------------------------------------------
+inline constexpr std::string_view kLVMedidaColumn0 = "Dato";
+inline constexpr std::string_view kLVMedidaColumn1 = "Valore";
+inline constexpr std::string_view kRowLabelSuffix = ":";  // list row: label + ":"
+inline constexpr std::string_view kRowGruppo = "Gruppo";
+inline constexpr std::string_view kRowPuntoDiMisura = "Punto di misura";  // report only
+inline constexpr std::string_view kRowNome = "Nome";
+inline constexpr std::string_view kRowDateEOra = "date e ora";
+inline constexpr std::string_view kRowTipo = "Tipo";
+inline constexpr std::string_view kRowFrequenza = "Frequenza";
+inline constexpr std::string_view kRowPolarita = "Polarità";
+inline constexpr std::string_view kRowCanale = "Canale";
+inline constexpr std::string_view kRowPotenza = "Potenza";
+inline constexpr std::string_view kRowCN = "C/N";
+inline constexpr std::string_view kRowQualita = "Qualità";
+inline constexpr std::string_view kRowBerBefore = "BER (b)";
+inline constexpr std::string_view kRowBerAfter = "BER (a)";
+inline constexpr std::string_view kRowMer = "MER";
+inline constexpr std::string_view kRowErrori = "Errori";
+inline constexpr std::string_view kRowSpan = "Span";
+inline constexpr std::string_view kRowLivello = "Livello";
+inline constexpr std::string_view kRowVA = "V-A";
+inline constexpr std::string_view kRowTemperatura = "Temperatura";
+inline constexpr std::string_view kPolarityVertical = "Verticale";
+inline constexpr std::string_view kPolarityHorizontal = "Orizzontale";
+inline constexpr std::string_view kPolarityNone = "---";
+inline constexpr std::string_view kTypeFm = "FM";
+inline constexpr std::string_view kUnitMHz = "MHz";
+inline constexpr std::string_view kUnitDBuV = "dBuV";
+inline constexpr std::string_view kUnitDB = "dB";
+inline constexpr std::string_view kQualitySuffix = " %";          // SignalQuality, a space, "%"
+inline constexpr std::string_view kTemperatureFormat = "%s ºC";
+inline constexpr std::string_view kNoValueMarker = "--";  // a measured text holding it is shown as stored
+
+// ---- Measures tab: charts --------------------------------------------------------------
+inline constexpr std::string_view kChart1Title = "Spettro";
+inline constexpr std::string_view kChart1SeriesTitle = "Spettro";
+inline constexpr std::string_view kChart2Title = "Línea di sincronismo";
+inline constexpr std::string_view kChart2SeriesTitle = "Línea di sincronismo";
+inline constexpr std::string_view kSpectrumSeriesTitle = "Spectrum Peak";  // set by ShowSpectrum
+inline constexpr std::string_view kSpectrumLeftAxisFormat = "%s en (dBuV)";
+inline constexpr std::string_view kSpectrumLeftAxisDigital = "Potenza";
+inline constexpr std::string_view kSpectrumLeftAxisAnalogue = "Livello";
+inline constexpr std::string_view kSpectrumBottomAxis = "Frequenza in (MHz)";
+inline constexpr std::string_view kSyncBottomAxis = "Tempo in (uS)";
+inline constexpr std::string_view kSyncLeftAxis = "Tensione in (V)";
+
+// ---- Report dialog ---------------------------------------------------------------------
+inline constexpr std::string_view kReportCaption = "Crear informe";
+inline constexpr std::string_view kReportLabel1 = "seleziona i gruppi per creare el informe";
+inline constexpr std::string_view kReportLabel2 = "scrivi le informazione del informe";
+inline constexpr std::string_view kReportCreateButton = "Creare";    // CrearReport
+inline constexpr std::string_view kReportCancelButton = "Cancellare";  // Button1
+inline constexpr std::string_view kReportChart1Title = "Spettro";
+inline constexpr std::string_view kReportChart2Title = "Línea di sincronismo";
+inline constexpr std::string_view kReportDefinitionFile = "KYP.rav";
+inline constexpr std::string_view kReportSetupTitle = "Opzioni di uscita";
+inline constexpr std::string_view kReportStatusTitle = "Report Status";
+inline constexpr std::string_view kReportStatusFile = "Generando pagina %p";  // %p: page number
+inline constexpr std::string_view kReportStatusPrint = "Stampare pagina %p";
+inline constexpr std::string_view kReportJobTitle = "ReportPrinter Report";
+inline constexpr std::string_view kReportPdfName = "Adobe Acrobat (PDF)";
+inline constexpr std::string_view kReportPdfPattern = "*.pdf";
+inline constexpr std::string_view kReportPdfCreator = "Datalogger viewer for Feldator KYP ";  // trailing blank
+inline constexpr std::string_view kReportModelLabel = "Modello";
+inline constexpr std::string_view kReportSerialLabel = "Num. serie";
+inline constexpr std::string_view kReportHeaderFormat = "%s: %s";  // label, text
+inline constexpr std::string_view kReportMissingDefinition =
+    "The following reporting project does not exist:";  // then a line break, the quoted file name
+// Report text lines: label, ": ", value, three blanks; a filler line is one blank.
+inline constexpr std::string_view kReportLineSeparator = ": ";
+inline constexpr std::string_view kReportLineTrailer = "   ";
+inline constexpr std::string_view kReportFillerLine = " ";
+
+// ---- About box -------------------------------------------------------------------------
+inline constexpr std::string_view kAboutTitle = "cerca";
+inline constexpr std::string_view kAboutProductName = kAppTitle;
+inline constexpr std::string_view kOkButton = "Acccettare";
+inline constexpr std::string_view kVersionLabel = "Versione";
+inline constexpr std::string_view kVersionFormat = "%s: %s";  // label, version text
+inline constexpr std::string_view kCopyright = "Copyright © 2026 KYP viewer developers";
+
+// ---- Messages --------------------------------------------------------------------------
+inline constexpr std::string_view kRangeCheckError = "Range check error";
+
+// ---- TV standards and colour systems ---------------------------------------------------
+inline constexpr std::string_view kColourPal = "PAL";
+inline constexpr std::string_view kColourSecam = "SECAM";
+inline constexpr std::string_view kColourNtsc = "NTSC";
+// Standard names in index order 0..9 (the standard combo lists them in this order).
+inline constexpr std::array<std::string_view, 10> kStandardNames = {
+    "BG", "BG DE", "BG IT", "LL'", "M NTSC", "M PAL", "N", "DK", "I", "BG AU"};
+
+}  // namespace kyp::ui_text

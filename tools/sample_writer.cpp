@@ -86,7 +86,7 @@ constexpr Transponder kSatDigital[] = {{11778000, 2, 27500}, {12187000, 3, 27500
 constexpr Transponder kSatAnalogue[] = {{11288000, 3, 0}, {10906000, 2, 0}, {11053000, 3, 0}};
 
 // Universal Ku LNB (oscillator index 2): low band 9750 MHz with the tone off, high band 10600 MHz with it on.
-void TuneKu(Setup& s, std::int32_t downlink) {
+void TuneKu(ProgramSetup& s, std::int32_t downlink) {
   s.StandardOrOscillator = 2;
   if (downlink < 11700000) {
     s.Frequency = downlink - 9750000;
@@ -102,13 +102,13 @@ const T& Pick(const T (&list)[N], int variant) {
   return list[static_cast<std::size_t>(variant < 0 ? -variant : variant) % N];
 }
 
-std::int32_t SpanWidth(const Setup& s) {
+std::int32_t SpanWidth(const ProgramSetup& s) {
   static constexpr std::int32_t kSpans[] = {10000, 20000, 50000, 100000, 200000, 500000};
   if (s.Span < 6) return kSpans[s.Span];
   return s.Band == 1 ? 1250000 : 816000;  // "Tutto": the whole band
 }
 
-std::int32_t ResolutionBandwidth(const Setup& s, std::int32_t span) {
+std::int32_t ResolutionBandwidth(const ProgramSetup& s, std::int32_t span) {
   switch (s.Filter) {
     case 0: return 200;
     case 1: return 1000;
@@ -133,7 +133,7 @@ double Block(double df, double level, double flat, double edge, double skirt_db)
 }
 
 struct SpectrumModel {
-  const Setup& s;
+  const ProgramSetup& s;
   double level;  // dBuV of the wanted carrier
   std::vector<std::pair<double, double>> neighbours;  // (offset kHz, level dBuV)
 
@@ -206,8 +206,8 @@ int Rng::Between(int lo, int hi) {
 
 // ---- settings ---------------------------------------------------------------------------------
 
-Setup MakeSetup(Carrier carrier, int variant) {
-  Setup s;
+ProgramSetup MakeSetup(Carrier carrier, int variant) {
+  ProgramSetup s;
   switch (carrier) {
     case Carrier::TerrestrialAnalogue:
       s.Band = 0;
@@ -289,7 +289,7 @@ std::string SectionText(std::string_view name, const KeyValues& keys) {
   return t;
 }
 
-std::string ProgramText(const Setup& s) {
+std::string ProgramText(const ProgramSetup& s) {
   std::string t;
   t += SectionText("Main", {{"MeterMode", Int(s.MeterMode)},
                             {"CarrierMode", Int(s.CarrierMode)},
@@ -377,7 +377,7 @@ std::string DateTimeText(int day, int index) {
 
 }  // namespace
 
-KeyValues MeasuresFor(const Setup& s, int day, int index, Rng& rng) {
+KeyValues MeasuresFor(const ProgramSetup& s, int day, int index, Rng& rng) {
   const bool unit = index % 2 == 1;
   const std::string when = DateTimeText(day, index);
   const std::string temperature = Int(rng.Between(18, 31));
@@ -423,7 +423,7 @@ int LevelTenths(const KeyValues& measures) {
 
 // ---- companions -------------------------------------------------------------------------------
 
-std::vector<std::uint8_t> SpectrumFile(const Setup& s, int level_tenths, std::uint32_t kind, std::uint16_t points, Rng& rng) {
+std::vector<std::uint8_t> SpectrumFile(const ProgramSetup& s, int level_tenths, std::uint32_t kind, std::uint16_t points, Rng& rng) {
   const std::int32_t span = SpanWidth(s);
   const std::int32_t centre = s.Span < 6 ? s.Frequency : (s.Band == 1 ? 1525000 : 454000);
   // The display shows LevelOffset/10 + 10 .. + 70 dBuV: keep the carrier some 6 dB below the top.
@@ -605,7 +605,7 @@ Stats WriteDatalogger(const std::string& folder, const Options& o) {
     WriteFile(gdir / (name + ".grp"), OptionsText(opts), st);
 
     // Program k of group g tunes carrier k + g of the cycle, so that groups differ.
-    std::vector<Setup> programs;
+    std::vector<ProgramSetup> programs;
     for (int k = 0; k < o.programs_per_group; ++k)
       programs.push_back(MakeSetup(carriers[static_cast<std::size_t>((k + g) % nc)], g * o.programs_per_group + k));
     MakeFolder(gdir / "prog", st);
@@ -620,7 +620,7 @@ Stats WriteDatalogger(const std::string& folder, const Options& o) {
       MakeFolder(pdir, st);
       for (int m = 0; m < o.measurements_per_point; ++m) {
         const int n = p * o.measurements_per_point + m;  // measurement number within the group
-        Setup s = programs.empty() ? MakeSetup(carriers[static_cast<std::size_t>((n + g) % nc)], n)
+        ProgramSetup s = programs.empty() ? MakeSetup(carriers[static_cast<std::size_t>((n + g) % nc)], n)
                                    : programs[static_cast<std::size_t>(n % o.programs_per_group)];
         const bool analogue = s.CarrierMode == 0;
         const bool spectrum = o.spectra && (!o.vary || n % 5 != 4);

@@ -12,7 +12,7 @@
 namespace kyp::sample {
 
 // The program sections of a .prg or .mes file, with the fields the meter stores.
-struct Setup {
+struct ProgramSetup {
   std::uint8_t MeterMode = 1;
   std::uint8_t CarrierMode = 0;
   std::uint8_t Band = 0;
@@ -45,14 +45,14 @@ inline constexpr Carrier kAllCarriers[] = {Carrier::TerrestrialAnalogue, Carrier
                                            Carrier::FmRadio};
 
 // A realistic set-up of that kind; variant picks the channel or transponder from a fixed list.
-Setup MakeSetup(Carrier carrier, int variant);
+ProgramSetup MakeSetup(Carrier carrier, int variant);
 
 using KeyValues = std::vector<std::pair<std::string, std::string>>;
 
 // "[name]" and its keys, CR LF lines, followed by one empty line.
 std::string SectionText(std::string_view name, const KeyValues& keys);
 // The program sections in the order the meter writes them.
-std::string ProgramText(const Setup& s);
+std::string ProgramText(const ProgramSetup& s);
 
 struct GroupOptions {
   int FmPause = 0;
@@ -79,13 +79,13 @@ std::uint64_t MixSeed(std::uint64_t a, std::uint64_t b, std::uint64_t c = 0, std
 
 // The [Measures] keys of a measurement of setup s, in the meter's order. index numbers the
 // measurement inside its group and sets the date and time text.
-KeyValues MeasuresFor(const Setup& s, int day, int index, Rng& rng);
+KeyValues MeasuresFor(const ProgramSetup& s, int day, int index, Rng& rng);
 // Tenths of dB of the measured level (or channel power) in those keys.
 int LevelTenths(const KeyValues& measures);
 
 // Spectrum file: 16-byte header, then the traces (kind 0: first only, 1: second only, 2: both).
 // The carrier peaks at level_tenths; LevelOffset keeps it inside the displayed 60 dB.
-std::vector<std::uint8_t> SpectrumFile(const Setup& s, int level_tenths, std::uint32_t kind, std::uint16_t points, Rng& rng);
+std::vector<std::uint8_t> SpectrumFile(const ProgramSetup& s, int level_tenths, std::uint32_t kind, std::uint16_t points, Rng& rng);
 // Sync-line file: one video line of samples bytes (sync pulse, colour burst, a luminance pattern).
 // pattern 0: staircase, 1: ramp, 2: colour-bar luminance.
 std::vector<std::uint8_t> SyncLineFile(std::uint32_t line_format, std::uint16_t samples, int pattern, Rng& rng);

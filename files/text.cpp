@@ -65,6 +65,10 @@ std::uint32_t FoldCase(std::uint32_t cp) {
 
 bool IsValidUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {  // plain ASCII, nearly every byte of a settings file
+      ++i;
+      continue;
+    }
     const std::size_t len = Utf8SequenceLength(s, i);
     if (len == 0) return false;
     i += len;

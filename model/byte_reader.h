@@ -1,7 +1,10 @@
 #pragma once
 // Bounds-checked little-endian reading of a byte block, whatever the host's byte order.
 // Bytes past the end of the block are never read: the value keeps its earlier bytes there.
+#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -31,6 +34,14 @@ class ByteReader {
   // Overlays consecutive values onto the elements of out.
   template <class T>
   void OverlayArray(std::vector<T>& out) {
+    if constexpr (std::endian::native == std::endian::little) {
+      // The file's byte order is the host's: whole elements in one copy, then a partial one.
+      const std::size_t whole = std::min(out.size(), Remaining() / sizeof(T));
+      if (whole > 0) std::memcpy(out.data(), bytes_.data() + pos_, whole * sizeof(T));
+      pos_ += whole * sizeof(T);
+      if (whole < out.size() && pos_ < bytes_.size()) Overlay(out[whole]);
+      return;
+    }
     for (T& v : out) {
       if (pos_ >= bytes_.size()) return;
       Overlay(v);

@@ -287,11 +287,24 @@ Tmedida::~Tmedida() {
   ClearVideo();
 }
 
+namespace {
+// AsciiIEquals compared from the end: the paths of one folder share their start, so a mismatch
+// shows within the file name and the folder part is seldom read.
+bool SamePathIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+  for (std::size_t i = a.size(); i-- > 0;)
+    if (a[i] != b[i] && lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+}  // namespace
+
 std::string FindCompanion(std::string_view wanted, const FolderListing& folder_files) {
   std::string_view found;
   for (std::string_view f : folder_files) {
+    if (!SamePathIgnoringCase(f, wanted)) continue;
     if (f == wanted) return std::string(f);
-    if (found.empty() && AsciiIEquals(f, wanted)) found = f;
+    if (found.empty()) found = f;
   }
   return std::string(found);
 }

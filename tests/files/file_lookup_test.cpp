@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "files/errors.h"
-#include "tests/support/fd_exhaustion.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unreadable_file.h"
 
 namespace kyp {
 namespace {
@@ -113,19 +113,12 @@ void ExpectIoError(const std::string& path, int err) {
   }
 }
 
-TEST(ReadDataloggerFileTest, AnUnopenableFileIsAnErrorNamingFileAndReason) {
+TEST(ReadDataloggerFileTest, AnUnreadableFileIsAnErrorNamingFileAndReason) {
   test::TempDir dir;
-  const std::string f = dir.write("a.spc", "data");
-  test::NoFreeDescriptors exhausted;
-  ExpectIoError(f, EMFILE);
-}
-
-TEST(ReadDataloggerFileTest, AFileWithoutReadPermissionIsAnError) {
-  test::TempDir dir;
-  const std::string f = dir.write("a.spc", "data");
-  ASSERT_EQ(::chmod(f.c_str(), 0), 0);
-  if (::access(f.c_str(), R_OK) == 0) GTEST_SKIP() << "permissions do not stop this user (root)";
-  ExpectIoError(f, EACCES);
+  const auto f = test::MakeUnreadable(dir, "a.spc");
+  if (!f) GTEST_SKIP() << "no way to make a file unreadable for this user";
+  EXPECT_TRUE(FileExistsOrFound(f->path));
+  ExpectIoError(f->path, f->error);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "files/errors.h"
 #include "files/structuradir.h"
 #include "model/tipos.h"
-#include "tests/support/fd_exhaustion.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unreadable_file.h"
 
 namespace kyp {
 namespace {
@@ -321,39 +321,37 @@ TEST_F(ImportTest, AGroupOptionOutOfRangeKeepsTheGroup) {
 }
 
 TEST_F(ImportTest, AnUnreadableMeasurementFileStopsTheImport) {
-  const std::string mes = dir.write("log/G1/meas/P1/M1.mes", kDigitalTerrestrial);
-  root = ScanDatalogger(dir / "log");
-  PruneGroupFolders(*root);
-  std::string message;
-  {
-    test::NoFreeDescriptors exhausted;  // M1.mes is there but cannot be opened
-    message = ErrorOf<IoError>([&] { datalogger.LoadFromStructure(root.get()); });
-  }
-  EXPECT_EQ(message, "Cannot read " + mes + ": " + std::strerror(EMFILE));
+  const auto mes = test::MakeUnreadable(dir, "log/G1/meas/P1/M1.mes");
+  if (!mes) GTEST_SKIP() << "no way to make a file unreadable for this user";
+  EXPECT_EQ(ErrorOf<IoError>([&] { Import(); }), "Cannot read " + mes->path + ": " + std::strerror(mes->error));
   ASSERT_EQ(datalogger.GroupCount(), 1);
   ASSERT_EQ(datalogger.GetGroup(0)->Points->Count(), 1);
-  EXPECT_EQ(datalogger.GetGroup(0)->Points->Get(0)->Count(), 0);
+  EXPECT_EQ(datalogger.GetGroup(0)->Points->Get(0)->Count(), 0);  // the measurement is discarded
 }
 
 TEST_F(ImportTest, AnUnreadableCompanionStopsTheImport) {
   dir.write("log/G1/meas/P1/M1.mes", kDigitalTerrestrial);
-  const std::string spc = dir.write("log/G1/meas/P1/M1.spc", SpectrumFile(2));
-  ASSERT_EQ(::chmod(spc.c_str(), 0), 0);
-  if (::access(spc.c_str(), R_OK) == 0) GTEST_SKIP() << "permissions do not stop this user (root)";
-  EXPECT_EQ(ErrorOf<IoError>([&] { Import(); }), "Cannot read " + spc + ": " + std::strerror(EACCES));
+  const auto spc = test::MakeUnreadable(dir, "log/G1/meas/P1/M1.spc");
+  if (!spc) GTEST_SKIP() << "no way to make a file unreadable for this user";
+  EXPECT_EQ(ErrorOf<IoError>([&] { Import(); }), "Cannot read " + spc->path + ": " + std::strerror(spc->error));
+  ASSERT_EQ(datalogger.GroupCount(), 1);
   EXPECT_EQ(datalogger.GetGroup(0)->Points->Get(0)->Count(), 0);
 }
 
 TEST_F(ImportTest, AnUnreadableSystemFileStopsTheImport) {
-  const std::string txt = dir.write("log/s.txt", "[System]\r\nSN=1\r\n");
-  root = ScanDatalogger(dir / "log");
-  std::string message;
-  {
-    test::NoFreeDescriptors exhausted;
-    message = ErrorOf<IoError>([&] { datalogger.LoadFromStructure(root.get()); });
-  }
-  EXPECT_EQ(message, "Cannot read " + txt + ": " + std::strerror(EMFILE));
-  EXPECT_EQ(datalogger.SerialNumber, "");
+  const auto txt = test::MakeUnreadable(dir, "log/s.txt");
+  if (!txt) GTEST_SKIP() << "no way to make a file unreadable for this user";
+  datalogger.SerialNumber = "before";
+  EXPECT_EQ(ErrorOf<IoError>([&] { Import(); }), "Cannot read " + txt->path + ": " + std::strerror(txt->error));
+  EXPECT_EQ(datalogger.SerialNumber, "before");
+}
+
+TEST_F(ImportTest, AnUnreadableGroupFileStopsTheImport) {
+  dir.write("log/G1/meas_notes.txt", "");
+  const auto grp = test::MakeUnreadable(dir, "log/G1/G1.grp");
+  if (!grp) GTEST_SKIP() << "no way to make a file unreadable for this user";
+  EXPECT_EQ(ErrorOf<IoError>([&] { Import(); }), "Cannot read " + grp->path + ": " + std::strerror(grp->error));
+  EXPECT_EQ(datalogger.GroupCount(), 1);
 }
 
 // ---- Mends: odd trees end, nothing that is not a file is read, nothing is written --------------

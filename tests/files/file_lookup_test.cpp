@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,41 @@ TEST(ReadDataloggerFileTest, ReadsRegularFilesOnly) {
   EXPECT_FALSE(ReadDataloggerFile(dir / "fifo.spc").has_value());
   ASSERT_EQ(::symlink("/dev/zero", (dir / "dev.spc").c_str()), 0);
   EXPECT_FALSE(ReadDataloggerFile(dir / "dev.spc").has_value());
+}
+
+// A writer blocked on a FIFO is released as soon as anyone opens it for reading.
+class FifoWatch {
+ public:
+  explicit FifoWatch(std::string path) : path_(std::move(path)), writer_([this] {
+    const int fd = ::open(path_.c_str(), O_WRONLY);
+    if (!stopping_) opened_ = true;
+    if (fd >= 0) ::close(fd);
+  }) {}
+  ~FifoWatch() {
+    stopping_ = true;
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);  // release the writer
+    writer_.join();
+    if (fd >= 0) ::close(fd);
+  }
+  bool OpenedForReading() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return opened_;
+  }
+
+ private:
+  std::string path_;
+  std::atomic<bool> opened_{false}, stopping_{false};
+  std::thread writer_;
+};
+
+TEST(ReadDataloggerFileTest, NeverOpensAFifo) {
+  test::TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "M1.spc").c_str(), 0600), 0);
+  FifoWatch watch(dir / "M1.spc");
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the writer is waiting
+  EXPECT_FALSE(ReadDataloggerFile(dir / "M1.spc").has_value());
+  EXPECT_FALSE(FileExistsOrFound(dir / "M1.spc"));
+  EXPECT_FALSE(watch.OpenedForReading());
 }
 
 void ExpectIoError(const std::string& path, int err) {

@@ -1,5 +1,6 @@
 #include "files/structuradir.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +60,20 @@ TEST_F(ScanTest, KeepsFoldersAndDataloggerFilesWithTheirFullPaths) {
       EXPECT_EQ(e.Child->ParentPath, dir / "log");
     }
   }
+}
+
+TEST_F(ScanTest, KeepsTheListingOrder) {
+  for (int i = 0; i < 40; ++i) dir.write("log/f" + std::to_string(i * 7919 % 1000) + (i % 3 ? ".mes" : ".bak"), "");
+  std::vector<std::string> listed;
+  DIR* d = ::opendir((dir / "log").c_str());
+  ASSERT_NE(d, nullptr);
+  while (const dirent* e = ::readdir(d))
+    if (std::string_view(e->d_name).ends_with(".mes")) listed.emplace_back(e->d_name);
+  ::closedir(d);
+  const auto root = ScanDatalogger(dir / "log");
+  std::vector<std::string> scanned;
+  for (const auto& e : root->Entries) scanned.emplace_back(EntryName(e));
+  EXPECT_EQ(scanned, listed);
 }
 
 TEST_F(ScanTest, FindsTheLogFolder) {

@@ -86,11 +86,13 @@ bool FileExistsOrFound(const std::string& path) {
 }
 
 std::optional<std::string> ReadDataloggerFile(const std::string& path, std::size_t max_bytes) {
-  // O_NONBLOCK: a FIFO under a data file's name must not hang the import; it is rejected below.
+  // Look before opening: opening a FIFO for reading releases its writer, opening a device may
+  // act on it. O_NONBLOCK still guards against one swapped in between; it is rejected below.
+  if (!FileExistsOrFound(path)) return std::nullopt;
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     const int err = errno;
-    if (err == ENOENT || err == ENOTDIR || !FileExistsOrFound(path)) return std::nullopt;
+    if (err == ENOENT || err == ENOTDIR) return std::nullopt;  // gone since the look
     ThrowIo(path, err);
   }
   struct statx sx{};

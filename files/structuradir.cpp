@@ -87,8 +87,9 @@ bool IsDataloggerFile(std::string_view path) {
 }
 
 std::string FindLogFolder(const std::string& path) {
-  const std::string dir = TrimTrailingBackslashes(path);
-  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  // An empty path is the current folder: its log is ./log, not /log.
+  const std::string dir = path.empty() ? "." : TrimTrailingBackslashes(path);
+  DIR* d = ::opendir(dir.c_str());
   if (d == nullptr) return {};
   std::string found;
   while (const dirent* e = ::readdir(d)) {

@@ -42,9 +42,9 @@ std::optional<std::string_view> SectionHeader(std::string_view line) {
 }  // namespace
 
 IniFile::IniFile(std::string file_name, std::string_view bytes)
-    : file_name_(std::move(file_name)), text_(DecodeText(bytes)) {
+    : file_name_(std::move(file_name)), text_(std::make_unique<const std::string>(DecodeText(bytes))) {
   Section* current = nullptr;
-  ForEachLine(text_, [&](std::string_view line) {
+  ForEachLine(*text_, [&](std::string_view line) {
     if (auto name = SectionHeader(line)) {
       sections_.push_back({*name, {}});
       current = &sections_.back();

@@ -2,6 +2,7 @@
 // The meter's section/key settings files: parsed once, then every key is answered from memory.
 // Section and key names ignore letter case; the first occurrence of a section or key wins.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,9 @@ class IniFile {
   const Section* FindSection(std::string_view section) const;
 
   std::string file_name_;
-  std::string text_;  // decoded file text; the views below point into it
+  // Decoded file text; the views below point into it, so it stays put when the reader moves
+  // (a short string kept inline would move with the object and leave the views dangling).
+  std::unique_ptr<const std::string> text_;
   std::vector<Section> sections_;
 };
 

@@ -1,0 +1,170 @@
+// The ownership tree: names, group keys, lists and the walk up to the group.
+#include <gtest/gtest.h>
+
+#include "files/errors.h"
+#include "model/tipos.h"
+#include "tests/support/temp_dir.h"
+
+namespace kyp {
+namespace {
+
+TEST(DataloggerTest, GroupNamesAreUniqueIgnoringCaseAndAtMost23Characters) {
+  Tdatalogger d;
+  const std::string n23(23, 'a'), n24(24, 'a');
+  std::string a23;  // 23 characters, 46 bytes
+  for (int i = 0; i < 23; ++i) a23 += "\xC3\xA0";
+  EXPECT_TRUE(d.CanAddGroup(n23));
+  EXPECT_FALSE(d.CanAddGroup(n24));
+  EXPECT_TRUE(d.CanAddGroup(a23));
+  EXPECT_FALSE(d.CanAddGroup(a23 + "b"));
+  ASSERT_NE(d.AddGroup("Group1"), nullptr);
+  EXPECT_FALSE(d.CanAddGroup("GROUP1"));
+  EXPECT_EQ(d.AddGroup("group1"), nullptr);
+  EXPECT_EQ(d.AddGroup(n24), nullptr);
+  ASSERT_NE(d.AddGroup("\xC3\x80rea"), nullptr);   // Àrea
+  EXPECT_EQ(d.AddGroup("\xC3\xA0REA"), nullptr);   // àREA
+  TGrupo* g = d.AddGroup(a23);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->Name, a23);
+  EXPECT_EQ(g->Datalogger, &d);
+  EXPECT_EQ(g->Owner, &d);
+  ASSERT_EQ(d.GroupCount(), 3);
+  EXPECT_EQ(d.GetGroup(0)->Name, "Group1");
+  d.SerialNumber = "SN";
+  d.Clear();
+  EXPECT_EQ(d.GroupCount(), 0);
+  EXPECT_EQ(d.SerialNumber, "SN");
+}
+
+TEST(DataloggerTest, SetNameRules) {
+  Tdatalogger d;
+  TGrupo* g = d.AddGroup("G");
+  g->SetName(std::string(30, 'x'));
+  EXPECT_EQ(g->Name, std::string(23, 'x'));
+  d.SetName("other");
+  g->Programs->SetName("other");
+  g->Points->SetName("other");
+  EXPECT_EQ(d.Name, "log");
+  EXPECT_EQ(g->Programs->Name, "prog");
+  EXPECT_EQ(g->Points->Name, "meas");
+  TPuntodemedida* p = g->Points->AddPoint(std::string(40, 'p'));
+  EXPECT_EQ(p->Name, std::string(40, 'p'));  // point names have no limit
+  Tmedida* m = p->AddFromFile("/missing/M1.mes");
+  m->SetName(std::string(30, 'm'));
+  EXPECT_EQ(m->Name, std::string(30, 'm'));
+  m->Renamable = false;
+  m->SetName("M2");  // a measurement ignores Renamable
+  EXPECT_EQ(m->Name, "M2");
+}
+
+TEST(DataloggerTest, ListsAndTheWalkUpToTheGroup) {
+  Tdatalogger d;
+  TGrupo* g = d.AddGroup("G1");
+  for (int n : {2, 0, 5}) {
+    TPuntodemedida* p = g->Points->AddPoint("P" + std::to_string(n));
+    for (int i = 0; i < n; ++i) p->AddFromFile("/missing/M" + std::to_string(i) + ".mes")->SetName("M" + std::to_string(i));
+  }
+  EXPECT_EQ(g->Points->TotalMeasurementCount(), 7);
+  EXPECT_TRUE(g->Points->HasAnyMeasurement());
+  EXPECT_FALSE(g->Points->Get(1)->HasMeasurements());
+  std::vector<std::pair<std::string, Tmedida*>> list;
+  g->Points->CollectMeasurements(list);
+  ASSERT_EQ(list.size(), 7u);
+  EXPECT_EQ(list[2].first, "M0");
+  EXPECT_EQ(list[2].second, g->Points->Get(2)->Get(0));
+
+  TPrograma* prog = g->Programs->AddFromFile("/missing/P1.prg");
+  Tmedida* m = g->Points->Get(0)->Get(1);
+  EXPECT_EQ(prog->GetGroup(), g);
+  EXPECT_EQ(m->GetGroup(), g);
+  EXPECT_EQ(g->Points->Get(0)->GetGroup(), g);
+  EXPECT_EQ(g->Programs->Group, g);
+  TPrograma loose(nullptr);
+  Tmedida loose_m(nullptr);
+  EXPECT_EQ(loose.GetGroup(), nullptr);
+  EXPECT_EQ(loose_m.GetGroup(), nullptr);
+
+  for (int bad : {-1, 3}) EXPECT_EQ(g->Points->Get(bad), nullptr);
+  EXPECT_EQ(g->Points->Get(0)->Get(-1), nullptr);
+  EXPECT_EQ(g->Points->Get(0)->Get(2), nullptr);
+  EXPECT_EQ(g->Programs->Get(-1), nullptr);
+  EXPECT_EQ(g->Programs->Get(1), nullptr);
+  g->Programs->Add(nullptr);
+  g->Points->Add(nullptr);
+  g->Points->Get(0)->Add(nullptr);
+  EXPECT_EQ(g->Programs->Count(), 1);
+  EXPECT_EQ(g->Points->Count(), 3);
+  EXPECT_EQ(g->Points->Get(0)->Count(), 2);
+
+  TlistaPuntoMedidas empty(nullptr);
+  EXPECT_FALSE(empty.HasAnyMeasurement());
+  EXPECT_EQ(empty.Group, nullptr);
+}
+
+TEST(DataloggerTest, NewObjectsHoldTheInitialValues) {
+  Tmedida m(nullptr);
+  EXPECT_EQ(m.AudioCarrierIndex, 2);
+  EXPECT_EQ(m.AudioCarrierFreq, 4500);
+  EXPECT_EQ(m.Span, 3);
+  EXPECT_EQ(m.Filter, 3);
+  EXPECT_EQ(m.Frequency, 46000);
+  EXPECT_FALSE(m.HasSpectrum());
+  EXPECT_FALSE(m.HasSyncLine());
+  EXPECT_TRUE(m.PicturePath.empty());
+  Tdatalogger d;
+  TGrupo* g = d.AddGroup("G");
+  EXPECT_EQ(g->FmPause, 0);
+  EXPECT_EQ(g->BandPause, 0);
+  EXPECT_EQ(g->MeasureType, 1);
+  EXPECT_EQ(g->Repetition, 0);
+  EXPECT_EQ(g->Period, 1);
+  EXPECT_EQ(d.Model, "");
+}
+
+TEST(GroupOptionsTest, ReadsOptionsWithDefaults) {
+  test::TempDir dir;
+  const struct { const char* text; int fm, band, type, rep, period; } cases[] = {
+      {"[Options]\r\nFmPause=1\r\nBandPause=2\r\nMeasureType=0\r\nRepetition=255\r\nPeriod=65535\r\n", 1, 2, 0, 255, 65535},
+      {"[Other]\r\nFmPause=1\r\n", 0, 0, 1, 0, 1},
+      {"[options]\r\nperiod=$10\r\nMeasureType=x\r\n", 0, 0, 1, 0, 16},
+      {"", 0, 0, 1, 0, 1},
+  };
+  for (const auto& c : cases) {
+    Tdatalogger d;
+    TGrupo* g = d.AddGroup("G");
+    g->FmPause = 9;  // every key has a fixed default: earlier values do not survive
+    g->LoadOptions(dir.write("G.grp", c.text));
+    EXPECT_EQ(g->FmPause, c.fm) << c.text;
+    EXPECT_EQ(g->BandPause, c.band) << c.text;
+    EXPECT_EQ(g->MeasureType, c.type) << c.text;
+    EXPECT_EQ(g->Repetition, c.rep) << c.text;
+    EXPECT_EQ(g->Period, c.period) << c.text;
+  }
+  Tdatalogger d;
+  TGrupo* g = d.AddGroup("G");
+  g->LoadOptions(dir / "missing.grp");  // not tested for presence: the defaults apply
+  EXPECT_EQ(g->MeasureType, 1);
+  const std::string bad = dir.write("bad.grp", "[Options]\r\nFmPause=256\r\n");
+  try {
+    g->LoadOptions(bad);
+    ADD_FAILURE() << "no error";
+  } catch (const RangeError& e) {
+    EXPECT_EQ(std::string(e.what()), "Range check error: " + bad + " [Options] FmPause=256");
+  }
+}
+
+TEST(SystemFileTest, ReadsSerialNumberAndModel) {
+  test::TempDir dir;
+  Tdatalogger d;
+  d.LoadSystemFile(dir.write("a.txt", "[System]\r\nSN=0042\r\nModel=\"KYP X\"\r\n"));
+  EXPECT_EQ(d.SerialNumber, "0042");
+  EXPECT_EQ(d.Model, "KYP X");
+  d.LoadSystemFile(dir / "missing.txt");  // skipped silently
+  EXPECT_EQ(d.SerialNumber, "0042");
+  d.LoadSystemFile(dir.write("b.txt", "[System]\r\nSN=\r\n"));
+  EXPECT_EQ(d.SerialNumber, "");
+  EXPECT_EQ(d.Model, "FELDATOR KYP");
+}
+
+}  // namespace
+}  // namespace kyp

@@ -1,0 +1,165 @@
+#include "tools/export_json.h"
+
+#include <clocale>
+#include <locale>
+
+#include <gtest/gtest.h>
+
+#include "files/errors.h"
+#include "files/text.h"
+#include "model/tipos.h"
+#include "tests/support/temp_dir.h"
+
+namespace kyp {
+namespace {
+
+using nlohmann::ordered_json;
+using Keys = std::vector<std::string>;
+
+Keys KeysOf(const ordered_json& j) {
+  Keys keys;
+  for (const auto& [k, v] : j.items()) keys.push_back(k);
+  return keys;
+}
+
+const Keys kProgramKeys = {"Name", "MeterMode", "CarrierMode", "Band", "RefLevel", "AudioCarrierIndex",
+                           "AudioCarrierFreq", "RfVoltage", "Tone22kHz", "Switches", "Span", "Filter",
+                           "StandardOrOscillator", "Frequency", "SpectrumInv", "GuardOrSymbolRate",
+                           "ModeOrConstellation", "CofdmOffset", "CofdmPriority", "CofdmBandwidth", "VideoPid",
+                           "AudioPid", "PcrPid"};
+
+Keys MeasurementKeys() {
+  Keys keys = kProgramKeys;
+  for (const char* k : {"ErrorsNumber", "BerAfter", "Av", "SignalQuality", "Level", "Cn", "Mer", "BerBefore",
+                        "DateTime", "Temperature", "LevelValue", "AvValue", "CnValue", "MerValue", "ErrorsValue",
+                        "PicturePath", "SpectrumHeader", "Trace1", "Trace2", "VideoHeader", "VideoSamples",
+                        "HasSpectrum", "HasSyncLine"})
+    keys.emplace_back(k);
+  return keys;
+}
+
+class ExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (dir.path().find("log") != std::string::npos) GTEST_SKIP() << "temporary path holds \"log\"";
+    dir.write("card/log/s.txt", "[System]\r\nSN=A\xE9" "1\r\n");
+    dir.write("card/log/G1/G1.grp", "[Options]\r\nFmPause=1\r\nPeriod=600\r\n");
+    dir.write("card/log/G1/prog/P1.prg", "[Main]\r\nBand=2\r\nCarrierMode=1\r\n[QAM]\r\nSymbolRate=6875\r\n");
+    dir.write("card/log/G1/meas/P1/M1.mes",
+              "[Main]\r\nCarrierMode=0\r\n[Audio]\r\nCarrierIndex=1\r\n[Measures]\r\nLevel=653dB\r\nAv=-35\r\nCn=\r\n"
+              "DateTime=05/03/2009 14:30\r\n");
+    dir.write("card/log/G1/meas/P1/M1.spc", std::vector<std::uint8_t>{0, 0, 0, 0, 0x10, 0x27, 0, 0, 0x40, 0x1F, 0, 0,
+                                                                      2, 0, 0xF6, 0xFF, 5, 0, 0xFB, 0xFF});
+    dir.write("card/log/G1/meas/P1/M1.vid", std::vector<std::uint8_t>{1, 0, 0, 0, 0, 0, 3, 0, 9, 8, 7});
+    dir.write("card/log/G1/meas/P1/M1.jpg", "jpeg");
+    dir.mkdir("card/log/G2");  // no meas: pruned
+  }
+  test::TempDir dir;
+};
+
+TEST_F(ExportTest, EveryKeyOfTheSchemaInOrderWithItsType) {
+  Tdatalogger d;
+  ImportFolder(d, dir / "card");
+  const ordered_json j = DataloggerJson(d);
+  EXPECT_EQ(KeysOf(j), (Keys{"SerialNumber", "Model", "Groups"}));
+  EXPECT_EQ(j["SerialNumber"], "A\xC3\xA9" "1");
+  EXPECT_EQ(j["Model"], "FELDATOR KYP");
+  ASSERT_EQ(j["Groups"].size(), 1u);
+  const auto& g = j["Groups"][0];
+  EXPECT_EQ(KeysOf(g), (Keys{"Name", "FmPause", "BandPause", "MeasureType", "Repetition", "Period", "Programs", "Points"}));
+  EXPECT_EQ(g["Name"], "G1");
+  EXPECT_EQ(g["FmPause"], 1);
+  EXPECT_EQ(g["MeasureType"], 1);
+  EXPECT_EQ(g["Period"], 600);
+  ASSERT_EQ(g["Programs"].size(), 1u);
+  const auto& p = g["Programs"][0];
+  EXPECT_EQ(KeysOf(p), kProgramKeys);
+  for (const auto& k : kProgramKeys) EXPECT_EQ(p[k].is_number_integer(), k != "Name") << k;
+  EXPECT_EQ(p["Band"], 2);
+  EXPECT_EQ(p["GuardOrSymbolRate"], 6875);
+  EXPECT_EQ(p["Frequency"], 5000);
+
+  ASSERT_EQ(g["Points"].size(), 1u);
+  EXPECT_EQ(KeysOf(g["Points"][0]), (Keys{"Name", "Measurements"}));
+  EXPECT_EQ(g["Points"][0]["Name"], "P1");
+  ASSERT_EQ(g["Points"][0]["Measurements"].size(), 1u);
+  const auto& m = g["Points"][0]["Measurements"][0];
+  EXPECT_EQ(KeysOf(m), MeasurementKeys());
+  EXPECT_EQ(m["Name"], "M1");
+  for (const char* k : {"ErrorsNumber", "BerAfter", "Av", "SignalQuality", "Level", "Cn", "Mer", "BerBefore", "DateTime",
+                        "Temperature", "PicturePath"})
+    EXPECT_TRUE(m[k].is_string()) << k;
+  for (const char* k : {"LevelValue", "AvValue", "CnValue", "MerValue"}) EXPECT_TRUE(m[k].is_number_float()) << k;
+  EXPECT_TRUE(m["ErrorsValue"].is_number_integer());
+  EXPECT_EQ(m["Level"], "653dB");
+  EXPECT_EQ(m["Cn"], "");
+  EXPECT_DOUBLE_EQ(m["LevelValue"].get<double>(), 65.3);
+  EXPECT_DOUBLE_EQ(m["AvValue"].get<double>(), -3.5);
+  EXPECT_DOUBLE_EQ(m["CnValue"].get<double>(), 0.0);
+  EXPECT_EQ(m["DateTime"], "05/03/2009 14:30");
+  EXPECT_EQ(m["PicturePath"], dir / "card/log/G1/meas/P1/M1.jpg");
+  EXPECT_EQ(KeysOf(m["SpectrumHeader"]), (Keys{"Kind", "CentreFrequency", "SpanWidth", "Points", "LevelOffset"}));
+  EXPECT_EQ(m["SpectrumHeader"], ordered_json::parse(R"({"Kind":0,"CentreFrequency":10000,"SpanWidth":8000,"Points":2,"LevelOffset":-10})"));
+  EXPECT_EQ(m["Trace1"], ordered_json::parse("[5,-5]"));
+  EXPECT_EQ(m["Trace2"], ordered_json::array());
+  EXPECT_EQ(KeysOf(m["VideoHeader"]), (Keys{"LineFormat", "Samples"}));
+  EXPECT_EQ(m["VideoHeader"], ordered_json::parse(R"({"LineFormat":1,"Samples":3})"));
+  EXPECT_EQ(m["VideoSamples"], ordered_json::parse("[9,8,7]"));
+  EXPECT_EQ(m["HasSpectrum"], true);
+  EXPECT_EQ(m["HasSyncLine"], true);
+}
+
+TEST_F(ExportTest, NumbersAreWrittenWithADot) {
+  Tdatalogger d;
+  ImportFolder(d, dir / "card");
+  const std::string text = DumpJson(DataloggerJson(d));
+  EXPECT_NE(text.find("\"LevelValue\": 65.3,"), std::string::npos);
+  EXPECT_NE(text.find("\"AvValue\": -3.5,"), std::string::npos);
+  EXPECT_EQ(ordered_json::parse(text), DataloggerJson(d));
+}
+
+TEST_F(ExportTest, NumbersAreWrittenWithADotUnderACommaLocale) {
+  const char* found = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "it_IT.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "de_DE.utf8", "it_IT.utf8"}) {
+    if (std::setlocale(LC_ALL, name) != nullptr) {
+      found = name;
+      break;
+    }
+  }
+  if (found == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  std::locale::global(std::locale(found));
+  Tdatalogger d;
+  ImportFolder(d, dir / "card");
+  const std::string text = DumpJson(DataloggerJson(d));
+  std::locale::global(std::locale::classic());
+  std::setlocale(LC_ALL, "C");
+  EXPECT_NE(text.find("\"LevelValue\": 65.3,"), std::string::npos) << found;
+  EXPECT_NE(text.find("\"AvValue\": -3.5,"), std::string::npos) << found;
+}
+
+TEST_F(ExportTest, NamesThatAreNotUtf8AreReplacedNotFatal) {
+  dir.mkdir("card/log/G\xE9/meas");  // a Windows-1252 folder name
+  Tdatalogger d;
+  ImportFolder(d, dir / "card");
+  std::string text;
+  ASSERT_NO_THROW(text = DumpJson(DataloggerJson(d)));
+  EXPECT_TRUE(IsValidUtf8(text));
+  EXPECT_NE(text.find("\"G\xEF\xBF\xBD\""), std::string::npos);  // U+FFFD
+}
+
+TEST_F(ExportTest, AnImportErrorLeavesThePartialModelToExport) {
+  dir.write("card/log/G1/meas/P1/M1.mes", "[Main]\r\nBand=300\r\n");
+  Tdatalogger d;
+  EXPECT_THROW(ImportFolder(d, dir / "card"), RangeError);
+  const ordered_json j = DataloggerJson(d);
+  ASSERT_EQ(j["Groups"].size(), 1u);
+  EXPECT_EQ(j["Groups"][0]["Points"][0]["Measurements"], ordered_json::array());
+}
+
+TEST(ExportEmptyTest, AnEmptyDataloggerHasTheTopKeys) {
+  Tdatalogger d;
+  EXPECT_EQ(DataloggerJson(d), ordered_json::parse(R"({"SerialNumber":"","Model":"","Groups":[]})"));
+}
+
+}  // namespace
+}  // namespace kyp

@@ -85,10 +85,11 @@ bool FileExistsOrFound(const std::string& path) {
   return t && Present(*t);
 }
 
-std::optional<std::string> ReadDataloggerFile(const std::string& path, std::size_t max_bytes) {
+std::optional<std::string> ReadDataloggerFile(const std::string& path, std::size_t max_bytes, Lookup lookup) {
   // Look before opening: opening a FIFO for reading releases its writer, opening a device may
-  // act on it. O_NONBLOCK still guards against one swapped in between; it is rejected below.
-  if (!FileExistsOrFound(path)) return std::nullopt;
+  // act on it. A listed file was seen to be regular by the scan; O_NONBLOCK and the check
+  // after opening still reject one swapped in since.
+  if (lookup == Lookup::Check && !FileExistsOrFound(path)) return std::nullopt;
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     const int err = errno;

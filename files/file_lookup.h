@@ -21,9 +21,16 @@ std::int32_t FileDosTime(const std::string& path);
 // Folders, FIFOs, devices and sockets are never "found": opening them would fail or block.
 bool FileExistsOrFound(const std::string& path);
 
+// How a path reached the reader.
+enum class Lookup {
+  Check,   // any path: looked up before it is opened
+  Listed,  // a file of the scan's listing, which keeps regular files only: opened at once
+};
+
 // Reads up to max_bytes of a file that passes FileExistsOrFound; none when it does not.
 // Throws IoError, naming the file and the system's reason, when it is there but unreadable.
 std::optional<std::string> ReadDataloggerFile(const std::string& path,
-                                              std::size_t max_bytes = std::numeric_limits<std::size_t>::max());
+                                              std::size_t max_bytes = std::numeric_limits<std::size_t>::max(),
+                                              Lookup lookup = Lookup::Check);
 
 }  // namespace kyp

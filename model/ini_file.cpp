@@ -58,8 +58,8 @@ IniFile::IniFile(std::string file_name, std::string_view bytes)
   });
 }
 
-std::optional<IniFile> IniFile::Open(const std::string& path) {
-  auto bytes = ReadDataloggerFile(path);
+std::optional<IniFile> IniFile::Open(const std::string& path, Lookup lookup) {
+  auto bytes = ReadDataloggerFile(path, std::numeric_limits<std::size_t>::max(), lookup);
   if (!bytes) return std::nullopt;
   return IniFile(path, *bytes);
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_lookup.h"
+
 namespace kyp {
 
 class IniFile {
@@ -16,7 +18,7 @@ class IniFile {
   IniFile(std::string file_name, std::string_view bytes);
   // Reads and parses a file that passes FileExistsOrFound; none when it does not.
   // Throws IoError when the file is there but unreadable.
-  static std::optional<IniFile> Open(const std::string& path);
+  static std::optional<IniFile> Open(const std::string& path, Lookup lookup = Lookup::Check);
 
   const std::string& FileName() const { return file_name_; }
 

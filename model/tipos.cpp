@@ -97,8 +97,10 @@ TGrupo* TPrograma::GetGroup() const {
   return list != nullptr ? list->Group : nullptr;
 }
 
-void TPrograma::LoadFromFile(const std::string& path) {
-  const auto ini = IniFile::Open(path);
+void TPrograma::LoadFromFile(const std::string& path) { LoadSettings(path, Lookup::Check); }
+
+void TPrograma::LoadSettings(const std::string& path, Lookup lookup) {
+  const auto ini = IniFile::Open(path, lookup);
   if (ini) LoadFromIni(&*ini);
 }
 
@@ -309,6 +311,14 @@ std::string FindCompanion(std::string_view wanted, const FolderListing& folder_f
   return std::string(found);
 }
 
+namespace {
+// M1.mes gives M1. (only the file name's extension goes, the dot stays).
+std::string CompanionBase(const std::string& path) {
+  const std::string_view ext = ExtensionOf(path);
+  return path.substr(0, path.size() - ext.size()) + ".";
+}
+}  // namespace
+
 void Tmedida::LoadFromFile(const std::string& path) {
   // One read of the folder, so that M1.SPC is found beside M1.mes on a case-sensitive disk.
   std::vector<std::string> names;
@@ -316,23 +326,25 @@ void Tmedida::LoadFromFile(const std::string& path) {
   if (DIR* d = ::opendir(dir.c_str())) {
     while (const dirent* e = ::readdir(d)) names.push_back(JoinPath(dir, e->d_name));
     ::closedir(d);
+  } else {
+    // A folder that cannot be listed may still let its files be read: try the exact names.
+    const std::string base = CompanionBase(path);
+    names = {base + "spc", base + "vid", base + "jpg"};
   }
-  const FolderListing listing(names.begin(), names.end());
-  LoadFromFile(path, listing);
+  Load(path, FolderListing(names.begin(), names.end()), Lookup::Check);
 }
 
 void Tmedida::LoadFromFile(const std::string& path, const FolderListing& folder_files) {
-  TPrograma::LoadFromFile(path);
-  const std::string_view ext = ExtensionOf(path);
-  const std::string base = path.substr(0, path.size() - ext.size()) + (ext.empty() ? "." : ".");
-  auto companion = [&](const char* kind) {
-    std::string found = FindCompanion(base + kind, folder_files);
-    return found.empty() ? base + kind : found;
-  };
-  LoadSpectrum(companion("spc"));
-  LoadVideo(companion("vid"));
-  std::string jpg = companion("jpg");
-  if (FileExistsOrFound(jpg)) PicturePath = std::move(jpg);
+  Load(path, folder_files, Lookup::Listed);
+}
+
+void Tmedida::Load(const std::string& path, const FolderListing& folder_files, Lookup lookup) {
+  LoadSettings(path, lookup);
+  const std::string base = CompanionBase(path);
+  if (const std::string spc = FindCompanion(base + "spc", folder_files); !spc.empty()) LoadSpectrum(spc, lookup);
+  if (const std::string vid = FindCompanion(base + "vid", folder_files); !vid.empty()) LoadVideo(vid, lookup);
+  if (std::string jpg = FindCompanion(base + "jpg", folder_files); !jpg.empty() && FileExistsOrFound(jpg))
+    PicturePath = std::move(jpg);
 }
 
 void Tmedida::ClearSpectrum() {
@@ -349,10 +361,10 @@ void Tmedida::ClearVideo() {
   VideoData.Samples.shrink_to_fit();
 }
 
-void Tmedida::LoadSpectrum(const std::string& path) {
+void Tmedida::LoadSpectrum(const std::string& path, Lookup lookup) {
   ClearSpectrum();
   constexpr std::size_t kMaxBytes = kSpectrumHeaderBytes + 2 * 2 * 65535;
-  const auto bytes = ReadDataloggerFile(path, kMaxBytes);
+  const auto bytes = ReadDataloggerFile(path, kMaxBytes, lookup);
   if (!bytes) return;
   ByteReader r(*bytes);
   r.Overlay(SpectrumHeader.Kind);
@@ -367,9 +379,9 @@ void Tmedida::LoadSpectrum(const std::string& path) {
   r.OverlayArray(SpectrumData.Trace2);
 }
 
-void Tmedida::LoadVideo(const std::string& path) {
+void Tmedida::LoadVideo(const std::string& path, Lookup lookup) {
   constexpr std::size_t kMaxBytes = kVideoHeaderBytes + 65535;
-  const auto bytes = ReadDataloggerFile(path, kMaxBytes);
+  const auto bytes = ReadDataloggerFile(path, kMaxBytes, lookup);
   if (!bytes) return;
   ByteReader r(*bytes);
   r.Overlay(VideoHeader.LineFormat);
@@ -446,7 +458,9 @@ TPrograma* TListaProgramas::Get(int index) const {
 void TListaProgramas::LoadFromDir(const TStructuradir& node) {
   for (const auto& e : node.Entries) {
     if (e.Child) continue;
-    AddFromFile(e.Path);
+    auto p = std::make_unique<TPrograma>(this);
+    p->LoadFromListedFile(e.Path);
+    Add(std::move(p));
     StepOf(Group);
   }
 }

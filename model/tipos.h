@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_lookup.h"
 #include "model/tiposdedatos.h"
 
 namespace kyp {
@@ -58,6 +59,8 @@ class TPrograma : public TCompoBase {
   virtual void LoadFromIni(const IniFile* ini);
   // Reads path when it is present (FileExistsOrFound); else leaves every field as it is.
   virtual void LoadFromFile(const std::string& path);
+  // LoadFromFile for a file of the scan's listing.
+  void LoadFromListedFile(const std::string& path) { LoadSettings(path, Lookup::Listed); }
 
   std::uint8_t MeterMode = 0;
   std::uint8_t CarrierMode = 0;  // 0 analogue, else digital
@@ -83,6 +86,9 @@ class TPrograma : public TCompoBase {
   std::uint32_t PcrPid = 0;
 
   bool IsDigital() const { return CarrierMode != 0; }
+
+ protected:
+  void LoadSettings(const std::string& path, Lookup lookup);
 };
 
 // A program plus the measured values, kept as the texts the meter wrote.
@@ -125,11 +131,12 @@ class Tmedida : public Tmedidabase {
 
   // Reads the measurement file and finds its companions with one read of its folder.
   void LoadFromFile(const std::string& path) override;
-  // The same, finding the companions among the paths of a folder listing already made.
+  // The same for a file of the scan's listing, finding the companions among the listed files;
+  // a companion that is not listed is not there.
   void LoadFromFile(const std::string& path, const FolderListing& folder_files);
 
-  void LoadSpectrum(const std::string& path);
-  void LoadVideo(const std::string& path);
+  void LoadSpectrum(const std::string& path, Lookup lookup = Lookup::Check);
+  void LoadVideo(const std::string& path, Lookup lookup = Lookup::Check);
   void ClearSpectrum();
   void ClearVideo();
   bool HasSpectrum() const { return SpectrumHeader.Points != 0; }
@@ -140,6 +147,9 @@ class Tmedida : public Tmedidabase {
   TVideoHeader VideoHeader;
   RECORD_VIDE_DATA_t VideoData;
   std::string PicturePath;  // empty when the measurement has no picture
+
+ private:
+  void Load(const std::string& path, const FolderListing& folder_files, Lookup lookup);
 };
 
 // The path in folder_files equal to wanted ignoring letter case (an exact match preferred);

@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -130,6 +131,19 @@ QToolButton* NewSpeedButton(QWidget* parent, const char* name, SettingIcon icon,
   b->setIconSize(QSize(20, 20));
   group->addButton(b);
   return b;
+}
+
+// A page's content scrolls, so that the window can be made smaller than the panels.
+QWidget* ScrollingContent(QWidget* page) {
+  auto* fill = new QVBoxLayout(page);
+  fill->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(page);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* content = new QWidget(scroll);
+  scroll->setWidget(content);
+  fill->addWidget(scroll);
+  return content;
 }
 
 // Sets the application's override cursor for as long as it lives.
@@ -302,7 +316,7 @@ void TForm1::CreateMenuAndToolBar() {
 void TForm1::CreateGroupsTab() {
   TabGrp = NewPanel(PageControl1, "TabGrp");
   PageControl1->addTab(TabGrp, QString());
-  auto* col = new QVBoxLayout(TabGrp);
+  auto* col = new QVBoxLayout(ScrollingContent(TabGrp));
   auto* top = new QHBoxLayout;
   LCurrentGrp1 = NewLabel(TabGrp, "LCurrentGrp1");
   CBlistgrp1 = NewList(TabGrp, "CBlistgrp1");
@@ -340,7 +354,7 @@ void TForm1::CreateGroupsTab() {
 void TForm1::CreateProgramsTab() {
   Tabprg = NewPanel(PageControl1, "Tabprg");
   PageControl1->addTab(Tabprg, QString());
-  auto* grid = new QGridLayout(Tabprg);
+  auto* grid = new QGridLayout(ScrollingContent(Tabprg));
 
   gbvarios = NewBox(Tabprg, "gbvarios");
   auto* v = new QGridLayout(gbvarios);

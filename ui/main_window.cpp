@@ -460,6 +460,8 @@ void TForm1::CreateProgramsTab() {
     row->addWidget(LMHz3);
   }
   pairs(GBaudioanalog1, {{LIndexaudioan1, CBAudioCarrier1}, {LEAudioCarrier3, carrier}});
+  // Shown only for the variable audio carrier.
+  for (QWidget* w : std::initializer_list<QWidget*>{LEAudioCarrier3, EAudiocarrier3, LMHz3}) w->hide();
 
   GBSPECTRO1 = NewBox(Tabprg, "GBSPECTRO1");
   LDefSpectrumSpan1 = NewLabel(GBSPECTRO1, "LDefSpectrumSpan1");
@@ -507,7 +509,10 @@ void TForm1::CreateProgramsTab() {
   LSymbolrate2 = NewLabel(GBQAM, "LSymbolrate2");
   ESymbolrateQAM = NewEdit(GBQAM, "ESymbolrateQAM", tx::kESymbolrateQAMDesign);
   pairs(GBQAM, {{LSpectrumInv2, CBSpectrumINV2}, {LConstelacion, CBConstellationQAM}, {LSymbolrate2, ESymbolrateQAM}});
-  for (QGroupBox* box : {GB_COFDM, GBQPSK, GBQAM}) demod_stack->addWidget(box, 0, 0, Qt::AlignTop);
+  for (QGroupBox* box : {GB_COFDM, GBQPSK, GBQAM}) {
+    demod_stack->addWidget(box, 0, 0, Qt::AlignTop);
+    box->hide();  // shown for a digital carrier, by band
+  }
 
   grid->addWidget(gbvarios, 0, 0, 2, 1);
   grid->addWidget(GBSUPPLY1, 0, 1);
@@ -727,6 +732,8 @@ void TForm1::AImport1Execute() {
     ProgressBar1->setValue(ProgressBar1->minimum());
     ProgressBar1->show();
     PageControl1->setCurrentIndex(0);
+    // Let the window system take the picker away first, so that the repaint covers where it was.
+    QGuiApplication::sync();
     repaint();
     try {
       WaitCursor wait;

@@ -33,13 +33,17 @@ using test::TempDir;
 
 constexpr int kGroupsTab = 0, kProgramsTab = 1, kMeasuresTab = 2;
 
+// Settings files of a few lines each.
+constexpr const char* kTerrestrial = "[Main]\nMeterMode=0\nBand=0\n";
+constexpr const char* kSatellite = "[Main]\nMeterMode=0\nBand=1\n";
+
 // One group "G1" with two programs and one point holding three measurements.
 void WriteOneGroup(const TempDir& dir, const std::string& group = "G1") {
   const std::string g = "log/" + group;
   dir.write(g + "/" + group + ".grp", "[Options]\nFmPause=1\n");
-  dir.write(g + "/prog/P1.prg", "[Main]\nBand=0\n");
-  dir.write(g + "/prog/P2.prg", "[Main]\nBand=1\n");
-  for (const char* m : {"M1", "M2", "M3"}) dir.write(g + "/meas/PT1/" + m + ".mes", "[Main]\nBand=0\n");
+  dir.write(g + "/prog/P1.prg", kTerrestrial);
+  dir.write(g + "/prog/P2.prg", kSatellite);
+  for (const char* m : {"M1", "M2", "M3"}) dir.write(g + "/meas/PT1/" + m + ".mes", kTerrestrial);
 }
 
 // The nodes of the tree, depth first.
@@ -427,8 +431,8 @@ TEST_F(MainWindowTest, FailedLoadLeavesNoReferenceToFreedObjects) {
   Import(good.path());
   form->TV1->setCurrentItem(Node("P1"));
 
-  bad.write("log/B1/prog/BAD.prg", "[Main]\nBand=300\n");
-  bad.write("log/B1/meas/PT/M.mes", "[Main]\nBand=0\n");
+  bad.write("log/B1/prog/BAD.prg", "[Main]\nMeterMode=0\nBand=300\n");
+  bad.write("log/B1/meas/PT/M.mes", kTerrestrial);
   try {
     Import(bad.path());
     FAIL() << "the import should have failed";

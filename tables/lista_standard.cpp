@@ -110,7 +110,7 @@ struct StandardRow {
 };
 
 namespace t = ui_text;
-const std::array<StandardRow, kStandardCount> kStandards = {{
+constexpr std::array<StandardRow, kStandardCount> kStandards = {{
     {t::kStandardNames[0], t::kColourPal, 5500, kPlanBG},
     {t::kStandardNames[1], t::kColourPal, 5500, kPlanBGDE},
     {t::kStandardNames[2], t::kColourPal, 5500, kPlanBGIT},

@@ -132,6 +132,7 @@ inline constexpr std::string_view kUnitDBuV = "dBuV";
 inline constexpr std::string_view kUnitDB = "dB";
 inline constexpr std::string_view kQualitySuffix = " %";          // SignalQuality, a space, "%"
 inline constexpr std::string_view kTemperatureFormat = "%s ºC";
+inline constexpr std::string_view kTemperatureUnit = "ºC";
 inline constexpr std::string_view kNoValueMarker = "--";  // a measured text holding it is shown as stored
 
 // ---- Measures tab: charts --------------------------------------------------------------
@@ -173,6 +174,28 @@ inline constexpr std::string_view kReportMissingDefinition =
 inline constexpr std::string_view kReportLineSeparator = ": ";
 inline constexpr std::string_view kReportLineTrailer = "   ";
 inline constexpr std::string_view kReportFillerLine = " ";
+
+// ---- Report data connections: column names, descriptions and display names -----------
+inline constexpr std::array<std::string_view, 2> kHeaderColumns = {"FieldModelKYP", "FieldSerialKYP"};
+inline constexpr std::string_view kHeaderModelDescription = "Model of the meter";
+inline constexpr std::string_view kHeaderSerialDescription = "Serial number of the meter";
+// The eight free-text columns are kHeaderLinePrefix + 1..8.
+inline constexpr std::string_view kHeaderLinePrefix = "FieldLinea";
+// Text-line columns 1 to 17, filled by position.
+inline constexpr std::array<std::string_view, 17> kMeasureTextColumns = {
+    "FieldMedGrp",           "FieldMedMeasurement",      "FieldMedName",
+    "FieldMedDAteTime",      "FieldMedStd",              "FieldMedFrecuency",
+    "FieldMedPolarity",      "FieldMedFrecCanal",        "FieldMedLevel_Power",
+    "FieldMedLevel_AV_SIGNALQ", "FieldMedLevel_CN",      "FieldMedLevel_MER",
+    "FieldMedLevel_BERBEFORE", "FieldMedLevel_BERAFTER", "FieldMedLevel_ERRORS",
+    "FieldMedLevel_SPAN",    "FieldMedLevel_TEMP"};
+inline constexpr std::string_view kPictureColumn = "BMPImg";
+inline constexpr std::string_view kSpectrumColumn = "BMSpectrum";
+inline constexpr std::string_view kSyncLineColumn = "BMLINESYNC";
+inline constexpr std::string_view kPictureColumnDescription = "Img";
+inline constexpr std::string_view kSpectrumColumnDescription = "Spectrum";
+inline constexpr std::string_view kSyncLineColumnDescription = "Sync";
+inline constexpr std::string_view kImageColumnDisplayName = "Bitmap 1";
 
 // ---- About box -------------------------------------------------------------------------
 inline constexpr std::string_view kAboutTitle = "cerca";

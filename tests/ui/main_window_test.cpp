@@ -24,6 +24,7 @@
 #include <stdexcept>
 
 #include "tests/support/temp_dir.h"
+#include "ui/error_box.h"
 #include "ui/widgets.h"
 
 namespace kyp {
@@ -456,6 +457,41 @@ TEST_F(MainWindowTest, FailedLoadLeavesNoReferenceToFreedObjects) {
   // Every node can be selected (the sanitizer build catches a stale reference).
   for (QTreeWidgetItem* n : nodes) form->TV1->setCurrentItem(n);
   form->AprintExecute();
+}
+
+TEST_F(MainWindowTest, ImportCommandShowsAFailureInTheErrorBox) {
+  TempDir bad;
+  bad.write("log/B1/prog/BAD.prg", "[Main]\nMeterMode=0\nBand=300\n");
+  bad.write("log/B1/meas/PT/M.mes", kTerrestrial);
+  form->Picker = [&](const QString&, const QString&, const QString&, QString& out) {
+    out = QString::fromStdString(bad.path());
+    return true;
+  };
+  std::vector<QString> shown;
+  SetErrorBox([&](const QString& title, const QString& text) {
+    EXPECT_EQ(title, "Visor de datalogger KYP");
+    shown.push_back(text);
+  });
+  form->AImport1->trigger();
+  SetErrorBox(nullptr);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].startsWith("Range check error: ")) << shown[0].toStdString();
+  EXPECT_TRUE(shown[0].endsWith("Band=300.")) << shown[0].toStdString();
+  EXPECT_TRUE(form->ProgressBar1->isHidden());
+}
+
+TEST(ProgressBarSink, StepsUpToTheMaximum) {
+  QProgressBar bar;
+  bar.setRange(0, 5);
+  bar.setValue(0);
+  TProgressBarSink sink(&bar);
+  sink.Step(1);
+  sink.Repaint();
+  EXPECT_EQ(bar.value(), 1);
+  sink.Step(3);
+  EXPECT_EQ(bar.value(), 4);
+  sink.Step(3);
+  EXPECT_EQ(bar.value(), 5);
 }
 
 TEST_F(MainWindowTest, ResizeSplitsTheMeasuresTabInHalves) {

@@ -1,0 +1,58 @@
+#include "ui/error_box.h"
+
+#include <QMessageBox>
+
+namespace kyp {
+namespace {
+
+QString& Title() {
+  static QString title;
+  return title;
+}
+
+ErrorBoxFunction& Box() {
+  static ErrorBoxFunction box;
+  return box;
+}
+
+void Show(const std::string& message) {
+  const QString text = QString::fromStdString(ErrorBoxText(message));
+  if (Box()) {
+    Box()(ApplicationTitle(), text);
+    return;
+  }
+  QMessageBox::critical(QApplication::activeWindow(), ApplicationTitle(), text, QMessageBox::Ok);
+}
+
+}  // namespace
+
+std::string ErrorBoxText(std::string_view message) {
+  std::string text(message);
+  // Bytes of a multi-byte UTF-8 character are all above ".", as is the character itself.
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
+  return text;
+}
+
+void SetApplicationTitle(const QString& title) { Title() = title; }
+QString ApplicationTitle() { return Title(); }
+
+void SetErrorBox(ErrorBoxFunction box) { Box() = std::move(box); }
+
+void ShowException(const std::exception& e) { Show(e.what()); }
+
+void ShowUnknownException() { Show("Unknown exception"); }
+
+KypApplication::KypApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool KypApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    ShowException(e);
+  } catch (...) {
+    ShowUnknownException();
+  }
+  return false;
+}
+
+}  // namespace kyp

@@ -1,0 +1,247 @@
+#pragma once
+// The main window: navigation tree, group panel, program settings panel and measurement views.
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "model/tipos.h"
+#include "tables/lista_standard.h"
+
+class QAction;
+class QChartView;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPrinter;
+class QProgressBar;
+class QSplitter;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace kyp {
+
+class TRadioGroup;
+
+// A node of TV1: it refers to a model object, which the datalogger owns.
+class TTreeNode;
+
+// Steps the window's progress bar during an import.
+class TProgressBarSink : public TProgressSink {
+ public:
+  explicit TProgressBarSink(QProgressBar* bar) : bar_(bar) {}
+  void Step(int n) override;
+  void Repaint() override;
+
+ private:
+  QProgressBar* bar_;
+};
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The folder picker: title, root, initial folder, chosen folder; true when one was chosen.
+  using FolderPicker = std::function<bool(const QString&, const QString&, const QString&, QString&)>;
+
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // ---- commands and window events
+  void ApplyCaptions();
+  void FormShow();
+  void FormResize();
+  void Splitter2Moved();
+  void Splitter4Moved();
+  void About1Execute();
+  void AprintExecute();
+  void FilePrintSetup1Execute();
+  void AImport1Execute();
+
+  // ---- navigation tree
+  QTreeWidgetItem* ResetTree();
+  void RebuildTree();
+  void AddGroupNodes(QTreeWidgetItem* node);
+  void AddMeasurementNodes(QTreeWidgetItem* node);
+  void TV1Change(QTreeWidgetItem* node);
+  void TV1Expanded(QTreeWidgetItem* node);
+  void TV1Collapsed(QTreeWidgetItem* node);
+  // The model object of a node; none for no node or a node without data.
+  static TCompoBase* NodeData(const QTreeWidgetItem* node);
+  static int NodeImage(const QTreeWidgetItem* node);
+  static int NodeSelectedImage(const QTreeWidgetItem* node);
+
+  // ---- group panel
+  // Refills CBlistgrp1 with the groups in model order and makes the first current.
+  void FillGroupList();
+  // Refills CBprgName with the programs of the group at index i of CBlistgrp1, when that is
+  // the selected entry or one before it.
+  void FillProgramNames(int i);
+  // Makes g the current group of CBlistgrp1 and lists its programs; its index there, or -1.
+  int SelectGroup(TGrupo* g);
+
+  // ---- program settings panel and measurement views
+  // Shows program b of group a of Datalogger.
+  void ShowProgram(int a, int b);
+  // Shows measurement m of point p of group g.
+  void ShowMeasurement(int g, int p, int m);
+  // Shows the measurement's own tuning settings on the Programs tab.
+  void ShowMeasurementSettings(Tmedida* m);
+
+  // ---- owned objects (freed in this order: datalogger, oscillators, standards)
+  std::unique_ptr<TlistaStandard> Standards;
+  std::unique_ptr<TListaOscLocalFI> Oscillators;
+  std::unique_ptr<Tdatalogger> Datalogger;
+  QString FolderPath;
+  double CurrentFrec = 0.0;
+
+  // The import's folder picker; BrowseForFolder unless replaced.
+  FolderPicker Picker;
+  // Shows the report dialog modally with the window's objects; none: no dialog.
+  std::function<void(TForm1&)> ShowReportDialog;
+
+  // ---- components
+  QAction* AImport1 = nullptr;
+  QAction* Aprint = nullptr;
+  QAction* FilePrintSetup1 = nullptr;
+  QAction* FileExit1 = nullptr;
+  QAction* About1 = nullptr;
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* File1 = nullptr;
+  QMenu* Help1 = nullptr;
+  QWidget* ControlBar1 = nullptr;
+  QToolBar* ToolBar1 = nullptr;
+  QWidget* Panel1 = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  QSplitter* Splitter1 = nullptr;
+  QTreeWidget* TV1 = nullptr;
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* TabGrp = nullptr;
+  QWidget* Tabprg = nullptr;
+  QWidget* Tabmeasures = nullptr;
+
+  // Groups tab
+  QLabel* LCurrentGrp1 = nullptr;
+  QComboBox* CBlistgrp1 = nullptr;
+  QGroupBox* GBoptions = nullptr;
+  QCheckBox* CBGrpFM = nullptr;
+  QCheckBox* CBGrpBandPause = nullptr;
+  TRadioGroup* RGGrpMeasureType = nullptr;
+  QLabel* LRepeticion = nullptr;
+  QLineEdit* EGrprepetition = nullptr;
+  QLabel* LPeriodo = nullptr;
+  QLineEdit* EGrpPeriod = nullptr;
+
+  // Programs tab
+  QGroupBox* gbvarios = nullptr;
+  QLabel* LNombre = nullptr;
+  QComboBox* CBprgName = nullptr;
+  QLabel* LBVM1 = nullptr;
+  QComboBox* CBVM1 = nullptr;
+  QLabel* LBanda = nullptr;
+  QWidget* Pband = nullptr;
+  QToolButton* SPband0 = nullptr;
+  QToolButton* SPband2 = nullptr;
+  QToolButton* SPBand1 = nullptr;
+  QLabel* Ltipo = nullptr;
+  QWidget* Panel7 = nullptr;
+  QToolButton* Sptipo0 = nullptr;
+  QToolButton* Sptipo1 = nullptr;
+  QLabel* LBSTD1 = nullptr;
+  QComboBox* Standard_PTerr = nullptr;
+  QComboBox* CBOSCLOCALSAT = nullptr;
+  QLabel* LFrecuency = nullptr;
+  QLineEdit* Efrec = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* LCanal = nullptr;
+  QComboBox* CBchannel = nullptr;
+  QGroupBox* GBSUPPLY1 = nullptr;
+  QLabel* LVoltage1 = nullptr;
+  QComboBox* CBVolt1 = nullptr;
+  QLabel* Ltone22K1 = nullptr;
+  QComboBox* CBTone1 = nullptr;
+  QLabel* LDiseqc1 = nullptr;
+  QComboBox* CBDS1 = nullptr;
+  QGroupBox* GBaudioanalog1 = nullptr;
+  QLabel* LIndexaudioan1 = nullptr;
+  QComboBox* CBAudioCarrier1 = nullptr;
+  QLabel* LEAudioCarrier3 = nullptr;
+  QLineEdit* EAudiocarrier3 = nullptr;
+  QLabel* LMHz3 = nullptr;
+  QGroupBox* GBSPECTRO1 = nullptr;
+  QLabel* LDefSpectrumSpan1 = nullptr;
+  QComboBox* CBSpan0 = nullptr;
+  QLabel* LFilter1 = nullptr;
+  QComboBox* CBFilter1 = nullptr;
+  QGroupBox* GB_COFDM = nullptr;
+  QLabel* LMode1 = nullptr;
+  QComboBox* CBMODECOFDM = nullptr;
+  QLabel* LSpectrumInv1 = nullptr;
+  QComboBox* CBSpectrumINV1 = nullptr;
+  QLabel* LGI = nullptr;
+  QComboBox* CBIGCOFDM = nullptr;
+  QLabel* LBWCOFDM = nullptr;
+  QComboBox* CBBWCOFDM = nullptr;
+  QLabel* LPrioCofdm = nullptr;
+  QComboBox* CBPRCOFDM = nullptr;
+  QLabel* LOffsetCOFDM = nullptr;
+  QComboBox* CBOFFSETCOFDM = nullptr;
+  QGroupBox* GBQPSK = nullptr;
+  QLabel* LMode2 = nullptr;
+  QComboBox* CBMODEQPSK = nullptr;
+  QLabel* LSpectrumInv3 = nullptr;
+  QComboBox* CBSpectrumINV3 = nullptr;
+  QLabel* LSymbolrate1 = nullptr;
+  QLineEdit* Esymbolrate = nullptr;
+  QGroupBox* GBQAM = nullptr;
+  QLabel* LSpectrumInv2 = nullptr;
+  QComboBox* CBSpectrumINV2 = nullptr;
+  QLabel* LConstelacion = nullptr;
+  QComboBox* CBConstellationQAM = nullptr;
+  QLabel* LSymbolrate2 = nullptr;
+  QLineEdit* ESymbolrateQAM = nullptr;
+
+  // Measures tab
+  QSplitter* Splitter3 = nullptr;
+  QWidget* Panel2 = nullptr;
+  QSplitter* Splitter2 = nullptr;
+  QTreeWidget* LVMedida = nullptr;
+  QWidget* Panel5 = nullptr;
+  QChartView* Chart1 = nullptr;
+  QWidget* Panel4 = nullptr;
+  QSplitter* Splitter4 = nullptr;
+  QWidget* Panel3 = nullptr;
+  QLabel* Image1 = nullptr;
+  QWidget* Panel6 = nullptr;
+  QChartView* Chart2 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateActions();
+  void CreateMenuAndToolBar();
+  void CreateGroupsTab();
+  void CreateProgramsTab();
+  void CreateMeasuresTab();
+  TTreeNode* AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data);
+  void ExpandNode(QTreeWidgetItem* node);
+  void ExpandAllNodes();
+  bool IsFolderNode(const QTreeWidgetItem* node) const;
+  void SetNodeImage(QTreeWidgetItem* node, int image);
+
+  std::unique_ptr<TProgressBarSink> progress_sink_;
+  std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace kyp

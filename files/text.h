@@ -20,9 +20,15 @@ std::string TruncateChars(std::string_view s, std::size_t n);
 // Letter case ignored for ASCII and the Latin letters of U+00C0..U+017F.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
-char AsciiLower(char c);
+inline char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 std::string AsciiLower(std::string_view s);
-bool AsciiIEquals(std::string_view a, std::string_view b);
+// Inline: the settings lookups call it for every key they pass.
+inline bool AsciiIEquals(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  return true;
+}
 bool AsciiIContains(std::string_view haystack, std::string_view needle);
 
 // Blanks and control characters (codes up to 32) removed from both ends.

@@ -41,27 +41,33 @@ std::optional<std::string_view> SectionHeader(std::string_view line) {
 
 }  // namespace
 
-IniFile::IniFile(std::string file_name, std::string_view bytes)
-    : file_name_(std::move(file_name)), text_(std::make_unique<const std::string>(DecodeText(bytes))) {
-  Section* current = nullptr;
-  ForEachLine(*text_, [&](std::string_view line) {
+IniFile::IniFile(std::string file_name, std::string bytes)
+    : file_name_(std::move(file_name)),
+      text_(std::make_unique<const std::string>(IsValidUtf8(bytes) ? std::move(bytes) : Cp1252ToUtf8(bytes))) {
+  std::string_view text = *text_;
+  // An editor may have put a byte-order mark in front of the first section.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  sections_.reserve(12);
+  keys_.reserve(48);
+  ForEachLine(text, [&](std::string_view line) {
     if (auto name = SectionHeader(line)) {
-      sections_.push_back({*name, {}});
-      current = &sections_.back();
+      const auto at = static_cast<std::uint32_t>(keys_.size());
+      sections_.push_back({*name, at, at});
       return;
     }
     const auto eq = line.find('=');
-    if (current == nullptr || eq == std::string_view::npos) return;
+    if (sections_.empty() || eq == std::string_view::npos) return;
     const std::string_view key = Trim(line.substr(0, eq));
     if (key.empty()) return;
-    current->keys.push_back({key, Unquote(Trim(line.substr(eq + 1)))});
+    keys_.push_back({key, Unquote(Trim(line.substr(eq + 1)))});
+    sections_.back().last = static_cast<std::uint32_t>(keys_.size());
   });
 }
 
 std::optional<IniFile> IniFile::Open(const std::string& path, Lookup lookup) {
   auto bytes = ReadDataloggerFile(path, std::numeric_limits<std::size_t>::max(), lookup);
   if (!bytes) return std::nullopt;
-  return IniFile(path, *bytes);
+  return IniFile(path, std::move(*bytes));
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view section) const {
@@ -73,8 +79,8 @@ const IniFile::Section* IniFile::FindSection(std::string_view section) const {
 std::optional<std::string_view> IniFile::Value(std::string_view section, std::string_view key) const {
   const Section* s = FindSection(section);
   if (s == nullptr) return std::nullopt;
-  for (const auto& k : s->keys)
-    if (AsciiIEquals(k.name, key)) return k.value;
+  for (std::uint32_t i = s->first; i < s->last; ++i)
+    if (AsciiIEquals(keys_[i].name, key)) return keys_[i].value;
   return std::nullopt;
 }
 
@@ -129,9 +135,9 @@ std::vector<std::string> IniFile::SectionNames() const {
 bool IniFile::SectionExists(std::string_view section) const { return FindSection(section) != nullptr; }
 
 IniWriter::IniWriter(std::string path) : path_(std::move(path)) {
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto read = ReadDataloggerFile(path_);
+  if (!read) return;
+  const std::string& bytes = *read;
   Section* current = nullptr;
   ForEachLine(DecodeText(bytes), [&](std::string_view line) {
     if (auto name = SectionHeader(line)) {

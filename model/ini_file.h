@@ -14,8 +14,9 @@ namespace kyp {
 
 class IniFile {
  public:
-  // Parses text as read from the file (CR LF or LF lines; UTF-8 or Windows-1252).
-  IniFile(std::string file_name, std::string_view bytes);
+  // Parses text as read from the file (CR LF or LF lines; UTF-8, with or without a byte-order
+  // mark, or Windows-1252).
+  IniFile(std::string file_name, std::string bytes);
   // Reads and parses a file that passes FileExistsOrFound; none when it does not.
   // Throws IoError when the file is there but unreadable.
   static std::optional<IniFile> Open(const std::string& path, Lookup lookup = Lookup::Check);
@@ -40,9 +41,11 @@ class IniFile {
     std::string_view name;
     std::string_view value;
   };
+  // A section's keys are keys_[first, last): one flat array, so a file costs few allocations.
   struct Section {
     std::string_view name;
-    std::vector<Key> keys;
+    std::uint32_t first;
+    std::uint32_t last;
   };
   const Section* FindSection(std::string_view section) const;
 
@@ -51,6 +54,7 @@ class IniFile {
   // (a short string kept inline would move with the object and leave the views dangling).
   std::unique_ptr<const std::string> text_;
   std::vector<Section> sections_;
+  std::vector<Key> keys_;
 };
 
 // The writing half of the format: edits in memory, written out by Flush().

@@ -530,8 +530,8 @@ void TGrupo::StepProgress() const {
 
 void TGrupo::LoadOptions(const std::string& path) {
   // A file that is not there reads as one without sections: the defaults apply.
-  const auto read = ReadDataloggerFile(path);
-  const IniFile ini(path, read.value_or(std::string()));
+  auto read = ReadDataloggerFile(path);
+  const IniFile ini(path, std::move(read).value_or(std::string()));
   ReadField(ini, "Options", "FmPause", FmPause, 0);
   ReadField(ini, "Options", "BandPause", BandPause, 0);
   ReadField(ini, "Options", "MeasureType", MeasureType, 1);

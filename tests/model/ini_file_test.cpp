@@ -77,7 +77,8 @@ TEST(IniFileTest, IntegerAndTextDefaults) {
 }
 
 TEST(IniFileTest, LfAndCrLfLinesReadAlike) {
-  for (const char* text : {"[System]\r\nSN=123\r\nModel=M\r\n", "[System]\nSN=123\nModel=M", "[System]\r\nSN=123\nModel=M\r\n"}) {
+  for (const char* text : {"[System]\r\nSN=123\r\nModel=M\r\n", "[System]\nSN=123\nModel=M", "[System]\r\nSN=123\nModel=M\r\n",
+                           "\xEF\xBB\xBF[System]\r\nSN=123\r\nModel=M\r\n"}) {
     const IniFile ini("x.txt", text);
     EXPECT_EQ(ini.ReadString("System", "SN", ""), "123");
     EXPECT_EQ(ini.ReadString("System", "Model", ""), "M");

@@ -8,7 +8,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,7 +26,6 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QSplitter>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -744,7 +743,7 @@ void TForm1::AImport1Execute() {
           bar->repaint();
         }
       } hide_bar{ProgressBar1};
-      const std::unique_ptr<TStructuradir> tree = ScanDatalogger(FolderPath.toStdString());
+      const std::unique_ptr<TStructuradir> tree = ScanDatalogger(QFile::encodeName(FolderPath).toStdString());
       PruneGroupFolders(*tree);
       const int n = CountEntries(tree.get());
       if (n > 0) ProgressBar1->setMaximum(n);

@@ -8,21 +8,33 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
   libturbojpeg0-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev
+  locales
 )
 if [[ "${1:-}" == "--look" ]]; then
   packages+=(xvfb xauth xdotool poppler-utils x11-apps imagemagick)
 fi
+
+sudo=""
+[[ $(id -u) -ne 0 ]] && sudo="sudo"
+
+# The users' locale writes decimal commas; the tests check that nothing we print follows it.
+ensure_test_locale() {
+  locale -a 2>/dev/null | grep -qix 'it_IT.utf8' && return 0
+  $sudo localedef -i it_IT -c -f UTF-8 it_IT.UTF-8
+}
 
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -eq 0 ]]; then
+  ensure_test_locale
+  exit 0
+fi
 
-sudo=""
-[[ $(id -u) -ne 0 ]] && sudo="sudo"
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+ensure_test_locale

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "tables/ui_texts.h"
+
 namespace kyp {
 
 class KypError : public std::runtime_error {
@@ -16,7 +18,7 @@ class KypError : public std::runtime_error {
 class RangeError : public KypError {
  public:
   RangeError(std::string_view file, std::string_view section, std::string_view key, std::string_view value)
-      : KypError("Range check error: " + std::string(file) + " [" + std::string(section) + "] " +
+      : KypError(std::string(ui_text::kRangeCheckError) + ": " + std::string(file) + " [" + std::string(section) + "] " +
                  std::string(key) + "=" + std::string(value)) {}
 };
 

@@ -54,7 +54,7 @@ bool Present(const Times& t) {
 }
 
 [[noreturn]] void ThrowIo(const std::string& path, int err) {
-  throw IoError("Cannot read " + path + ": " + std::strerror(err));
+  throw IoError(std::string(ui_text::kCannotRead) + " " + path + ": " + std::strerror(err));
 }
 
 }  // namespace

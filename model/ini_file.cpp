@@ -191,7 +191,7 @@ void IniWriter::Flush() const {
   std::ofstream file(path_, std::ios::binary | std::ios::trunc);
   file.write(out.data(), static_cast<std::streamsize>(out.size()));
   file.close();
-  if (!file) throw IoError("Unable to write to " + path_);
+  if (!file) throw IoError(std::string(ui_text::kUnableToWrite) + " " + path_);
 }
 
 }  // namespace kyp

@@ -206,7 +206,12 @@ inline constexpr std::string_view kVersionFormat = "%s: %s";  // label, version 
 inline constexpr std::string_view kCopyright = "Copyright © 2026 KYP viewer developers";
 
 // ---- Messages --------------------------------------------------------------------------
+// Each is followed by the place: "Range check error: FILE [SECTION] KEY=VALUE",
+// "Cannot read FILE: REASON", "Unable to write to FILE".
 inline constexpr std::string_view kRangeCheckError = "Range check error";
+inline constexpr std::string_view kCannotRead = "Cannot read";
+inline constexpr std::string_view kUnableToWrite = "Unable to write to";
+inline constexpr std::string_view kUnknownException = "Unknown exception";
 
 // ---- TV standards and colour systems ---------------------------------------------------
 inline constexpr std::string_view kColourPal = "PAL";

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "tables/ui_texts.h"
+
 namespace kyp {
 namespace {
 
@@ -40,7 +42,7 @@ void SetErrorBox(ErrorBoxFunction box) { Box() = std::move(box); }
 
 void ShowException(const std::exception& e) { Show(e.what()); }
 
-void ShowUnknownException() { Show("Unknown exception"); }
+void ShowUnknownException() { Show(std::string(ui_text::kUnknownException)); }
 
 KypApplication::KypApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -2,11 +2,11 @@
 #include "tables/ui_texts.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
+#include "ui/qt_text.h"
 
 int main(int argc, char** argv) {
   kyp::KypApplication app(argc, argv);
-  kyp::SetApplicationTitle(QString::fromUtf8(kyp::ui_text::kAppTitleInitial.data(),
-                                             static_cast<qsizetype>(kyp::ui_text::kAppTitleInitial.size())));
+  kyp::SetApplicationTitle(kyp::Q(kyp::ui_text::kAppTitleInitial));
   kyp::TForm1 form;
   form.show();
   return app.exec();

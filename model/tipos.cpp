@@ -420,8 +420,7 @@ void TPuntodemedida::LoadFromDir(const TStructuradir& node) {
   const TGrupo* group = GetGroup();
   for (const auto& e : node.Entries) {
     if (!e.Child) {
-      const std::string ext = AsciiLower(ExtensionOf(e.Path));
-      if (ext.find("mes") != std::string::npos) {
+      if (AsciiIContains(ExtensionOf(e.Path), "mes")) {
         auto m = std::make_unique<Tmedida>(this);
         m->LoadFromFile(e.Path, files);
         Add(std::move(m));

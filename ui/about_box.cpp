@@ -6,15 +6,10 @@
 
 #include "tables/ui_texts.h"
 #include "ui/images.h"
+#include "ui/qt_text.h"
 #include "ui/version_info.h"
 
 namespace kyp {
-namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
-
 TAboutBox::TAboutBox(QWidget* parent, const std::string& program_path) : QDialog(parent) {
   setObjectName("AboutBox");
   setFixedSize(287, 241);
@@ -59,7 +54,8 @@ TAboutBox::TAboutBox(QWidget* parent, const std::string& program_path) : QDialog
   ProductName->adjustSize();
   ProductName->move((frameGeometry().width() - ProductName->width()) / 2, 8);
   const std::string path = program_path.empty() ? RunningProgramPath() : program_path;
-  Version->setText(QString("%1: %2").arg(Q(ui_text::kVersionLabel), QString::fromStdString(VersionText(path))));
+  Version->setText(QString::asprintf(std::string(ui_text::kVersionFormat).c_str(), std::string(ui_text::kVersionLabel).c_str(),
+                                     VersionText(path).c_str()));
   Version->adjustSize();
   Copyright->setText(Q(ui_text::kCopyright));
   Copyright->adjustSize();

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "tables/ui_texts.h"
+#include "ui/qt_text.h"
 
 namespace kyp {
 namespace {
@@ -18,7 +19,7 @@ ErrorBoxFunction& Box() {
 }
 
 void Show(const std::string& message) {
-  const QString text = QString::fromStdString(ErrorBoxText(message));
+  const QString text = Q(ErrorBoxText(message));
   if (Box()) {
     Box()(ApplicationTitle(), text);
     return;

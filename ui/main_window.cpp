@@ -40,6 +40,7 @@
 #include "ui/error_box.h"
 #include "ui/folder_picker.h"
 #include "ui/images.h"
+#include "ui/qt_text.h"
 #include "ui/widgets.h"
 
 namespace kyp {
@@ -58,8 +59,6 @@ class TTreeNode : public QTreeWidgetItem {
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 TTreeNode* AsNode(QTreeWidgetItem* item) {
   return item != nullptr && item->type() == TTreeNode::kType ? static_cast<TTreeNode*>(item) : nullptr;

@@ -1,0 +1,23 @@
+#pragma once
+// The number texts of the screens, the report and the export. The decimal separator is a
+// parameter: the viewer passes the locale's, kyp-export passes '.'.
+#include <string>
+#include <string_view>
+
+namespace kyp {
+
+// Fixed point with exactly two decimals, no thousands separator, a blank and the unit:
+// "474.00 MHz", "45.20 dBuV".
+std::string Fixed2(double value, std::string_view unit, char decimal = '.');
+
+// A measured text: the stored text itself when it holds "--" anywhere, else Fixed2 of the
+// accessor's value in "dB".
+std::string DbText(std::string_view stored, double value, char decimal = '.');
+
+// General decimal form: up to 15 significant digits, no trailing zeros (46, 47.25, -0.001).
+std::string GeneralDecimal(double value, char decimal = '.');
+
+// kHz as MHz in general decimal form (46000 gives "46").
+inline std::string MhzText(double khz, char decimal = '.') { return GeneralDecimal(khz / 1000.0, decimal); }
+
+}  // namespace kyp

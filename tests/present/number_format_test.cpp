@@ -1,0 +1,34 @@
+#include "present/number_format.h"
+
+#include <gtest/gtest.h>
+
+namespace kyp {
+namespace {
+
+TEST(NumberFormat, Fixed2KeepsTwoDecimalsAndTheSeparator) {
+  EXPECT_EQ(Fixed2(474, "MHz"), "474.00 MHz");
+  EXPECT_EQ(Fixed2(11778, "MHz"), "11778.00 MHz");
+  EXPECT_EQ(Fixed2(45.2, "dBuV", ','), "45,20 dBuV");
+  EXPECT_EQ(Fixed2(1234567.891, "MHz"), "1234567.89 MHz");  // no thousands separator
+  EXPECT_EQ(Fixed2(-0.001, "MHz"), "-0.00 MHz");
+}
+
+TEST(NumberFormat, DbTextKeepsDashesElseFormatsTheValue) {
+  EXPECT_EQ(DbText("---", 0), "---");
+  EXPECT_EQ(DbText("x--y", 3), "x--y");
+  EXPECT_EQ(DbText("235dB", 23.5), "23.50 dB");
+  EXPECT_EQ(DbText("235dB", 23.5, ','), "23,50 dB");
+  EXPECT_EQ(DbText("-", 0), "0.00 dB");
+}
+
+TEST(NumberFormat, GeneralDecimalDropsTrailingZeros) {
+  EXPECT_EQ(MhzText(46000), "46");
+  EXPECT_EQ(MhzText(47250), "47.25");
+  EXPECT_EQ(MhzText(47250, ','), "47,25");
+  EXPECT_EQ(GeneralDecimal(-0.001), "-0.001");
+  EXPECT_EQ(GeneralDecimal(0), "0");
+  EXPECT_EQ(MhzText(2147483647), "2147483.647");
+}
+
+}  // namespace
+}  // namespace kyp

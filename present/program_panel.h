@@ -2,6 +2,7 @@
 // What the program settings panel shows for one program or measurement, decided without
 // widgets: the page applies a TProgramPanelView field by field, in declaration order.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>

@@ -4,11 +4,18 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "model/tipos.h"
 #include "tables/lista_standard.h"
 
 namespace kyp {
+
+// Readable failures: "Select 2", "Keep", "Clear".
+void PrintTo(const TComboPick& p, std::ostream* os) {
+  *os << (p.What == Pick::Select ? "Select " + std::to_string(p.Index) : p.What == Pick::Keep ? "Keep" : "Clear");
+}
+
 namespace {
 
 using P = TComboPick;
@@ -70,12 +77,13 @@ TEST(ProgramPanelView, BandsCarriersStandardsAndChannels) {
        -1, "", B::Qpsk},
       {"satellite, IF below the range", 1, 1, 3, 800000, 0, 1, true, true, P::Keep(), P::Select(3), "-0.001", 0, -1,
        "", B::Qpsk},
-      {"satellite, oscillator 300", 1, 1, 300, 1000000, 0, 1, true, true, P::Keep(), P::Clear(), "-0.001", 0, -1,
+      {"satellite, oscillator 258", 1, 1, 258, 1000000, 0, 1, true, true, P::Keep(), P::Clear(), "-0.001", 0, -1,
        "", B::Qpsk},
       {"standard 10", 0, 0, 10, 471250, 0, 0, false, false, P::Clear(), P::Keep(), "471.25", 0, -1, "", B::None},
-      // Never narrowed to a byte: 300 is not 44, 266 is not 10, -1 is not 255.
-      {"standard 300", 0, 0, 300, 471250, 0, 0, false, false, P::Clear(), P::Keep(), "471.25", 0, -1, "", B::None},
-      {"standard 266", 2, 1, 266, 474000, 0, 2, true, false, P::Clear(), P::Keep(), "474", 0, -1, "", B::Qam},
+      // Never narrowed to a byte: 256 is not 0, 265 is not 9, -255 is not 1, -1 is not 255.
+      {"standard 256", 0, 0, 256, 471250, 0, 0, false, false, P::Clear(), P::Keep(), "471.25", 0, -1, "", B::None},
+      {"standard 265", 2, 1, 265, 474000, 0, 2, true, false, P::Clear(), P::Keep(), "474", 0, -1, "", B::Qam},
+      {"standard -255", 0, 0, -255, 471250, 0, 0, false, false, P::Clear(), P::Keep(), "471.25", 0, -1, "", B::None},
       {"standard -1", 0, 0, -1, 471250, 0, 0, false, false, P::Clear(), P::Keep(), "471.25", 0, -1, "", B::None},
       {"band 5", 5, 1, 0, 47250, 0, std::nullopt, true, true, P::Keep(), P::Select(0), "47.25", 0, -1, "", B::None},
   };

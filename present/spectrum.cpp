@@ -28,6 +28,13 @@ std::string LeftTitle(bool digital) {
 
 bool ByX(const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; }
 
+// Index of the first point (ascending x) at or above x.
+std::size_t FirstAtOrAbove(std::span<const ChartPoint> points, double x) {
+  return static_cast<std::size_t>(
+      std::lower_bound(points.begin(), points.end(), x, [](const ChartPoint& p, double v) { return p.x < v; }) -
+      points.begin());
+}
+
 }  // namespace
 
 std::int64_t SpectrumSampleFrequency(std::size_t i, std::uint16_t points, std::int32_t span, std::int32_t centre) {
@@ -76,13 +83,13 @@ long AxisColumn(double value, AxisRange range, PlotArea area, bool inverted) {
 }
 
 std::optional<IndexRange> VisiblePoints(std::span<const ChartPoint> points, AxisRange range) {
-  const auto first = std::lower_bound(points.begin(), points.end(), range.Min,
-                                      [](const ChartPoint& p, double v) { return p.x < v; });
-  const auto end = std::upper_bound(first, points.end(), range.Max,
-                                    [](double v, const ChartPoint& p) { return v < p.x; });
+  const std::size_t first = FirstAtOrAbove(points, range.Min);
+  const std::size_t end = static_cast<std::size_t>(
+      std::upper_bound(points.begin() + first, points.end(), range.Max,
+                       [](double v, const ChartPoint& p) { return v < p.x; }) -
+      points.begin());
   if (first == end) return std::nullopt;
-  return IndexRange{static_cast<std::size_t>(first - points.begin()),
-                    static_cast<std::size_t>(end - points.begin()) - 1};
+  return IndexRange{first, end - 1};
 }
 
 std::optional<MarkerLine> FrecMarker(double currentFrec, std::span<const ChartPoint> points, AxisRange visible,
@@ -100,21 +107,18 @@ std::optional<MarkerLine> FrecMarker(double currentFrec, std::span<const ChartPo
 std::vector<ChartPoint> ReduceToColumns(std::span<const ChartPoint> points, AxisRange visible, int pixelWidth) {
   const double span = visible.Max - visible.Min;
   if (pixelWidth <= 0 || !(span > 0)) return {points.begin(), points.end()};
-  std::size_t lo = points.size();
-  std::size_t hi = points.size();  // one past the last visible point
+  std::size_t lo = 0;
+  std::size_t hi = 0;  // one past the last visible point
   if (const std::optional<IndexRange> shown = VisiblePoints(points, visible)) {
     lo = shown->First;
     hi = shown->Last + 1;
   } else {
     // Nothing visible: only the neighbours of the range remain.
-    lo = hi = static_cast<std::size_t>(
-        std::lower_bound(points.begin(), points.end(), visible.Min,
-                         [](const ChartPoint& p, double v) { return p.x < v; }) -
-        points.begin());
+    lo = hi = FirstAtOrAbove(points, visible.Min);
   }
 
   std::vector<ChartPoint> out;
-  out.reserve(static_cast<std::size_t>(pixelWidth) + 4);
+  out.reserve(std::min(static_cast<std::size_t>(pixelWidth) + 4, points.size()));
   if (lo > 0) out.push_back(points[lo - 1]);
   if (lo < hi) out.push_back(points[lo]);
   const double columnsPerUnit = pixelWidth / span;

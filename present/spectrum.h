@@ -57,16 +57,16 @@ std::int64_t SpectrumSampleFrequency(std::size_t i, std::uint16_t points, std::i
 // The whole chart of one measurement's Trace1; oscillators converts satellite frequencies.
 SpectrumView BuildSpectrum(const Tmedida& m, const TListaOscLocalFI& oscillators);
 
-// Pixel column of value on a bottom axis showing range over area; high values on the left
-// when inverted.
+// Pixel column (rounded to the nearest) of value on a bottom axis showing range over area;
+// high values on the left when inverted.
 long AxisColumn(double value, AxisRange range, PlotArea area, bool inverted);
 
-// Indexes of the first and last points (ascending x) whose x lies within range, both ends
-// included; none when no point does.
 struct IndexRange {
   std::size_t First;
   std::size_t Last;
 };
+// Indexes of the first and last points (ascending x) whose x lies within range, both ends
+// included; none when no point does.
 std::optional<IndexRange> VisiblePoints(std::span<const ChartPoint> points, AxisRange range);
 
 // The vertical marker line, in pixels.

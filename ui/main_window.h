@@ -1,5 +1,5 @@
 #pragma once
-// The main window: navigation tree, group panel, program settings panel and measurement views.
+// The main window: the frame around the navigation tree and the three pages.
 #include <QMainWindow>
 #include <QString>
 
@@ -29,10 +29,11 @@ class QTreeWidgetItem;
 
 namespace kyp {
 
+class TGroupPage;
+class TMeasurePage;
+class TNavigationTree;
+class TProgramPage;
 class TRadioGroup;
-
-// A node of TV1: it refers to a model object, which the datalogger owns.
-class TTreeNode;
 
 // Steps the window's progress bar during an import.
 class TProgressBarSink : public TProgressSink {
@@ -66,7 +67,7 @@ class TForm1 : public QMainWindow {
   void FilePrintSetup1Execute();
   void AImport1Execute();
 
-  // ---- navigation tree
+  // ---- navigation tree (TNavigationTree)
   QTreeWidgetItem* ResetTree();
   void RebuildTree();
   void AddGroupNodes(QTreeWidgetItem* node);
@@ -79,7 +80,7 @@ class TForm1 : public QMainWindow {
   static int NodeImage(const QTreeWidgetItem* node);
   static int NodeSelectedImage(const QTreeWidgetItem* node);
 
-  // ---- group panel
+  // ---- group panel (TGroupPage)
   // Refills CBlistgrp1 with the groups in model order and makes the first current.
   void FillGroupList();
   // Refills CBprgName with the programs of the group at index i of CBlistgrp1, when that is
@@ -87,8 +88,12 @@ class TForm1 : public QMainWindow {
   void FillProgramNames(int i);
   // Makes g the current group of CBlistgrp1 and lists its programs; its index there, or -1.
   int SelectGroup(TGrupo* g);
+  // Shows the options of the group at index i of CBlistgrp1.
+  void ShowGroupOptions(int i);
 
-  // ---- program settings panel and measurement views
+  // ---- program settings panel (TProgramPage) and measurement views (TMeasurePage)
+  // Fills the settings combos with their value lists and defaults.
+  void FillSettingLists();
   // Shows program b of group a of Datalogger.
   void ShowProgram(int a, int b);
   // Shows measurement m of point p of group g.
@@ -108,7 +113,7 @@ class TForm1 : public QMainWindow {
   // Shows the report dialog modally with the window's objects; none: no dialog.
   std::function<void(TForm1&)> ShowReportDialog;
 
-  // ---- components
+  // ---- components of the frame
   QAction* AImport1 = nullptr;
   QAction* Aprint = nullptr;
   QAction* FilePrintSetup1 = nullptr;
@@ -122,11 +127,13 @@ class TForm1 : public QMainWindow {
   QWidget* Panel1 = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
   QSplitter* Splitter1 = nullptr;
-  QTreeWidget* TV1 = nullptr;
+  TNavigationTree* TV1 = nullptr;
   QTabWidget* PageControl1 = nullptr;
-  QWidget* TabGrp = nullptr;
-  QWidget* Tabprg = nullptr;
-  QWidget* Tabmeasures = nullptr;
+  TGroupPage* TabGrp = nullptr;
+  TProgramPage* Tabprg = nullptr;
+  TMeasurePage* Tabmeasures = nullptr;
+
+  // ---- the pages' controls, under the names the window has always had; each page owns its own
 
   // Groups tab
   QLabel* LCurrentGrp1 = nullptr;
@@ -226,19 +233,14 @@ class TForm1 : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateActions();
   void CreateMenuAndToolBar();
-  void CreateGroupsTab();
-  void CreateProgramsTab();
-  void CreateMeasuresTab();
-  TTreeNode* AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data);
-  void ExpandNode(QTreeWidgetItem* node);
-  void ExpandAllNodes();
-  bool IsFolderNode(const QTreeWidgetItem* node) const;
-  void SetNodeImage(QTreeWidgetItem* node, int image);
+  void CreatePages();
+  void LinkGroupControls();
+  void LinkProgramControls();
+  void LinkMeasureControls();
 
   std::unique_ptr<TProgressBarSink> progress_sink_;
   std::unique_ptr<QPrinter> printer_;

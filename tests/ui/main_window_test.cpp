@@ -13,93 +13,22 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
-#include <QSplitter>
 #include <QTabWidget>
-#include <QTest>
 #include <QToolBar>
-#include <QTreeWidget>
 
-#include <functional>
-#include <set>
 #include <stdexcept>
 
-#include "tests/support/temp_dir.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/error_box.h"
+#include "ui/group_page.h"
+#include "ui/measure_page.h"
+#include "ui/program_page.h"
 #include "ui/widgets.h"
 
 namespace kyp {
 namespace {
 
-using test::TempDir;
-
-constexpr int kGroupsTab = 0, kProgramsTab = 1, kMeasuresTab = 2;
-
-// Settings files of a few lines each.
-constexpr const char* kTerrestrial = "[Main]\nMeterMode=0\nBand=0\n";
-constexpr const char* kSatellite = "[Main]\nMeterMode=0\nBand=1\n";
-
-// One group "G1" with two programs and one point holding three measurements.
-void WriteOneGroup(const TempDir& dir, const std::string& group = "G1") {
-  const std::string g = "log/" + group;
-  dir.write(g + "/" + group + ".grp", "[Options]\nFmPause=1\n");
-  dir.write(g + "/prog/P1.prg", kTerrestrial);
-  dir.write(g + "/prog/P2.prg", kSatellite);
-  for (const char* m : {"M1", "M2", "M3"}) dir.write(g + "/meas/PT1/" + m + ".mes", kTerrestrial);
-}
-
-// The nodes of the tree, depth first.
-std::vector<QTreeWidgetItem*> AllNodes(QTreeWidget* tree) {
-  std::vector<QTreeWidgetItem*> out;
-  std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* n) {
-    out.push_back(n);
-    for (int i = 0; i < n->childCount(); ++i) walk(n->child(i));
-  };
-  for (int i = 0; i < tree->topLevelItemCount(); ++i) walk(tree->topLevelItem(i));
-  return out;
-}
-
-// Every model object the datalogger holds now.
-std::set<const TCompoBase*> LiveObjects(const Tdatalogger& d) {
-  std::set<const TCompoBase*> live{&d};
-  for (const auto& g : d.Groups) {
-    live.insert({g.get(), g->Programs.get(), g->Points.get()});
-    for (const auto& p : g->Programs->Programs) live.insert(p.get());
-    for (const auto& pt : g->Points->Points) {
-      live.insert(pt.get());
-      for (const auto& m : pt->Measurements) live.insert(m.get());
-    }
-  }
-  return live;
-}
-
-class MainWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    form = std::make_unique<TForm1>();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  }
-
-  // Imports folder through the picker, as if the user had chosen it.
-  void Import(const std::string& folder) {
-    form->Picker = [folder, this](const QString& title, const QString&, const QString& initial, QString& out) {
-      picker_title = title;
-      picker_initial = initial;
-      out = QString::fromStdString(folder);
-      return true;
-    };
-    form->AImport1Execute();
-  }
-
-  QTreeWidgetItem* Node(const std::string& text) const {
-    for (QTreeWidgetItem* n : AllNodes(form->TV1))
-      if (n->text(0).toStdString() == text) return n;
-    return nullptr;
-  }
-
-  std::unique_ptr<TForm1> form;
-  QString picker_title, picker_initial;
-};
+using namespace test;
 
 TEST_F(MainWindowTest, StartsEmpty) {
   ASSERT_EQ(form->TV1->topLevelItemCount(), 1);
@@ -241,131 +170,6 @@ TEST_F(MainWindowTest, CaptionsComeFromTheTextTable) {
   EXPECT_EQ(form->PageControl1->tabText(kMeasuresTab), "Misura");
 }
 
-TEST_F(MainWindowTest, ImportBuildsTheTreeInModelOrder) {
-  TempDir dir;
-  WriteOneGroup(dir);
-  Import(dir.path());
-
-  EXPECT_EQ(picker_title, "Seleziona il file o la cartella datalogger");
-  EXPECT_TRUE(picker_initial.isEmpty());
-  EXPECT_EQ(form->FolderPath.toStdString(), dir.path());
-  ASSERT_EQ(form->Datalogger->GroupCount(), 1);
-  const TGrupo* g = form->Datalogger->GetGroup(0);
-  ASSERT_EQ(g->Programs->Count(), 2);
-  ASSERT_EQ(g->Points->Count(), 1);
-  ASSERT_EQ(g->Points->Get(0)->Count(), 3);
-
-  const std::vector<QTreeWidgetItem*> nodes = AllNodes(form->TV1);
-  std::vector<const TCompoBase*> expected_data = {form->Datalogger.get(), g, g->Programs.get(), g->Programs->Get(0),
-                                                  g->Programs->Get(1), g->Points.get(), g->Points->Get(0)};
-  for (int i = 0; i < 3; ++i) expected_data.push_back(g->Points->Get(0)->Get(i));
-  ASSERT_EQ(nodes.size(), expected_data.size());
-  std::vector<int> images, selected;
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    EXPECT_EQ(TForm1::NodeData(nodes[i]), expected_data[i]) << i;
-    EXPECT_EQ(nodes[i]->text(0).toStdString(), expected_data[i]->Name) << i;
-    images.push_back(TForm1::NodeImage(nodes[i]));
-    selected.push_back(TForm1::NodeSelectedImage(nodes[i]));
-    if (nodes[i]->childCount() > 0) {
-      EXPECT_TRUE(nodes[i]->isExpanded()) << i;
-    }
-  }
-  EXPECT_EQ(images, (std::vector<int>{0, 2, 2, 3, 3, 2, 2, 4, 4, 4}));
-  EXPECT_EQ(selected, images);
-  EXPECT_EQ(nodes[2]->text(0), "prog");
-  EXPECT_EQ(nodes[5]->text(0), "meas");
-
-  // The root is selected, the Groups tab shows the first group, the report can be made.
-  EXPECT_EQ(form->TV1->currentItem(), nodes[0]);
-  EXPECT_EQ(form->PageControl1->currentIndex(), kGroupsTab);
-  ASSERT_EQ(form->CBlistgrp1->count(), 1);
-  EXPECT_EQ(form->CBlistgrp1->currentIndex(), 0);
-  EXPECT_EQ(form->CBlistgrp1->itemText(0), "G1");
-  ASSERT_EQ(form->CBprgName->count(), 2);
-  EXPECT_EQ(form->CBprgName->itemText(0).toStdString(), g->Programs->Get(0)->Name);
-  EXPECT_TRUE(form->Aprint->isEnabled());
-  EXPECT_TRUE(form->ProgressBar1->isHidden());
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(form->ProgressBar1->value(), form->ProgressBar1->maximum());
-}
-
-TEST_F(MainWindowTest, EmptyFoldersShowAClosedFolder) {
-  TempDir dir;
-  dir.mkdir("log/G1/prog");
-  dir.mkdir("log/G1/meas/EMPTY");
-  Import(dir.path());
-  ASSERT_EQ(form->Datalogger->GroupCount(), 1);
-  std::vector<int> images;
-  for (QTreeWidgetItem* n : AllNodes(form->TV1)) images.push_back(TForm1::NodeImage(n));
-  // log, G1, prog (no programs), meas, the point without measurements.
-  EXPECT_EQ(images, (std::vector<int>{0, 2, 1, 2, 1}));
-}
-
-TEST_F(MainWindowTest, CollapsingAFolderClosesIt) {
-  TempDir dir;
-  WriteOneGroup(dir);
-  Import(dir.path());
-  QTreeWidgetItem* group = Node("G1");
-  QTreeWidgetItem* point = Node("PT1");
-  QTreeWidgetItem* root = form->TV1->topLevelItem(0);
-  ASSERT_NE(group, nullptr);
-  ASSERT_NE(point, nullptr);
-
-  group->setExpanded(false);
-  EXPECT_EQ(TForm1::NodeImage(group), 1);
-  EXPECT_EQ(TForm1::NodeSelectedImage(group), 1);
-  group->setExpanded(true);
-  EXPECT_EQ(TForm1::NodeImage(group), 2);
-  point->setExpanded(false);
-  EXPECT_EQ(TForm1::NodeImage(point), 1);
-  point->setExpanded(true);
-  EXPECT_EQ(TForm1::NodeImage(point), 2);
-  root->setExpanded(false);
-  EXPECT_EQ(TForm1::NodeImage(root), 0);
-  root->setExpanded(true);
-  EXPECT_EQ(TForm1::NodeImage(root), 0);
-}
-
-TEST_F(MainWindowTest, SelectionShowsTheMatchingTab) {
-  TempDir dir;
-  WriteOneGroup(dir, "G1");
-  WriteOneGroup(dir, "G2");
-  Import(dir.path());
-  ASSERT_EQ(form->Datalogger->GroupCount(), 2);
-  const TGrupo* second = form->Datalogger->GetGroup(1);
-  QTreeWidgetItem* second_node = form->TV1->topLevelItem(0)->child(1);
-  ASSERT_EQ(TForm1::NodeData(second_node), second);
-
-  // A program of the second group: its group becomes current and the program is selected.
-  QTreeWidgetItem* program = second_node->child(0)->child(1);
-  form->TV1->setCurrentItem(program);
-  EXPECT_EQ(form->PageControl1->currentIndex(), kProgramsTab);
-  EXPECT_EQ(form->CBlistgrp1->currentIndex(), 1);
-  EXPECT_EQ(form->CBprgName->currentIndex(), 1);
-  EXPECT_EQ(form->CBprgName->currentText().toStdString(), second->Programs->Get(1)->Name);
-
-  // A measurement: the Measures tab.
-  form->TV1->setCurrentItem(second_node->child(1)->child(0)->child(2));
-  EXPECT_EQ(form->PageControl1->currentIndex(), kMeasuresTab);
-  EXPECT_EQ(form->CBlistgrp1->currentIndex(), 1);
-
-  // The first group: the Groups tab, with its programs listed.
-  form->TV1->setCurrentItem(form->TV1->topLevelItem(0)->child(0));
-  EXPECT_EQ(form->PageControl1->currentIndex(), kGroupsTab);
-  EXPECT_EQ(form->CBlistgrp1->currentIndex(), 0);
-  EXPECT_EQ(form->CBprgName->itemData(0).value<void*>(),
-            static_cast<void*>(static_cast<TCompoBase*>(form->Datalogger->GetGroup(0)->Programs->Get(0))));
-
-  // The program list, the point list, a point and the root change nothing.
-  for (QTreeWidgetItem* n : {second_node->child(0), second_node->child(1), second_node->child(1)->child(0),
-                             form->TV1->topLevelItem(0)}) {
-    form->PageControl1->setCurrentIndex(kProgramsTab);
-    form->TV1->setCurrentItem(n);
-    EXPECT_EQ(form->PageControl1->currentIndex(), kProgramsTab) << n->text(0).toStdString();
-    EXPECT_EQ(form->CBlistgrp1->currentIndex(), 0);
-  }
-}
-
 TEST_F(MainWindowTest, ReportCommandShowsTheSelectedNodeAgain) {
   TempDir dir;
   WriteOneGroup(dir);
@@ -492,44 +296,6 @@ TEST(ProgressBarSink, StepsUpToTheMaximum) {
   EXPECT_EQ(bar.value(), 4);
   sink.Step(3);
   EXPECT_EQ(bar.value(), 5);
-}
-
-TEST_F(MainWindowTest, ResizeSplitsTheMeasuresTabInHalves) {
-  form->PageControl1->setCurrentIndex(kMeasuresTab);
-  QApplication::processEvents();
-  const QSize tab = form->Tabmeasures->size();
-  form->resize(form->size() + QSize(537 - tab.width(), 401 - tab.height()));
-  for (int i = 0; i < 100 && form->Tabmeasures->size() != QSize(537, 401); ++i) QTest::qWait(10);
-  ASSERT_EQ(form->Tabmeasures->size(), QSize(537, 401))
-      << "window " << form->width() << "x" << form->height() << ", minimum " << form->minimumSizeHint().width() << "x"
-      << form->minimumSizeHint().height();
-  EXPECT_EQ(form->Panel2->height(), 200);
-  EXPECT_EQ(form->Panel2->width(), 537);
-  EXPECT_EQ(form->Panel4->width(), 537);
-  EXPECT_EQ(form->LVMedida->width(), 268);
-  EXPECT_EQ(form->Panel3->width(), 268);
-
-  // Either vertical splitter drags the other along.
-  const int rest = form->Splitter2->width() - form->Splitter2->handleWidth() - 300;
-  form->Splitter2->setSizes({300, rest});
-  emit form->Splitter2->splitterMoved(300, 1);
-  EXPECT_EQ(form->LVMedida->width(), 300);
-  EXPECT_EQ(form->Panel3->width(), 300);
-  form->Splitter4->setSizes({250, rest + 50});
-  emit form->Splitter4->splitterMoved(250, 1);
-  EXPECT_EQ(form->Panel3->width(), 250);
-  EXPECT_EQ(form->LVMedida->width(), 250);
-}
-
-TEST_F(MainWindowTest, MeasuresTabIsSplitAlsoWhenShownAfterTheResize) {
-  form->resize(900, 700);
-  QApplication::processEvents();
-  form->PageControl1->setCurrentIndex(kMeasuresTab);
-  QApplication::processEvents();
-  const QSize tab = form->Tabmeasures->size();
-  EXPECT_EQ(form->Panel2->height(), tab.height() / 2);
-  EXPECT_EQ(form->LVMedida->width(), tab.width() / 2);
-  EXPECT_EQ(form->Panel3->width(), tab.width() / 2);
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#pragma once
+// The main window under test, with small datalogger folders to import into it.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+#include "ui/main_window.h"
+#include "ui/navigation_tree.h"
+
+namespace kyp::test {
+
+inline constexpr int kGroupsTab = 0, kProgramsTab = 1, kMeasuresTab = 2;
+
+// Settings files of a few lines each.
+inline constexpr const char* kTerrestrial = "[Main]\nMeterMode=0\nBand=0\n";
+inline constexpr const char* kSatellite = "[Main]\nMeterMode=0\nBand=1\n";
+
+// One group "G1" with two programs and one point holding three measurements.
+inline void WriteOneGroup(const TempDir& dir, const std::string& group = "G1") {
+  const std::string g = "log/" + group;
+  dir.write(g + "/" + group + ".grp", "[Options]\nFmPause=1\n");
+  dir.write(g + "/prog/P1.prg", kTerrestrial);
+  dir.write(g + "/prog/P2.prg", kSatellite);
+  for (const char* m : {"M1", "M2", "M3"}) dir.write(g + "/meas/PT1/" + m + ".mes", kTerrestrial);
+}
+
+// The nodes of the tree, depth first.
+inline std::vector<QTreeWidgetItem*> AllNodes(QTreeWidget* tree) {
+  std::vector<QTreeWidgetItem*> out;
+  std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* n) {
+    out.push_back(n);
+    for (int i = 0; i < n->childCount(); ++i) walk(n->child(i));
+  };
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) walk(tree->topLevelItem(i));
+  return out;
+}
+
+// Every model object the datalogger holds now.
+inline std::set<const TCompoBase*> LiveObjects(const Tdatalogger& d) {
+  std::set<const TCompoBase*> live{&d};
+  for (const auto& g : d.Groups) {
+    live.insert({g.get(), g->Programs.get(), g->Points.get()});
+    for (const auto& p : g->Programs->Programs) live.insert(p.get());
+    for (const auto& pt : g->Points->Points) {
+      live.insert(pt.get());
+      for (const auto& m : pt->Measurements) live.insert(m.get());
+    }
+  }
+  return live;
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+
+  // Imports folder through the picker, as if the user had chosen it.
+  void Import(const std::string& folder) {
+    form->Picker = [folder, this](const QString& title, const QString&, const QString& initial, QString& out) {
+      picker_title = title;
+      picker_initial = initial;
+      out = QString::fromStdString(folder);
+      return true;
+    };
+    form->AImport1Execute();
+  }
+
+  QTreeWidgetItem* Node(const std::string& text) const {
+    for (QTreeWidgetItem* n : AllNodes(form->TV1))
+      if (n->text(0).toStdString() == text) return n;
+    return nullptr;
+  }
+
+  std::unique_ptr<TForm1> form;
+  QString picker_title, picker_initial;
+};
+
+}  // namespace kyp::test

@@ -1,0 +1,111 @@
+#include "ui/group_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "tables/ui_texts.h"
+#include "ui/entry_object.h"
+#include "ui/named_controls.h"
+#include "ui/qt_text.h"
+#include "ui/widgets.h"
+
+namespace kyp {
+
+namespace tx = ui_text;
+
+TGroupPage::TGroupPage(QWidget* parent) : QWidget(parent) {
+  setObjectName("TabGrp");
+  auto* col = new QVBoxLayout(ScrollingContent(this));
+  auto* top = new QHBoxLayout;
+  LCurrentGrp1 = NewLabel(this, "LCurrentGrp1");
+  CBlistgrp1 = NewList(this, "CBlistgrp1");
+  CBlistgrp1->setMinimumWidth(200);
+  top->addWidget(LCurrentGrp1);
+  top->addWidget(CBlistgrp1);
+  top->addStretch(1);
+  col->addLayout(top);
+
+  GBoptions = NewBox(this, "GBoptions");
+  auto* grid = new QGridLayout(GBoptions);
+  CBGrpFM = new QCheckBox(GBoptions);
+  CBGrpFM->setObjectName("CBGrpFM");
+  CBGrpBandPause = new QCheckBox(GBoptions);
+  CBGrpBandPause->setObjectName("CBGrpBandPause");
+  RGGrpMeasureType = new TRadioGroup({QString(), QString()}, 2, GBoptions);
+  RGGrpMeasureType->setObjectName("RGGrpMeasureType");
+  RGGrpMeasureType->SetItemIndex(0);
+  LRepeticion = NewLabel(GBoptions, "LRepeticion");
+  EGrprepetition = NewEdit(GBoptions, "EGrprepetition", tx::kEGrprepetitionDesign);
+  LPeriodo = NewLabel(GBoptions, "LPeriodo");
+  EGrpPeriod = NewEdit(GBoptions, "EGrpPeriod", tx::kEGrpPeriodDesign);
+  grid->addWidget(CBGrpFM, 0, 0, 1, 2);
+  grid->addWidget(CBGrpBandPause, 1, 0, 1, 2);
+  grid->addWidget(RGGrpMeasureType, 2, 0, 1, 2);
+  grid->addWidget(LRepeticion, 3, 0);
+  grid->addWidget(EGrprepetition, 3, 1);
+  grid->addWidget(LPeriodo, 4, 0);
+  grid->addWidget(EGrpPeriod, 4, 1);
+  grid->setColumnStretch(2, 1);
+  col->addWidget(GBoptions);
+  col->addStretch(1);
+}
+
+void TGroupPage::ApplyCaptions() {
+  LCurrentGrp1->setText(Q(tx::kLCurrentGrp1));
+  GBoptions->setTitle(Q(tx::kGBoptions));
+  CBGrpFM->setText(Q(tx::kCBGrpFM));
+  CBGrpBandPause->setText(Q(tx::kCBGrpBandPause));
+  RGGrpMeasureType->setTitle(Q(tx::kRGGrpMeasureType));
+  RGGrpMeasureType->SetItemText(0, Q(tx::kRGGrpMeasureTypeItem0));
+  RGGrpMeasureType->SetItemText(1, Q(tx::kRGGrpMeasureTypeItem1));
+  LRepeticion->setText(Q(tx::kLRepeticion));
+  LPeriodo->setText(Q(tx::kLPeriodo));
+}
+
+void TGroupPage::MakeReadOnly() {
+  GBoptions->setEnabled(false);
+  EGrprepetition->setReadOnly(true);
+  EGrpPeriod->setReadOnly(true);
+  CBlistgrp1->setEnabled(false);
+}
+
+void TGroupPage::FillGroupList(const Tdatalogger& d) {
+  CBlistgrp1->setUpdatesEnabled(false);
+  CBlistgrp1->clear();
+  for (const auto& g : d.Groups) CBlistgrp1->addItem(Q(g->Name), EntryObject(g.get()));
+  CBlistgrp1->setUpdatesEnabled(true);
+  if (CBlistgrp1->count() > 0) {
+    CBlistgrp1->setCurrentIndex(0);
+    ShowGroupOptions(0);
+  }
+}
+
+// The options display lands here: FmPause, BandPause, MeasureType, Repetition and Period of GroupAt(i).
+void TGroupPage::ShowGroupOptions(int) {}
+
+int TGroupPage::SelectGroup(const TGrupo* g) {
+  const int found = EntryIndex(CBlistgrp1, g);
+  if (found >= 0) {
+    const QSignalBlocker quiet(CBlistgrp1);
+    CBlistgrp1->setCurrentIndex(found);
+  }
+  ShowGroupOptions(CBlistgrp1->currentIndex());
+  return found;
+}
+
+TGrupo* TGroupPage::GroupAt(int i) const {
+  if (i < 0 || i >= CBlistgrp1->count()) return nullptr;
+  return dynamic_cast<TGrupo*>(ObjectOfEntry(CBlistgrp1->itemData(i)));
+}
+
+int TGroupPage::CurrentIndex() const { return CBlistgrp1->currentIndex(); }
+
+int TGroupPage::Count() const { return CBlistgrp1->count(); }
+
+}  // namespace kyp

@@ -1,0 +1,48 @@
+#pragma once
+// The Groups tab: the current group and the measuring options stored with it.
+#include <QWidget>
+
+#include "model/tipos.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace kyp {
+
+class TRadioGroup;
+
+class TGroupPage : public QWidget {
+ public:
+  explicit TGroupPage(QWidget* parent = nullptr);
+
+  void ApplyCaptions();
+  // The panel is display-only.
+  void MakeReadOnly();
+
+  // Refills CBlistgrp1 with the groups of d in model order and makes the first current.
+  void FillGroupList(const Tdatalogger& d);
+  // Shows the options of the group at index i of CBlistgrp1.
+  void ShowGroupOptions(int i);
+  // Makes g the current entry of CBlistgrp1, without a change event; its index there, or -1.
+  int SelectGroup(const TGrupo* g);
+  // The group of entry i of CBlistgrp1; none for no such entry.
+  TGrupo* GroupAt(int i) const;
+  int CurrentIndex() const;
+  int Count() const;
+
+  QLabel* LCurrentGrp1 = nullptr;
+  QComboBox* CBlistgrp1 = nullptr;
+  QGroupBox* GBoptions = nullptr;
+  QCheckBox* CBGrpFM = nullptr;
+  QCheckBox* CBGrpBandPause = nullptr;
+  TRadioGroup* RGGrpMeasureType = nullptr;
+  QLabel* LRepeticion = nullptr;
+  QLineEdit* EGrprepetition = nullptr;
+  QLabel* LPeriodo = nullptr;
+  QLineEdit* EGrpPeriod = nullptr;
+};
+
+}  // namespace kyp

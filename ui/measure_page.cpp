@@ -1,0 +1,145 @@
+#include "ui/measure_page.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "tables/ui_texts.h"
+#include "ui/named_controls.h"
+#include "ui/qt_text.h"
+
+namespace kyp {
+
+namespace tx = ui_text;
+
+namespace {
+
+// Sets the first pane of a two-pane splitter, the second taking the rest of total.
+void SetFirstPane(QSplitter* s, int first, int total) {
+  const int rest = std::max(0, total - s->handleWidth() - first);
+  s->setSizes({first, rest});
+}
+
+// A horizontal splitter filling panel.
+QSplitter* PanelSplitter(QWidget* panel, const char* name) {
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* s = new QSplitter(Qt::Horizontal, panel);
+  s->setObjectName(name);
+  row->addWidget(s);
+  return s;
+}
+
+// A chart view filling panel, its chart holding series and no legend.
+QChartView* PanelChart(QWidget* panel, const char* name, QAbstractSeries* series, QChart* chart) {
+  auto* fill = new QVBoxLayout(panel);
+  fill->setContentsMargins(0, 0, 0, 0);
+  chart->addSeries(series);
+  chart->legend()->hide();
+  auto* view = new QChartView(chart, panel);
+  view->setObjectName(name);
+  fill->addWidget(view);
+  return view;
+}
+
+void SetChartCaptions(QChartView* view, std::string_view title, std::string_view series) {
+  view->chart()->setTitle(Q(title));
+  if (!view->chart()->series().isEmpty()) view->chart()->series().first()->setName(Q(series));
+}
+
+}  // namespace
+
+TMeasurePage::TMeasurePage(QWidget* parent) : QWidget(parent) {
+  setObjectName("Tabmeasures");
+  auto* fill = new QVBoxLayout(this);
+  fill->setContentsMargins(0, 0, 0, 0);
+
+  Splitter3 = new QSplitter(Qt::Vertical, this);
+  Splitter3->setObjectName("Splitter3");
+  fill->addWidget(Splitter3);
+
+  Panel2 = NewPanel(Splitter3, "Panel2");
+  Splitter2 = PanelSplitter(Panel2, "Splitter2");
+  LVMedida = new QTreeWidget(Splitter2);
+  LVMedida->setObjectName("LVMedida");
+  LVMedida->setColumnCount(2);
+  LVMedida->setRootIsDecorated(false);
+  LVMedida->setColumnWidth(0, 80);
+  LVMedida->setColumnWidth(1, 130);
+  LVMedida->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Panel5 = NewPanel(Splitter2, "Panel5");
+  {
+    auto* chart = new QChart;
+    Chart1 = PanelChart(Panel5, "Chart1", new QAreaSeries(new QLineSeries(chart)), chart);
+  }
+  Splitter2->addWidget(LVMedida);
+  Splitter2->addWidget(Panel5);
+
+  Panel4 = NewPanel(Splitter3, "Panel4");
+  Splitter4 = PanelSplitter(Panel4, "Splitter4");
+  Panel3 = NewPanel(Splitter4, "Panel3");
+  {
+    auto* p3 = new QVBoxLayout(Panel3);
+    p3->setContentsMargins(0, 0, 0, 0);
+    Image1 = NewLabel(Panel3, "Image1");
+    Image1->setAlignment(Qt::AlignCenter);
+    p3->addWidget(Image1);
+  }
+  Panel6 = NewPanel(Splitter4, "Panel6");
+  {
+    auto* chart = new QChart;
+    Chart2 = PanelChart(Panel6, "Chart2", new QLineSeries(chart), chart);
+  }
+  Splitter4->addWidget(Panel3);
+  Splitter4->addWidget(Panel6);
+
+  Splitter3->addWidget(Panel2);
+  Splitter3->addWidget(Panel4);
+  // The panes must be free to take the halves that SplitInHalves gives them.
+  for (QWidget* w : {static_cast<QWidget*>(Panel2), Panel4, static_cast<QWidget*>(LVMedida), Panel5, Panel3, Panel6,
+                     static_cast<QWidget*>(Chart1), static_cast<QWidget*>(Chart2)})
+    w->setMinimumSize(1, 1);
+  for (QSplitter* s : {Splitter2, Splitter3, Splitter4}) s->setChildrenCollapsible(false);
+  Splitter3->setSizes({201, 201});
+  Splitter2->setSizes({249, 249});
+  Splitter4->setSizes({249, 249});
+
+  connect(Splitter2, &QSplitter::splitterMoved, this, [this] { Splitter2Moved(); });
+  connect(Splitter4, &QSplitter::splitterMoved, this, [this] { Splitter4Moved(); });
+}
+
+void TMeasurePage::ApplyCaptions() {
+  LVMedida->setHeaderLabels({Q(tx::kLVMedidaColumn0), Q(tx::kLVMedidaColumn1)});
+  SetChartCaptions(Chart1, tx::kChart1Title, tx::kChart1SeriesTitle);
+  SetChartCaptions(Chart2, tx::kChart2Title, tx::kChart2SeriesTitle);
+}
+
+void TMeasurePage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  SplitInHalves();
+}
+
+void TMeasurePage::SplitInHalves() {
+  const int h = height();
+  const int w = width();
+  SetFirstPane(Splitter3, h / 2, h);
+  SetFirstPane(Splitter2, w / 2, w);
+  SetFirstPane(Splitter4, w / 2, w);
+}
+
+void TMeasurePage::Splitter2Moved() { SetFirstPane(Splitter4, LVMedida->width(), Panel4->width()); }
+
+void TMeasurePage::Splitter4Moved() { SetFirstPane(Splitter2, Panel3->width(), Panel2->width()); }
+
+// The value list, the spectrum, the picture and the sync line of the measurement land here.
+void TMeasurePage::ShowMeasurement(const Tdatalogger&, int, int, int) {}
+
+}  // namespace kyp

@@ -1,0 +1,50 @@
+#pragma once
+// TV1: the datalogger's groups, programs, points and measurements as a tree of model objects.
+#include <QTreeWidget>
+
+#include <string>
+
+#include "model/tipos.h"
+
+namespace kyp {
+
+// A node of TV1: it refers to a model object, which the datalogger owns.
+class TTreeNode;
+
+// Where a measurement node sits: its group and its indexes there.
+struct TMeasurementPlace {
+  TGrupo* Group = nullptr;  // none: the node is not placed under a group
+  int Point = -1;           // -1: the point is not among the group's points
+  int Measurement = -1;
+};
+
+class TNavigationTree : public QTreeWidget {
+ public:
+  explicit TNavigationTree(QWidget* parent = nullptr);
+
+  // Empties the tree down to the root node of d.
+  QTreeWidgetItem* ResetTree(Tdatalogger* d);
+  // The whole tree of d, every folder open, the root current.
+  void RebuildTree(Tdatalogger* d);
+  void AddGroupNodes(QTreeWidgetItem* node);
+  void AddMeasurementNodes(QTreeWidgetItem* node);
+  void TV1Expanded(QTreeWidgetItem* node);
+  void TV1Collapsed(QTreeWidgetItem* node);
+
+  // The model object of a node; none for no node or a node without data.
+  static TCompoBase* NodeData(const QTreeWidgetItem* node);
+  static int NodeImage(const QTreeWidgetItem* node);
+  static int NodeSelectedImage(const QTreeWidgetItem* node);
+  // The group of a program node (two levels up); none when there is none.
+  static TGrupo* ProgramGroup(const QTreeWidgetItem* node);
+  static TMeasurementPlace MeasurementPlace(const QTreeWidgetItem* node);
+
+ private:
+  TTreeNode* AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data);
+  void ExpandNode(QTreeWidgetItem* node);
+  void ExpandAllNodes();
+  static bool IsFolderNode(const QTreeWidgetItem* node);
+  static void SetNodeImage(QTreeWidgetItem* node, int image);
+};
+
+}  // namespace kyp

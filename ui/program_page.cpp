@@ -1,0 +1,281 @@
+#include "ui/program_page.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <initializer_list>
+#include <utility>
+
+#include "tables/ui_texts.h"
+#include "tables/value_lists.h"
+#include "ui/combo_target.h"
+#include "ui/entry_object.h"
+#include "ui/named_controls.h"
+#include "ui/qt_text.h"
+
+namespace kyp {
+
+namespace tx = ui_text;
+
+namespace {
+
+using Rows = std::initializer_list<std::pair<QWidget*, QWidget*>>;
+
+// Lays out label and field side by side, one pair a row, the rest of the box empty below.
+void LabelledRows(QGridLayout* grid, Rows rows) {
+  int i = 0;
+  for (auto [label, field] : rows) {
+    grid->addWidget(label, i, 0);
+    grid->addWidget(field, i++, 1);
+  }
+  grid->setRowStretch(i, 1);
+}
+
+void LabelledRows(QGroupBox* box, Rows rows) { LabelledRows(new QGridLayout(box), rows); }
+
+// A row of controls without margins, in a widget of its own.
+QHBoxLayout* Row(QWidget* w) {
+  auto* row = new QHBoxLayout(w);
+  row->setContentsMargins(0, 0, 0, 0);
+  return row;
+}
+
+}  // namespace
+
+TProgramPage::TProgramPage(const TlistaStandard& standards, const TListaOscLocalFI& oscillators, QWidget* parent)
+    : QWidget(parent), standards_(standards), oscillators_(oscillators) {
+  setObjectName("Tabprg");
+  CreateGeneralBox();
+  CreateSettingBoxes();
+  QWidget* demod = CreateDemodulatorBoxes();
+
+  auto* grid = new QGridLayout(ScrollingContent(this));
+  grid->addWidget(gbvarios, 0, 0, 2, 1);
+  grid->addWidget(GBSUPPLY1, 0, 1);
+  grid->addWidget(GBaudioanalog1, 1, 1);
+  grid->addWidget(GBSPECTRO1, 2, 0);
+  grid->addWidget(demod, 2, 1, 2, 1);
+  grid->setRowStretch(3, 1);
+  grid->setColumnStretch(2, 1);
+}
+
+void TProgramPage::CreateGeneralBox() {
+  gbvarios = NewBox(this, "gbvarios");
+  LNombre = NewLabel(gbvarios, "LNombre");
+  CBprgName = new QComboBox(gbvarios);
+  CBprgName->setObjectName("CBprgName");
+  CBprgName->setEditable(true);
+  LBVM1 = NewLabel(gbvarios, "LBVM1");
+  CBVM1 = NewList(gbvarios, "CBVM1");
+  LBanda = NewLabel(gbvarios, "LBanda");
+  Pband = NewPanel(gbvarios, "Pband");
+  {
+    QHBoxLayout* row = Row(Pband);
+    auto* group = new QButtonGroup(Pband);
+    SPband0 = NewSpeedButton(Pband, "SPband0", SettingIcon::Aerial, group);
+    SPband2 = NewSpeedButton(Pband, "SPband2", SettingIcon::Cable, group);
+    SPBand1 = NewSpeedButton(Pband, "SPBand1", SettingIcon::Satellite, group);
+    SPband0->setChecked(true);
+    row->addWidget(SPband0);
+    row->addWidget(SPband2);
+    row->addWidget(SPBand1);
+    row->addStretch(1);
+  }
+  Ltipo = NewLabel(gbvarios, "Ltipo");
+  Panel7 = NewPanel(gbvarios, "Panel7");
+  {
+    QHBoxLayout* row = Row(Panel7);
+    auto* group = new QButtonGroup(Panel7);
+    Sptipo0 = NewSpeedButton(Panel7, "Sptipo0", SettingIcon::Sine, group);
+    Sptipo1 = NewSpeedButton(Panel7, "Sptipo1", SettingIcon::Square, group);
+    Sptipo0->setChecked(true);
+    row->addWidget(Sptipo0);
+    row->addWidget(Sptipo1);
+    row->addStretch(1);
+  }
+  LBSTD1 = NewLabel(gbvarios, "LBSTD1");
+  // The standard and the oscillator list share one place; one of them shows.
+  auto* std_place = new QWidget(gbvarios);
+  {
+    QHBoxLayout* row = Row(std_place);
+    Standard_PTerr = NewList(std_place, "Standard_PTerr");
+    CBOSCLOCALSAT = NewList(std_place, "CBOSCLOCALSAT");
+    CBOSCLOCALSAT->hide();
+    row->addWidget(Standard_PTerr);
+    row->addWidget(CBOSCLOCALSAT);
+  }
+  LFrecuency = NewLabel(gbvarios, "LFrecuency");
+  auto* freq = new QWidget(gbvarios);
+  {
+    QHBoxLayout* row = Row(freq);
+    Efrec = NewEdit(freq, "Efrec", tx::kEfrecDesign);
+    Label1 = NewLabel(freq, "Label1");
+    Label1->setText(Q(tx::kLabel1));
+    row->addWidget(Efrec);
+    row->addWidget(Label1);
+  }
+  LCanal = NewLabel(gbvarios, "LCanal");
+  CBchannel = NewList(gbvarios, "CBchannel");
+  LabelledRows(new QGridLayout(gbvarios), {{LNombre, CBprgName},
+                                           {LBVM1, CBVM1},
+                                           {LBanda, Pband},
+                                           {Ltipo, Panel7},
+                                           {LBSTD1, std_place},
+                                           {LFrecuency, freq},
+                                           {LCanal, CBchannel}});
+}
+
+void TProgramPage::CreateSettingBoxes() {
+  GBSUPPLY1 = NewBox(this, "GBSUPPLY1");
+  LVoltage1 = NewLabel(GBSUPPLY1, "LVoltage1");
+  CBVolt1 = NewList(GBSUPPLY1, "CBVolt1");
+  Ltone22K1 = NewLabel(GBSUPPLY1, "Ltone22K1");
+  CBTone1 = NewList(GBSUPPLY1, "CBTone1");
+  LDiseqc1 = NewLabel(GBSUPPLY1, "LDiseqc1");
+  CBDS1 = NewList(GBSUPPLY1, "CBDS1");
+  LabelledRows(GBSUPPLY1, {{LVoltage1, CBVolt1}, {Ltone22K1, CBTone1}, {LDiseqc1, CBDS1}});
+
+  GBaudioanalog1 = NewBox(this, "GBaudioanalog1");
+  LIndexaudioan1 = NewLabel(GBaudioanalog1, "LIndexaudioan1");
+  CBAudioCarrier1 = NewList(GBaudioanalog1, "CBAudioCarrier1");
+  LEAudioCarrier3 = NewLabel(GBaudioanalog1, "LEAudioCarrier3");
+  auto* carrier = new QWidget(GBaudioanalog1);
+  {
+    QHBoxLayout* row = Row(carrier);
+    EAudiocarrier3 = NewEdit(carrier, "EAudiocarrier3", tx::kEAudiocarrier3Design);
+    LMHz3 = NewLabel(carrier, "LMHz3");
+    row->addWidget(EAudiocarrier3);
+    row->addWidget(LMHz3);
+  }
+  LabelledRows(GBaudioanalog1, {{LIndexaudioan1, CBAudioCarrier1}, {LEAudioCarrier3, carrier}});
+  // Shown only for the variable audio carrier.
+  for (QWidget* w : std::initializer_list<QWidget*>{LEAudioCarrier3, EAudiocarrier3, LMHz3}) w->hide();
+
+  GBSPECTRO1 = NewBox(this, "GBSPECTRO1");
+  LDefSpectrumSpan1 = NewLabel(GBSPECTRO1, "LDefSpectrumSpan1");
+  CBSpan0 = NewList(GBSPECTRO1, "CBSpan0");
+  LFilter1 = NewLabel(GBSPECTRO1, "LFilter1");
+  CBFilter1 = NewList(GBSPECTRO1, "CBFilter1");
+  LabelledRows(GBSPECTRO1, {{LDefSpectrumSpan1, CBSpan0}, {LFilter1, CBFilter1}});
+}
+
+QWidget* TProgramPage::CreateDemodulatorBoxes() {
+  // The three demodulator boxes lie at the same place; at most one shows.
+  auto* demod = new QWidget(this);
+  auto* demod_stack = new QGridLayout(demod);
+  demod_stack->setContentsMargins(0, 0, 0, 0);
+  GB_COFDM = NewBox(demod, "GB_COFDM");
+  LMode1 = NewLabel(GB_COFDM, "LMode1");
+  CBMODECOFDM = NewList(GB_COFDM, "CBMODECOFDM");
+  LSpectrumInv1 = NewLabel(GB_COFDM, "LSpectrumInv1");
+  CBSpectrumINV1 = NewList(GB_COFDM, "CBSpectrumINV1");
+  LGI = NewLabel(GB_COFDM, "LGI");
+  CBIGCOFDM = NewList(GB_COFDM, "CBIGCOFDM");
+  LBWCOFDM = NewLabel(GB_COFDM, "LBWCOFDM");
+  CBBWCOFDM = NewList(GB_COFDM, "CBBWCOFDM");
+  LPrioCofdm = NewLabel(GB_COFDM, "LPrioCofdm");
+  CBPRCOFDM = NewList(GB_COFDM, "CBPRCOFDM");
+  LOffsetCOFDM = NewLabel(GB_COFDM, "LOffsetCOFDM");
+  CBOFFSETCOFDM = NewList(GB_COFDM, "CBOFFSETCOFDM");
+  LabelledRows(GB_COFDM, {{LMode1, CBMODECOFDM},
+                          {LSpectrumInv1, CBSpectrumINV1},
+                          {LGI, CBIGCOFDM},
+                          {LBWCOFDM, CBBWCOFDM},
+                          {LPrioCofdm, CBPRCOFDM},
+                          {LOffsetCOFDM, CBOFFSETCOFDM}});
+
+  GBQPSK = NewBox(demod, "GBQPSK");
+  LMode2 = NewLabel(GBQPSK, "LMode2");
+  CBMODEQPSK = NewList(GBQPSK, "CBMODEQPSK");
+  LSpectrumInv3 = NewLabel(GBQPSK, "LSpectrumInv3");
+  CBSpectrumINV3 = NewList(GBQPSK, "CBSpectrumINV3");
+  LSymbolrate1 = NewLabel(GBQPSK, "LSymbolrate1");
+  Esymbolrate = NewEdit(GBQPSK, "Esymbolrate", tx::kEsymbolrateDesign);
+  LabelledRows(GBQPSK, {{LMode2, CBMODEQPSK}, {LSpectrumInv3, CBSpectrumINV3}, {LSymbolrate1, Esymbolrate}});
+
+  GBQAM = NewBox(demod, "GBQAM");
+  LSpectrumInv2 = NewLabel(GBQAM, "LSpectrumInv2");
+  CBSpectrumINV2 = NewList(GBQAM, "CBSpectrumINV2");
+  LConstelacion = NewLabel(GBQAM, "LConstelacion");
+  CBConstellationQAM = NewList(GBQAM, "CBConstellationQAM");
+  // Its entries are fixed at creation, "64" selected; the run-time fill leaves this combo alone.
+  FillCombo(CBConstellationQAM, kQamConstellationList, 2);
+  LSymbolrate2 = NewLabel(GBQAM, "LSymbolrate2");
+  ESymbolrateQAM = NewEdit(GBQAM, "ESymbolrateQAM", tx::kESymbolrateQAMDesign);
+  LabelledRows(GBQAM,
+               {{LSpectrumInv2, CBSpectrumINV2}, {LConstelacion, CBConstellationQAM}, {LSymbolrate2, ESymbolrateQAM}});
+  for (QGroupBox* box : {GB_COFDM, GBQPSK, GBQAM}) {
+    demod_stack->addWidget(box, 0, 0, Qt::AlignTop);
+    box->hide();  // shown for a digital carrier, by band
+  }
+  return demod;
+}
+
+void TProgramPage::ApplyCaptions() {
+  LNombre->setText(Q(tx::kLNombre));
+  LBanda->setText(Q(tx::kLBanda));
+  Ltipo->setText(Q(tx::kLtipo));
+  LFrecuency->setText(Q(tx::kLFrecuency));
+  LCanal->setText(Q(tx::kLCanal));
+  LBVM1->setText(Q(tx::kLBVM1));
+  LBSTD1->setText(Q(tx::kLBSTD1));
+  GBSUPPLY1->setTitle(Q(tx::kGBSUPPLY1));
+  LVoltage1->setText(Q(tx::kLVoltage1));
+  Ltone22K1->setText(Q(tx::kLtone22K1));
+  LDiseqc1->setText(Q(tx::kLDiseqc1));
+  GBaudioanalog1->setTitle(Q(tx::kGBaudioanalog1));
+  LIndexaudioan1->setText(Q(tx::kLIndexaudioan1));
+  LEAudioCarrier3->setText(Q(tx::kLEAudioCarrier3));
+  LMHz3->setText(Q(tx::kLMHz3));
+  GBSPECTRO1->setTitle(Q(tx::kGBSPECTRO1));
+  LDefSpectrumSpan1->setText(Q(tx::kLDefSpectrumSpan1));
+  LFilter1->setText(Q(tx::kLFilter1));
+  GB_COFDM->setTitle(Q(tx::kGB_COFDM));
+  LMode1->setText(Q(tx::kLMode1));
+  LMode2->setText(Q(tx::kLMode2));
+  LSpectrumInv1->setText(Q(tx::kLSpectrumInv1));
+  LSpectrumInv2->setText(Q(tx::kLSpectrumInv2));
+  LSpectrumInv3->setText(Q(tx::kLSpectrumInv3));
+  LGI->setText(Q(tx::kLGI));
+  LBWCOFDM->setText(Q(tx::kLBWCOFDM));
+  LOffsetCOFDM->setText(Q(tx::kLOffsetCOFDM));
+  LConstelacion->setText(Q(tx::kLConstelacion));
+  LSymbolrate1->setText(Q(tx::kLSymbolrate1));
+  LSymbolrate2->setText(Q(tx::kLSymbolrate2));
+  GBQAM->setTitle(Q(tx::kGBQAM));
+  GBQPSK->setTitle(Q(tx::kGBQPSK));
+  LPrioCofdm->setText(Q(tx::kLPrioCofdm));
+}
+
+void TProgramPage::MakeReadOnly() {
+  for (QWidget* w : {GBSUPPLY1, GBaudioanalog1, GBQPSK, GBQAM, GB_COFDM, GBSPECTRO1, gbvarios}) w->setEnabled(false);
+}
+
+// ---- filled by the program panel ---------------------------------------------------------------
+
+// The start-up fill of the settings combos lands here (FillCombo with the value lists of tables/).
+void TProgramPage::FillSettingLists() {}
+
+void TProgramPage::FillProgramNames(const TGrupo& g) {
+  CBprgName->clear();
+  CBprgName->setUpdatesEnabled(false);
+  for (const auto& p : g.Programs->Programs) CBprgName->addItem(Q(p->Name), EntryObject(p.get()));
+  CBprgName->setUpdatesEnabled(true);
+  if (CBprgName->count() > 0) CBprgName->setCurrentIndex(0);
+  CBprgName->repaint();
+}
+
+void TProgramPage::SelectProgram(const TPrograma* p) { CBprgName->setCurrentIndex(EntryIndex(CBprgName, p)); }
+
+// The common display steps of a program land here, shared with ShowMeasurementSettings.
+void TProgramPage::ShowProgram(const Tdatalogger&, int, int) {}
+
+void TProgramPage::ShowMeasurementSettings(Tmedida*) {}
+
+}  // namespace kyp

@@ -4,7 +4,7 @@
 //   floor  - list every folder and open, read and close every file the import reads
 //            (.mes .spc .vid .prg .grp .txt); the .jpg files are only stat()ed, as the import
 //            only checks that they are there;
-//   import - kyp::ImportFolder into a fresh Tdatalogger (scan, prune, load).
+//   import - kyp::ImportFolder into a fresh Tdatalogger (scan, prune, count, load).
 // Targets: median import <= 1.5 x median floor; heap held by the model after the import (and the
 // peak during it) <= 2 x the bytes of the .spc and .vid files + 1 MiB. Exit status 1 when a target
 // is missed, 2 on a wrong call or a failure.
@@ -28,8 +28,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/import.h"
 #include "model/tipos.h"
-#include "tools/export_json.h"
 #include "tools/sample_writer.h"
 
 // ---- heap accounting --------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // Errors that stop an import. Their messages name the file concerned, so that a technician
 // can tell which of thousands of files is damaged.
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,5 +28,10 @@ class IoError : public KypError {
  public:
   using KypError::KypError;
 };
+
+// "Cannot read PATH: REASON", the reason being the system's text for err.
+inline IoError CannotRead(std::string_view path, int err) {
+  return IoError(std::string(ui_text::kCannotRead) + " " + std::string(path) + ": " + std::strerror(err));
+}
 
 }  // namespace kyp

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "files/errors.h"
 
@@ -54,7 +53,7 @@ bool Present(const Times& t) {
 }
 
 [[noreturn]] void ThrowIo(const std::string& path, int err) {
-  throw IoError(std::string(ui_text::kCannotRead) + " " + path + ": " + std::strerror(err));
+  throw CannotRead(path, err);
 }
 
 }  // namespace

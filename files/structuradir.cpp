@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "files/folder_listing.h"
 #include "files/paths.h"
 #include "files/text.h"
 
@@ -35,15 +36,14 @@ bool MatchesMask(const std::string& mask, const char* name) {
 }
 
 void ScanInto(const std::string& dir, const std::string& mask, TStructuradir& node, std::set<FolderId>& seen) {
-  DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return;  // unreadable: no entries
-  while (const dirent* e = ::readdir(d)) {
-    const char* name = e->d_name;
-    if (std::string_view(name) == "." || std::string_view(name) == "..") continue;
+  const auto listing = ListFolder(dir);
+  if (!listing) return;  // unreadable: no entries
+  for (const FolderEntry& e : *listing) {
+    const char* name = e.Name.c_str();
     if (!MatchesMask(mask, name)) continue;
-    std::string full = JoinPath(dir, name);
+    std::string full = JoinPath(dir, e.Name);
     FolderId id{};
-    switch (KindOf(full, e->d_type, id)) {
+    switch (KindOf(full, e.Type, id)) {
       case Kind::Folder: {
         if (!seen.insert(id).second) break;  // already listed elsewhere in this scan
         auto child = std::make_unique<TStructuradir>();
@@ -60,7 +60,6 @@ void ScanInto(const std::string& dir, const std::string& mask, TStructuradir& no
         break;
     }
   }
-  ::closedir(d);
 }
 
 std::string_view StripPrefix(std::string_view path, std::string_view prefix) {
@@ -89,16 +88,15 @@ bool IsDataloggerFile(std::string_view path) {
 std::string FindLogFolder(const std::string& path) {
   // An empty path is the current folder: its log is ./log, not /log.
   const std::string dir = path.empty() ? "." : TrimTrailingBackslashes(path);
-  DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return {};
+  const auto listing = ListFolder(dir);
+  if (!listing) return {};
   std::string found;
-  while (const dirent* e = ::readdir(d)) {
-    if (AsciiIEquals(e->d_name, "log")) {
-      found = JoinPath(dir, e->d_name);
+  for (const FolderEntry& e : *listing) {
+    if (AsciiIEquals(e.Name, "log")) {
+      found = JoinPath(dir, e.Name);
       break;
     }
   }
-  ::closedir(d);
   return found;
 }
 
@@ -128,7 +126,8 @@ void PruneGroupFolders(TStructuradir& root) {
     // (a folder such as /home/u/measurements) must not keep every group.
     const std::size_t below = entries[i].Path.size();
     for (const auto& e : child->Entries) {
-      if (std::string_view(e.Path).substr(below).find("/meas") != std::string_view::npos) {
+      // Any letter case, as the walk accepts: a FAT card can list "MEAS".
+      if (AsciiIContains(std::string_view(e.Path).substr(below), "/meas")) {
         has_meas = true;
         break;
       }

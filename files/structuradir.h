@@ -16,7 +16,7 @@ struct TStructuradirEntry {
 
 class TStructuradir {
  public:
-  // Entries in listing order; nothing is sorted.
+  // Entries of each folder sorted by name (NameLess), folders and files mixed.
   std::vector<TStructuradirEntry> Entries;
   // Root: the datalogger folder itself. Other nodes: the folder that holds the one described.
   std::string ParentPath;
@@ -37,7 +37,7 @@ int CountEntries(const TStructuradir* node);
 void ScanFolder(const std::string& dir, const std::string& mask, TStructuradir& node);
 // mes, spc, vid, jpg, grp, prg or txt, letter case ignored.
 bool IsDataloggerFile(std::string_view path);
-// The "log" entry (any letter case) directly inside path, as path + "/" + its stored name;
+// The first "log" entry by name (any letter case) directly inside path, as path + "/" + its stored name;
 // empty when there is none.
 std::string FindLogFolder(const std::string& path);
 

@@ -30,6 +30,9 @@ inline bool AsciiIEquals(std::string_view a, std::string_view b) {
   return true;
 }
 bool AsciiIContains(std::string_view haystack, std::string_view needle);
+// Name order of the lists: ASCII letters compared without case, then byte by byte
+// ("p01" < "P02" < "p02" < "p10").
+bool NameLess(std::string_view a, std::string_view b);
 
 // Blanks and control characters (codes up to 32) removed from both ends.
 std::string_view Trim(std::string_view s);

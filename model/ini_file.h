@@ -2,12 +2,14 @@
 // The meter's section/key settings files: parsed once, then every key is answered from memory.
 // Section and key names ignore letter case; the first occurrence of a section or key wins.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "files/errors.h"
 #include "files/file_lookup.h"
 
 namespace kyp {
@@ -78,5 +80,14 @@ class IniWriter {
   std::string path_;
   std::vector<Section> sections_;
 };
+
+// Reads an integer key into a field, stopping with a range error when it does not fit.
+template <class T>
+void ReadField(const IniFile& ini, std::string_view section, std::string_view key, T& field, std::int64_t def,
+               std::int64_t lo = std::numeric_limits<T>::min(), std::int64_t hi = std::numeric_limits<T>::max()) {
+  const std::int64_t v = ini.ReadInteger(section, key, static_cast<std::int32_t>(def));
+  if (v < lo || v > hi) throw RangeError(ini.FileName(), section, key, ini.Value(section, key).value_or(""));
+  field = static_cast<T>(v);
+}
 
 }  // namespace kyp

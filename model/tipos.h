@@ -2,7 +2,8 @@
 // The object model of one imported datalogger: a strict ownership tree.
 //   Tdatalogger -> TGrupo -> TListaProgramas -> TPrograma
 //                         -> TlistaPuntoMedidas -> TPuntodemedida -> Tmedida
-// Every object is created with its owner and destroyed by it.
+// Every object is created with its owner and destroyed by it. The readers live by concern:
+// program_settings.cpp, measure_files.cpp, data_blocks.cpp; the folder walk in import.cpp.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,19 +18,12 @@ namespace kyp {
 class IniFile;
 class IniWriter;
 class TGrupo;
+class TProgressSink;
 class TStructuradir;
 class Tdatalogger;
 
 // Longest group name, in characters.
 inline constexpr std::size_t kMaxGroupName = 23;
-
-// Where the import reports its progress (the main window's progress bar).
-class TProgressSink {
- public:
-  virtual ~TProgressSink() = default;
-  virtual void Step(int n) = 0;
-  virtual void Repaint() = 0;
-};
 
 class TCompoBase {
  public:
@@ -152,10 +146,6 @@ class Tmedida : public Tmedidabase {
   void Load(const std::string& path, const FolderListing& folder_files, Lookup lookup);
 };
 
-// The path in folder_files equal to wanted ignoring letter case (an exact match preferred);
-// empty when there is none.
-std::string FindCompanion(std::string_view wanted, const FolderListing& folder_files);
-
 class TPuntodemedida : public TCompoBase {
  public:
   explicit TPuntodemedida(TCompoBase* owner) : TCompoBase(owner) {}
@@ -167,7 +157,7 @@ class TPuntodemedida : public TCompoBase {
   bool HasMeasurements() const { return Count() > 0; }
   void Clear() { Measurements.clear(); }
   TGrupo* GetGroup() const;
-  void LoadFromDir(const TStructuradir& node);
+  void LoadFromDir(const TStructuradir& node, TProgressSink* progress);
 
   std::vector<std::unique_ptr<Tmedida>> Measurements;
 };
@@ -181,7 +171,7 @@ class TListaProgramas : public TCompoBase {
   int Count() const { return static_cast<int>(Programs.size()); }
   TPrograma* Get(int index) const;
   void Clear() { Programs.clear(); }
-  void LoadFromDir(const TStructuradir& node);
+  void LoadFromDir(const TStructuradir& node, TProgressSink* progress);
 
   std::vector<std::unique_ptr<TPrograma>> Programs;
   TGrupo* Group = nullptr;
@@ -197,7 +187,7 @@ class TlistaPuntoMedidas : public TCompoBase {
   int Count() const { return static_cast<int>(Points.size()); }
   TPuntodemedida* Get(int index) const;
   void Clear() { Points.clear(); }
-  void LoadFromDir(const TStructuradir& node);
+  void LoadFromDir(const TStructuradir& node, TProgressSink* progress);
 
   bool HasAnyMeasurement() const;
   int TotalMeasurementCount() const;
@@ -214,9 +204,7 @@ class TGrupo : public TCompoBase {
 
   // Reads [Options]; a missing file or section leaves the defaults.
   void LoadOptions(const std::string& path);
-  void LoadFromDir(const TStructuradir& node);
-  // One progress step of the owning datalogger, when there is one.
-  void StepProgress() const;
+  void LoadFromDir(const TStructuradir& node, TProgressSink* progress);
 
   // Declared in this order so that the points are destroyed before the programs.
   std::unique_ptr<TListaProgramas> Programs;
@@ -241,15 +229,12 @@ class Tdatalogger : public TCompoBase {
   TGrupo* GetGroup(int index) const { return Groups[static_cast<std::size_t>(index)].get(); }
   bool CanAddGroup(std::string_view name) const;
   TGrupo* AddGroup(std::string_view name);
-  void SetProgressSink(TProgressSink* sink) { ProgressSink = sink; }
-  void StepProgress(int n) const;
   void LoadSystemFile(const std::string& path);
-  // Replaces the content with the scanned tree (not owned). Throws RangeError or IoError,
-  // keeping what was appended before the failing file.
-  void LoadFromStructure(const TStructuradir* root);
+  // Replaces the content with the scanned tree (not owned), one progress step per entry.
+  // Throws RangeError or IoError, keeping what was appended before the failing file.
+  void LoadFromStructure(const TStructuradir* root, TProgressSink* progress = nullptr);
 
   std::vector<std::unique_ptr<TGrupo>> Groups;  // keyed by Name, letter case ignored
-  TProgressSink* ProgressSink = nullptr;
   std::string SerialNumber;
   std::string Model;
 };

@@ -1,44 +1,16 @@
 #include "tools/export_json.h"
 
-#include "files/structuradir.h"
+#include "model/program_settings.h"
 #include "model/tipos.h"
 
 namespace kyp {
 
 using nlohmann::ordered_json;
 
-void ImportFolder(Tdatalogger& datalogger, const std::string& folder) {
-  auto root = ScanDatalogger(folder);
-  PruneGroupFolders(*root);
-  datalogger.LoadFromStructure(root.get());
-}
-
 ordered_json ProgramJson(const TPrograma& p) {
-  return ordered_json{
-      {"Name", p.Name},
-      {"MeterMode", p.MeterMode},
-      {"CarrierMode", p.CarrierMode},
-      {"Band", p.Band},
-      {"RefLevel", p.RefLevel},
-      {"AudioCarrierIndex", p.AudioCarrierIndex},
-      {"AudioCarrierFreq", p.AudioCarrierFreq},
-      {"RfVoltage", p.RfVoltage},
-      {"Tone22kHz", p.Tone22kHz},
-      {"Switches", p.Switches},
-      {"Span", p.Span},
-      {"Filter", p.Filter},
-      {"StandardOrOscillator", p.StandardOrOscillator},
-      {"Frequency", p.Frequency},
-      {"SpectrumInv", p.SpectrumInv},
-      {"GuardOrSymbolRate", p.GuardOrSymbolRate},
-      {"ModeOrConstellation", p.ModeOrConstellation},
-      {"CofdmOffset", p.CofdmOffset},
-      {"CofdmPriority", p.CofdmPriority},
-      {"CofdmBandwidth", p.CofdmBandwidth},
-      {"VideoPid", p.VideoPid},
-      {"AudioPid", p.AudioPid},
-      {"PcrPid", p.PcrPid},
-  };
+  ordered_json j{{"Name", p.Name}};
+  for (const ProgramField& f : kProgramFields) j[std::string(f.Name)] = MemberValue(p, f.Member);
+  return j;
 }
 
 ordered_json MeasurementJson(const Tmedida& m) {

@@ -13,9 +13,6 @@ nlohmann::ordered_json ProgramJson(const TPrograma& p);
 nlohmann::ordered_json MeasurementJson(const Tmedida& m);
 nlohmann::ordered_json DataloggerJson(const Tdatalogger& d);
 
-// Scan, prune and load a folder exactly as the viewer's import does.
-void ImportFolder(Tdatalogger& datalogger, const std::string& folder);
-
 // Pretty-printed text; invalid UTF-8 in names is replaced, never fatal.
 std::string DumpJson(const nlohmann::ordered_json& j);
 

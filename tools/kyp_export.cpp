@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/import.h"
 #include "model/tipos.h"
 #include "tables/lista_standard.h"
 #include "tools/export_json.h"

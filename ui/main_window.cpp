@@ -19,7 +19,7 @@
 
 #include <algorithm>
 
-#include "files/structuradir.h"
+#include "model/import.h"
 #include "tables/ui_texts.h"
 #include "ui/about_box.h"
 #include "ui/error_box.h"
@@ -51,10 +51,15 @@ class WaitCursor {
 
 // ---- progress ---------------------------------------------------------------------------------
 
-void TProgressBarSink::Step(int n) { bar_->setValue(std::min(bar_->value() + n, bar_->maximum())); }
+// An empty tree keeps the maximum as it was.
+void TProgressBarSink::Begin(int total) {
+  if (total > 0) bar_->setMaximum(total);
+  bar_->setValue(0);
+  bar_->repaint();
+}
 
 // QProgressBar::setValue repaints at once whenever the visible value changes, and only then.
-void TProgressBarSink::Repaint() {}
+void TProgressBarSink::Step() { bar_->setValue(std::min(bar_->value() + 1, bar_->maximum())); }
 
 // ---- creation ---------------------------------------------------------------------------------
 
@@ -111,7 +116,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   FolderPath.clear();
   ResetTree();
   progress_sink_ = std::make_unique<TProgressBarSink>(ProgressBar1);
-  Datalogger->SetProgressSink(progress_sink_.get());
   ApplyCaptions();
   FillSettingLists();
 
@@ -379,13 +383,7 @@ void TForm1::AImport1Execute() {
           bar->repaint();
         }
       } hide_bar{ProgressBar1};
-      const std::unique_ptr<TStructuradir> tree = ScanDatalogger(QFile::encodeName(FolderPath).toStdString());
-      PruneGroupFolders(*tree);
-      const int n = CountEntries(tree.get());
-      if (n > 0) ProgressBar1->setMaximum(n);
-      ProgressBar1->setValue(0);
-      ProgressBar1->repaint();
-      Datalogger->LoadFromStructure(tree.get());
+      ImportFolder(*Datalogger, QFile::encodeName(FolderPath).toStdString(), progress_sink_.get());
       Aprint->setEnabled(Datalogger->GroupCount() > 0);
     } catch (...) {
       // A load that stops part-way has already freed the objects of the previous import that

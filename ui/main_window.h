@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "model/import.h"
 #include "model/tipos.h"
 #include "tables/lista_standard.h"
 
@@ -39,8 +40,8 @@ class TRadioGroup;
 class TProgressBarSink : public TProgressSink {
  public:
   explicit TProgressBarSink(QProgressBar* bar) : bar_(bar) {}
-  void Step(int n) override;
-  void Repaint() override;
+  void Begin(int total) override;
+  void Step() override;
 
  private:
   QProgressBar* bar_;

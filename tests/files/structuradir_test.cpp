@@ -1,6 +1,5 @@
 #include "files/structuradir.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,18 +61,21 @@ TEST_F(ScanTest, KeepsFoldersAndDataloggerFilesWithTheirFullPaths) {
   }
 }
 
-TEST_F(ScanTest, KeepsTheListingOrder) {
-  for (int i = 0; i < 40; ++i) dir.write("log/f" + std::to_string(i * 7919 % 1000) + (i % 3 ? ".mes" : ".bak"), "");
-  std::vector<std::string> listed;
-  DIR* d = ::opendir((dir / "log").c_str());
-  ASSERT_NE(d, nullptr);
-  while (const dirent* e = ::readdir(d))
-    if (std::string_view(e->d_name).ends_with(".mes")) listed.emplace_back(e->d_name);
-  ::closedir(d);
+TEST_F(ScanTest, SortsEachFolderByName) {
+  // Created out of order: the file system's own listing order must not show through.
+  for (const char* f : {"log/G1/meas/P10/b.MES", "log/G1/meas/p02/a.mes", "log/G1/meas/P01/a.mes",
+                        "log/G1/meas/P02/a.mes", "log/G1/meas/_x/a.mes", "log/G1/meas/P01/M2.mes",
+                        "log/G1/meas/P01/m1.spc", "log/G1/meas/P01/M1.mes"})
+    dir.write(f, "");
   const auto root = ScanDatalogger(dir / "log");
-  std::vector<std::string> scanned;
-  for (const auto& e : root->Entries) scanned.emplace_back(EntryName(e));
-  EXPECT_EQ(scanned, listed);
+  const TStructuradir* meas = Child(*Child(*root, "G1"), "meas");
+  ASSERT_NE(meas, nullptr);
+  std::vector<std::string> points;
+  for (const auto& e : meas->Entries) points.emplace_back(EntryName(e));
+  EXPECT_EQ(points, (std::vector<std::string>{"_x", "P01", "P02", "p02", "P10"}));
+  std::vector<std::string> files;
+  for (const auto& e : Child(*meas, "P01")->Entries) files.emplace_back(EntryName(e));
+  EXPECT_EQ(files, (std::vector<std::string>{"a.mes", "M1.mes", "m1.spc", "M2.mes"}));
 }
 
 TEST_F(ScanTest, FindsTheLogFolder) {
@@ -122,14 +124,14 @@ TEST_F(ScanTest, PrunesTopLevelFoldersWithoutMeas) {
   dir.mkdir("log/G2/meas");
   dir.write("log/G3/meas_notes.txt", "");
   dir.mkdir("log/G4/sub/meas");  // only the group's own entries count
-  dir.mkdir("log/G5/MEAS");      // letter case as written
+  dir.mkdir("log/G5/MEAS");      // any letter case, as a FAT card may show it
   dir.write("log/x.txt", "");
   dir.write("log/G6/a.txt", "");
   dir.write("log/G6/b.txt", "");
   dir.mkdir("log/G6/xmeas");  // "/meas" must start the name
   auto root = ScanDatalogger(dir / "log");
   PruneGroupFolders(*root);
-  EXPECT_EQ(NamesOf(*root), (Names{"G2/", "G3/", "x.txt"}));
+  EXPECT_EQ(NamesOf(*root), (Names{"G2/", "G3/", "G5/", "x.txt"}));
   const TStructuradir* g2 = Child(*root, "G2");
   ASSERT_NE(g2, nullptr);
   EXPECT_EQ(NamesOf(*g2), (Names{"meas/"}));

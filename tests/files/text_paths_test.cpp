@@ -60,5 +60,27 @@ TEST(PathsTest, SplitsNamesAndExtensionsOnTheLastComponent) {
   EXPECT_EQ(LastComponent("/x/"), "/x/");  // nothing after the last separator: the whole path
 }
 
+TEST(TextTest, NameOrderIgnoresAsciiCaseThenComparesBytes) {
+  struct Row {
+    const char* a;
+    const char* b;
+    bool less;
+  };
+  for (const Row& r : std::initializer_list<Row>{
+           {"P01", "p02", true},     // letters without case first
+           {"p01", "P02", true},
+           {"P02", "p02", true},     // equal without case: the bytes decide
+           {"p02", "P02", false},
+           {"P1", "P10", true},      // a prefix comes first
+           {"P10", "P2", true},      // no numeric order
+           {"_a", "a", true},        // '_' lies below the lower-case letters
+           {"Z", "_", false},        // ... and above the upper-case ones compared as lower case
+           {"a", "\xC3\xA0", true},  // bytes past ASCII compare as unsigned
+           {"same", "same", false},
+       }) {
+    EXPECT_EQ(NameLess(r.a, r.b), r.less) << r.a << " < " << r.b;
+  }
+}
+
 }  // namespace
 }  // namespace kyp

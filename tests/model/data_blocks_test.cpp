@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/data_blocks.h"
 #include "model/tipos.h"
 #include "tests/support/temp_dir.h"
 

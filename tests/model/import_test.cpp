@@ -1,5 +1,4 @@
-// The walk from a scanned datalogger folder to the model, on small fixture trees.
-// Listing order is the file system's: checks compare as sets, or follow the scan's own order.
+// The import of a datalogger folder into the model, on small fixture trees.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 
 #include "files/errors.h"
 #include "files/structuradir.h"
+#include "model/import.h"
 #include "model/tipos.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/unreadable_file.h"
@@ -26,13 +26,12 @@ using Names = std::multiset<std::string>;
 
 class CountingSink : public TProgressSink {
  public:
-  void Step(int n) override {
-    steps += n;
-    ++calls;
-    if (n != 1) ++odd_steps;
+  void Begin(int n) override {
+    total = n;
+    ++begins;
   }
-  void Repaint() override { ++repaints; }
-  int steps = 0, calls = 0, odd_steps = 0, repaints = 0;
+  void Step() override { ++steps; }
+  int total = -1, begins = 0, steps = 0;
 };
 
 template <class List>
@@ -67,14 +66,13 @@ class ImportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (dir.path().find("log") != std::string::npos) GTEST_SKIP() << "temporary path holds \"log\"";
-    datalogger.SetProgressSink(&sink);
   }
-  // As the import command does: scan, prune, count, load. Keeps the scan for order checks.
+  // The import, with a scan of its own kept for order checks.
   void Import() {
     root = ScanDatalogger(dir / "log");
     PruneGroupFolders(*root);
-    entries = CountEntries(root.get());
-    datalogger.LoadFromStructure(root.get());
+    ImportFolder(datalogger, dir / "log", &sink);
+    entries = sink.total;
   }
   TGrupo* Group(std::string_view name) { return Find(datalogger.Groups, name); }
 
@@ -160,8 +158,7 @@ TEST_F(ImportTest, BuildsGroupsProgramsPointsAndMeasurements) {
   // Every entry steps once, except notes.jpg in the group folder.
   EXPECT_EQ(entries, 16);
   EXPECT_EQ(sink.steps, entries - 1);
-  EXPECT_EQ(sink.odd_steps, 0);
-  EXPECT_EQ(sink.repaints, sink.calls);
+  EXPECT_EQ(sink.begins, 1);
 }
 
 TEST_F(ImportTest, GroupFolderRules) {
@@ -406,6 +403,60 @@ TEST_F(ImportTest, LinkCyclesFifosAndFoldersInPlaceOfFilesEnd) {
   // loop leads back to G1, back to meas: both already listed, so left out.
   EXPECT_EQ(entries, 1 + 1 + 1 + 3);  // G1; meas; P1; M1.mes, M1.vid/, M3.mes/
   EXPECT_EQ(sink.steps, entries);
+}
+
+TEST_F(ImportTest, AGroupWithAnUpperCaseMeasFolderIsKept) {
+  dir.write("log/G1/MEAS/P1/M1.mes", kDigitalTerrestrial);
+  Import();
+  ASSERT_NE(Group("G1"), nullptr);
+  EXPECT_EQ(Group("G1")->Points->TotalMeasurementCount(), 1);
+}
+
+TEST_F(ImportTest, ListsComeInNameOrder) {
+  for (const char* f : {"log/g2/meas/P1/M1.mes", "log/G1/meas/p10/M1.mes", "log/G1/meas/P02/m2.mes",
+                        "log/G1/meas/P02/M1.mes", "log/G1/prog/b.prg", "log/G1/prog/A.prg"})
+    dir.write(f, "");
+  Import();
+  auto names = [](const auto& items) {
+    std::vector<std::string> v;
+    for (const auto& i : items) v.push_back(i->Name);
+    return v;
+  };
+  EXPECT_EQ(names(datalogger.Groups), (std::vector<std::string>{"G1", "g2"}));
+  const TGrupo* g1 = Group("G1");
+  EXPECT_EQ(names(g1->Points->Points), (std::vector<std::string>{"P02", "p10"}));
+  EXPECT_EQ(names(g1->Points->Get(0)->Measurements), (std::vector<std::string>{"M1", "m2"}));
+  EXPECT_EQ(names(g1->Programs->Programs), (std::vector<std::string>{"A", "b"}));
+}
+
+TEST_F(ImportTest, AFolderThatCannotBeListedIsAnError) {
+  dir.write("plain.txt", "");
+  struct Row {
+    std::string folder;
+    std::string reason;
+  };
+  for (const Row& r : {Row{dir / "no/such/log", "No such file or directory"}, Row{dir / "no-log-here", "No such file or directory"},
+                       Row{dir / "plain.txt", "Not a directory"}}) {
+    datalogger.SerialNumber = "kept";
+    try {
+      ImportFolder(datalogger, r.folder, &sink);
+      ADD_FAILURE() << r.folder;
+    } catch (const IoError& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot read " + r.folder + ": " + r.reason);
+    }
+    EXPECT_EQ(datalogger.SerialNumber, "kept");  // nothing was loaded or cleared
+  }
+  EXPECT_EQ(sink.begins, 0);
+}
+
+TEST_F(ImportTest, AFolderWithoutADataloggerGivesNoGroups) {
+  dir.mkdir("log/G1/meas/P1");
+  Import();
+  ASSERT_EQ(datalogger.GroupCount(), 1);
+  dir.mkdir("empty");
+  EXPECT_NO_THROW(ImportFolder(datalogger, dir / "empty", &sink));
+  EXPECT_EQ(datalogger.GroupCount(), 0);
+  EXPECT_EQ(sink.total, 0);
 }
 
 }  // namespace

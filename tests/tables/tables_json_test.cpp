@@ -4,9 +4,12 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tables/lista_standard.h"
+#include "tests/support/temp_dir.h"
 
 namespace kyp {
 namespace {
@@ -46,9 +49,10 @@ TEST(TablesJsonTest, Shape) {
   EXPECT_EQ((--lists.end()).key(), "carrier_type");
 }
 
-// Runs the built kyp-export; returns its exit status and fills out with its stdout.
-int RunExport(const std::string& args, std::string& out) {
-  const std::string command = std::string("'") + KYP_EXPORT_PATH + "' " + args + " 2>/dev/null";
+// Runs the built kyp-export; returns its exit status and fills out with its stdout (its stderr
+// goes to err_file).
+int RunExport(const std::string& args, std::string& out, const std::string& err_file = "/dev/null") {
+  const std::string command = std::string("'") + KYP_EXPORT_PATH + "' " + args + " 2>'" + err_file + "'";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return -1;
   char buffer[4096];
@@ -74,6 +78,31 @@ TEST(KypExportTablesTest, WrongCallsAreUsageErrors) {
   EXPECT_EQ(RunExport("", out), 2);
   EXPECT_EQ(RunExport("--help", out), 0);
   EXPECT_NE(out.find("--tables"), std::string::npos);
+}
+
+TEST(KypExportJsonTest, AFolderThatIsNotThereFailsWithTheMessageOnStderr) {
+  const test::TempDir dir;
+  dir.write("plain.txt", "");
+  dir.mkdir("empty");
+  const std::string err_file = dir / "stderr.txt";
+  struct Row {
+    std::string folder;
+    int status;
+    std::string err;
+  };
+  for (const Row& r : {Row{dir / "no/such", 1, "Cannot read " + (dir / "no/such") + ": No such file or directory\n"},
+                       Row{dir / "plain.txt", 1, "Cannot read " + (dir / "plain.txt") + ": Not a directory\n"},
+                       Row{dir / "empty", 0, ""}}) {
+    std::string out;
+    EXPECT_EQ(RunExport("--json '" + r.folder + "'", out, err_file), r.status) << r.folder;
+    std::ifstream err(err_file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), r.err);
+    if (r.status == 0) {
+      EXPECT_EQ(ordered_json::parse(out)["Groups"], ordered_json::array());
+    } else {
+      EXPECT_EQ(out, "");
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "files/errors.h"
 #include "files/text.h"
+#include "model/import.h"
 #include "model/tipos.h"
 #include "tests/support/temp_dir.h"
 

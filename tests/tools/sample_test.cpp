@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/import.h"
 #include "model/tipos.h"
 #include "tests/support/temp_dir.h"
 #include "tools/export_json.h"

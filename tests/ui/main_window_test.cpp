@@ -289,13 +289,15 @@ TEST(ProgressBarSink, StepsUpToTheMaximum) {
   bar.setRange(0, 5);
   bar.setValue(0);
   TProgressBarSink sink(&bar);
-  sink.Step(1);
-  sink.Repaint();
+  sink.Begin(0);  // an empty tree keeps the maximum
+  EXPECT_EQ(bar.maximum(), 5);
+  sink.Begin(4);
+  EXPECT_EQ(bar.maximum(), 4);
+  EXPECT_EQ(bar.value(), 0);
+  sink.Step();
   EXPECT_EQ(bar.value(), 1);
-  sink.Step(3);
+  for (int i = 0; i < 5; ++i) sink.Step();
   EXPECT_EQ(bar.value(), 4);
-  sink.Step(3);
-  EXPECT_EQ(bar.value(), 5);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
-// Measured values: which keys each kind of measurement reads, and their numeric readings.
+// Measure files (which keys each kind of measurement reads, and their numeric readings), group
+// files and system files.
 #include <gtest/gtest.h>
 
+#include "files/errors.h"
 #include "model/ini_file.h"
 #include "model/tipos.h"
+#include "tests/support/temp_dir.h"
 
 namespace kyp {
 namespace {
@@ -86,6 +89,51 @@ TEST(MeasuresTest, ErrorCount) {
     m.ErrorsNumber = c.text;
     EXPECT_EQ(m.ErrorsValue(), c.value) << c.text;
   }
+}
+
+TEST(GroupOptionsTest, ReadsOptionsWithDefaults) {
+  test::TempDir dir;
+  const struct { const char* text; int fm, band, type, rep, period; } cases[] = {
+      {"[Options]\r\nFmPause=1\r\nBandPause=2\r\nMeasureType=0\r\nRepetition=255\r\nPeriod=65535\r\n", 1, 2, 0, 255, 65535},
+      {"[Other]\r\nFmPause=1\r\n", 0, 0, 1, 0, 1},
+      {"[options]\r\nperiod=$10\r\nMeasureType=x\r\n", 0, 0, 1, 0, 16},
+      {"", 0, 0, 1, 0, 1},
+  };
+  for (const auto& c : cases) {
+    Tdatalogger d;
+    TGrupo* g = d.AddGroup("G");
+    g->FmPause = 9;  // every key has a fixed default: earlier values do not survive
+    g->LoadOptions(dir.write("G.grp", c.text));
+    EXPECT_EQ(g->FmPause, c.fm) << c.text;
+    EXPECT_EQ(g->BandPause, c.band) << c.text;
+    EXPECT_EQ(g->MeasureType, c.type) << c.text;
+    EXPECT_EQ(g->Repetition, c.rep) << c.text;
+    EXPECT_EQ(g->Period, c.period) << c.text;
+  }
+  Tdatalogger d;
+  TGrupo* g = d.AddGroup("G");
+  g->LoadOptions(dir / "missing.grp");  // not tested for presence: the defaults apply
+  EXPECT_EQ(g->MeasureType, 1);
+  const std::string bad = dir.write("bad.grp", "[Options]\r\nFmPause=256\r\n");
+  try {
+    g->LoadOptions(bad);
+    ADD_FAILURE() << "no error";
+  } catch (const RangeError& e) {
+    EXPECT_EQ(std::string(e.what()), "Range check error: " + bad + " [Options] FmPause=256");
+  }
+}
+
+TEST(SystemFileTest, ReadsSerialNumberAndModel) {
+  test::TempDir dir;
+  Tdatalogger d;
+  d.LoadSystemFile(dir.write("a.txt", "[System]\r\nSN=0042\r\nModel=\"KYP X\"\r\n"));
+  EXPECT_EQ(d.SerialNumber, "0042");
+  EXPECT_EQ(d.Model, "KYP X");
+  d.LoadSystemFile(dir / "missing.txt");  // skipped silently
+  EXPECT_EQ(d.SerialNumber, "0042");
+  d.LoadSystemFile(dir.write("b.txt", "[System]\r\nSN=\r\n"));
+  EXPECT_EQ(d.SerialNumber, "");
+  EXPECT_EQ(d.Model, "FELDATOR KYP");
 }
 
 }  // namespace

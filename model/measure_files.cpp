@@ -1,0 +1,112 @@
+// The measure files (measured values of a .mes file), the group file and the system file.
+#include <charconv>
+#include <string>
+
+#include "files/file_lookup.h"
+#include "files/text.h"
+#include "model/ini_file.h"
+#include "model/program_settings.h"
+#include "model/tipos.h"
+
+namespace kyp {
+namespace {
+
+// Optional sign, digits, optional decimal separator ("." or ",") and fraction, optional exponent.
+bool IsDecimalNumber(std::string_view t) {
+  std::size_t i = 0;
+  auto digits = [&] {
+    const std::size_t start = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    return i - start;
+  };
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  std::size_t mantissa = digits();
+  if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == t.size();
+}
+
+double TenthsValue(std::string_view text) {
+  const auto db = text.find("dB");
+  if (db != std::string_view::npos) text = text.substr(0, db);
+  text = Trim(text);
+  if (!IsDecimalNumber(text)) return 0.0;
+  std::string s(text.front() == '+' ? text.substr(1) : text);
+  for (char& c : s)
+    if (c == ',') c = '.';
+  double v = 0.0;
+  std::from_chars(s.data(), s.data() + s.size(), v);
+  return v / 10.0;
+}
+
+}  // namespace
+
+void Tmedidabase::LoadFromIni(const IniFile* ini_ptr) {
+  if (ini_ptr == nullptr) return;
+  TPrograma::LoadFromIni(ini_ptr);
+  const IniFile& ini = *ini_ptr;
+  constexpr std::string_view M = "Measures";
+  if (!IsDigital()) {
+    DateTime = ini.ReadString(M, "DateTime", "");
+    Temperature = ini.ReadString(M, "Temperature", "");
+    Level = ini.ReadString(M, "Level", "0");
+    if (Band == 0 || Band == 2) {
+      Av = ini.ReadString(M, "Av", "0");
+    } else {
+      Av = "0";  // a satellite line has no video-to-audio ratio
+    }
+    Cn = ini.ReadString(M, "Cn", "0");
+  } else {
+    Level = ini.ReadString(M, "Power", "0");
+    Temperature = ini.ReadString(M, "Temperature", "");
+    SignalQuality = ini.ReadString(M, "SignalQuality", "0");
+    BerBefore = ini.ReadString(M, "BerBefore", "---");
+    Mer = ini.ReadString(M, "Mer", "0");
+    Cn = ini.ReadString(M, "Cn", "0");
+    ErrorsNumber = ini.ReadString(M, "ErrorsNumber", "0");
+    DateTime = ini.ReadString(M, "DateTime", "");
+    if (Band == 0 || Band == 1) BerAfter = ini.ReadString(M, "BerAfter", "---");
+  }
+}
+
+double Tmedidabase::LevelValue() const { return TenthsValue(Level); }
+double Tmedidabase::AvValue() const { return TenthsValue(Av); }
+double Tmedidabase::CnValue() const { return TenthsValue(Cn); }
+double Tmedidabase::MerValue() const { return TenthsValue(Mer); }
+
+std::uint32_t Tmedidabase::ErrorsValue() const {
+  std::string_view t = Trim(ErrorsNumber);
+  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  std::uint32_t v = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (t.empty() || ec != std::errc() || end != t.data() + t.size() || v > kPidMax) return 0;
+  return v;
+}
+
+void TGrupo::LoadOptions(const std::string& path) {
+  // A file that is not there reads as one without sections: the defaults apply.
+  auto read = ReadDataloggerFile(path);
+  const IniFile ini(path, std::move(read).value_or(std::string()));
+  ReadField(ini, "Options", "FmPause", FmPause, 0);
+  ReadField(ini, "Options", "BandPause", BandPause, 0);
+  ReadField(ini, "Options", "MeasureType", MeasureType, 1);
+  ReadField(ini, "Options", "Repetition", Repetition, 0);
+  ReadField(ini, "Options", "Period", Period, 1);
+}
+
+void Tdatalogger::LoadSystemFile(const std::string& path) {
+  const auto ini = IniFile::Open(path);
+  if (!ini) return;
+  SerialNumber = ini->ReadString("System", "SN", "");
+  Model = ini->ReadString("System", "Model", "FELDATOR KYP");
+}
+
+}  // namespace kyp

@@ -133,6 +133,21 @@ TEST(ReportEngineTest, PdfOfTheShippedLayout) {
   EXPECT_EQ(image_rows, 21) << images;
 }
 
+// The printer gets the same pages; a printer writing PDF stands in for a real one.
+TEST(ReportEngineTest, PrinterGetsTheSamePages) {
+  if (!HasTool("pdfinfo")) GTEST_SKIP() << "pdfinfo is not installed (poppler-utils)";
+  test::TempDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(dir / "printed.pdf"));
+  std::vector<int> progress;
+  EXPECT_EQ(PrintReport(Shipped(), *Header(), *Measurements(5), printer, [&](int p) { progress.push_back(p); }), 2);
+  EXPECT_EQ(progress, (std::vector<int>{1, 2}));
+  const std::string info = Output("pdfinfo '" + dir / "printed.pdf" + "'");
+  EXPECT_NE(info.find("\nPages:           2\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+}
+
 TEST(ReportEngineTest, UnknownColumnStopsBeforeAnyFile) {
   test::TempDir dir;
   ReportDefinition def = Shipped();

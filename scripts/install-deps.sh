@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, and nothing when all are there.
-# Usage: scripts/install-deps.sh [--look]   (--look adds Xvfb, xdotool and pdftoppm for screenshots)
+# Usage: scripts/install-deps.sh [--look]   (--look adds Xvfb and xdotool for screenshots)
 set -euo pipefail
 
 packages=(
@@ -8,10 +8,11 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
   libturbojpeg0-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev
+  poppler-utils
   locales
 )
 if [[ "${1:-}" == "--look" ]]; then
-  packages+=(xvfb xauth xdotool poppler-utils x11-apps imagemagick)
+  packages+=(xvfb xauth xdotool x11-apps imagemagick)
 fi
 
 sudo=""

@@ -170,6 +170,27 @@ inline constexpr std::string_view kReportSerialLabel = "Num. serie";
 inline constexpr std::string_view kReportHeaderFormat = "%s: %s";  // label, text
 inline constexpr std::string_view kReportMissingDefinition =
     "The following reporting project does not exist:";  // then a line break, the quoted file name
+// A damaged definition: this, a line break, the quoted file name, a line break, then where
+// (the key path, e.g. bands.detail.items[2].x) and what is wrong.
+inline constexpr std::string_view kReportDamagedDefinition = "The reporting project is damaged:";
+inline constexpr std::string_view kDefinitionNotJson = "not a JSON text";
+inline constexpr std::string_view kDefinitionMissingKey = "missing";
+inline constexpr std::string_view kDefinitionUnknownKey = "unknown key";
+inline constexpr std::string_view kDefinitionNeedsObject = "an object is expected";
+inline constexpr std::string_view kDefinitionNeedsArray = "a list is expected";
+inline constexpr std::string_view kDefinitionNeedsNumber = "a number of at least 0 is expected";
+inline constexpr std::string_view kDefinitionNeedsPositive = "a number above 0 is expected";
+inline constexpr std::string_view kDefinitionNeedsText = "a text is expected";
+inline constexpr std::string_view kDefinitionNeedsBool = "true or false is expected";
+inline constexpr std::string_view kDefinitionPageSize = "A4, A5, Letter or Legal is expected";
+inline constexpr std::string_view kDefinitionAlign = "left, center or right is expected";
+inline constexpr std::string_view kDefinitionOneContent =
+    "exactly one of field, image, text, page_number is expected";
+inline constexpr std::string_view kDefinitionOutsideBand = "the item lies outside its band";
+inline constexpr std::string_view kDefinitionOutsidePage = "the page has no room inside its margins";
+inline constexpr std::string_view kDefinitionBandTooTall = "the bands do not fit on one page";
+inline constexpr std::string_view kDefinitionNoColumn = "no such column in its connection:";
+inline constexpr std::string_view kDefinitionWrongColumnType = "the column holds another kind of value:";
 // Report text lines: label, ": ", value, three blanks; a filler line is one blank.
 inline constexpr std::string_view kReportLineSeparator = ": ";
 inline constexpr std::string_view kReportLineTrailer = "   ";

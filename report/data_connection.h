@@ -1,0 +1,85 @@
+#pragma once
+// What the report engine pulls its data from: a connection defines its columns once, says
+// whether another row may be read, and writes one row's values in column order (a text, or
+// an image given as the bytes of an image file). Plain C++: the connections that draw their
+// images do so behind this interface.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace kyp::report {
+
+enum class ColumnType { String, Graphic };
+
+struct ColumnDef {
+  std::string name;
+  ColumnType type = ColumnType::String;
+  int width = 0;  // in characters; for the report designer only
+  std::string display_name;
+  std::string description;
+};
+
+using ImageBytes = std::vector<std::uint8_t>;
+using Value = std::variant<std::string, ImageBytes>;
+
+// Collects the values of one row as a connection writes them.
+class RowWriter {
+ public:
+  void WriteString(std::string value) { values_.emplace_back(std::move(value)); }
+  void WriteGraphic(ImageBytes bytes) { values_.emplace_back(std::move(bytes)); }
+  std::vector<Value> Take() { return std::move(values_); }
+
+ private:
+  std::vector<Value> values_;
+};
+
+class DataConnection {
+ public:
+  virtual ~DataConnection() = default;
+  virtual std::vector<ColumnDef> Columns() = 0;
+  virtual bool Eof() = 0;
+  virtual void GetRow(RowWriter& row) = 0;
+};
+
+// One row as the engine reads it: values looked up by column name. A connection that wrote
+// fewer values than it has columns leaves the rest empty; a value of the other kind reads as
+// empty too, so a careless connection cannot crash the painting.
+class Row {
+ public:
+  Row() = default;
+  Row(const std::vector<ColumnDef>* columns, std::vector<Value> values)
+      : columns_(columns), values_(std::move(values)) {}
+
+  std::string_view String(std::string_view column) const;
+  const ImageBytes& Image(std::string_view column) const;
+
+ private:
+  const Value* Find(std::string_view column) const;
+  const std::vector<ColumnDef>* columns_ = nullptr;
+  std::vector<Value> values_;
+};
+
+// Reads the next row of a connection.
+Row ReadRow(DataConnection& connection, const std::vector<ColumnDef>& columns);
+
+// A connection over rows held in memory, for tests and tools. A request past the end writes
+// nothing but still moves on, as the dialog's connections do.
+class MemoryConnection : public DataConnection {
+ public:
+  MemoryConnection(std::vector<ColumnDef> columns, std::vector<std::vector<Value>> rows)
+      : columns_(std::move(columns)), rows_(std::move(rows)) {}
+
+  std::vector<ColumnDef> Columns() override { return columns_; }
+  bool Eof() override { return cursor_ >= rows_.size(); }
+  void GetRow(RowWriter& row) override;
+
+ private:
+  std::vector<ColumnDef> columns_;
+  std::vector<std::vector<Value>> rows_;
+  std::size_t cursor_ = 0;
+};
+
+}  // namespace kyp::report

@@ -1,0 +1,73 @@
+#pragma once
+// The report definition ("KYP.rav"): page size, margins and the bands that place fields,
+// images, fixed texts and the page number. A JSON text, so that a user can change the layout
+// with a text editor. Plain C++: the reader knows nothing of painting.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/errors.h"
+#include "report/data_connection.h"
+
+namespace kyp::report {
+
+// A definition that is missing or cannot be used. The message names the file and, for a
+// damaged one, the key and band concerned.
+class DefinitionError : public KypError {
+ public:
+  using KypError::KypError;
+};
+
+enum class ItemKind { Field, Image, Text, PageNumber };
+enum class Align { Left, Center, Right };
+
+// One thing placed in a band. Lengths in millimetres, from the band's top-left corner
+// (which sits on the left margin).
+struct BandItem {
+  ItemKind kind = ItemKind::Text;
+  std::string column;  // Field, Image: the column whose value is shown
+  std::string text;    // Text: the text; PageNumber: the format, "%p" is the page number
+  double x = 0, y = 0, width = 0, height = 0;
+  double font_size = 9;  // points
+  bool bold = false;
+  Align align = Align::Left;
+};
+
+struct Band {
+  double height = 0;  // millimetres
+  std::vector<BandItem> items;
+};
+
+// Which band of the definition; also the order in which a page is filled.
+enum class BandKind { Header, Detail, Footer };
+std::string_view BandName(BandKind kind);
+
+struct ReportDefinition {
+  std::string file;  // where it was read from, for the messages
+  double page_width = 210, page_height = 297;  // millimetres
+  double margin_left = 0, margin_top = 0, margin_right = 0, margin_bottom = 0;
+  std::string font_family;  // empty: the toolkit's default
+  std::optional<Band> header, detail, footer;
+
+  const std::optional<Band>& band(BandKind kind) const;
+  double PrintableHeight() const { return page_height - margin_top - margin_bottom; }
+  double PrintableWidth() const { return page_width - margin_left - margin_right; }
+};
+
+// Builds the definition from its text; a damaged text throws DefinitionError naming file_name.
+ReportDefinition ParseReportDefinition(std::string_view text, std::string_view file_name);
+// Reads the file; a missing file throws DefinitionError with the missing-project message.
+ReportDefinition ReadReportDefinition(const std::string& path);
+
+// The two messages, built in one place so that the engine and the tests agree.
+std::string MissingDefinitionMessage(std::string_view path);
+std::string DamagedDefinitionMessage(std::string_view path, std::string_view where, std::string_view what);
+
+// Checks that every field and image of the definition names a column of its connection, of
+// the right kind: the header and footer bands read the header connection, the detail band the
+// detail connection. Throws DefinitionError naming the band, the item and the column.
+void CheckColumns(const ReportDefinition& def, const std::vector<ColumnDef>& header_columns,
+                  const std::vector<ColumnDef>& detail_columns);
+
+}  // namespace kyp::report

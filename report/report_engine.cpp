@@ -1,0 +1,155 @@
+#include "report/report_engine.h"
+
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "report/band_layout.h"
+#include "tables/ui_texts.h"
+#include "ui/qt_text.h"
+
+namespace kyp::report {
+
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+constexpr int kPdfResolution = 300;
+
+QPageLayout PageLayoutOf(const ReportDefinition& def) {
+  // The margins are the definition's to apply; the device prints on the whole sheet.
+  return QPageLayout(QPageSize(QSizeF(def.page_width, def.page_height), QPageSize::Millimeter),
+                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+Qt::Alignment AlignmentOf(Align align) {
+  switch (align) {
+    case Align::Left: return Qt::AlignLeft;
+    case Align::Center: return Qt::AlignHCenter;
+    case Align::Right: break;
+  }
+  return Qt::AlignRight;
+}
+
+class BandPainter {
+ public:
+  BandPainter(QPainter& painter, const ReportDefinition& def, double dots_per_mm)
+      : painter_(painter), def_(def), scale_(dots_per_mm) {}
+
+  void Paint(const Band& band, double top, const Row& row, int page) {
+    for (const BandItem& item : band.items) {
+      const QRectF box((def_.margin_left + item.x) * scale_, (top + item.y) * scale_, item.width * scale_,
+                       item.height * scale_);
+      switch (item.kind) {
+        case ItemKind::Field: DrawText(item, box, Q(row.String(item.column))); break;
+        case ItemKind::Text: DrawText(item, box, Q(item.text)); break;
+        case ItemKind::PageNumber: DrawText(item, box, Q(item.text).replace("%p", QString::number(page))); break;
+        case ItemKind::Image: DrawImage(box, row.Image(item.column)); break;
+      }
+    }
+  }
+
+ private:
+  void DrawText(const BandItem& item, const QRectF& box, const QString& text) {
+    QFont font = def_.font_family.empty() ? QFont() : QFont(Q(def_.font_family));
+    font.setPointSizeF(item.font_size);
+    font.setBold(item.bold);
+    painter_.setFont(font);
+    painter_.setPen(Qt::black);
+    painter_.drawText(box, AlignmentOf(item.align) | Qt::AlignVCenter | Qt::TextSingleLine, text);
+  }
+
+  void DrawImage(const QRectF& box, const ImageBytes& bytes) {
+    if (bytes.empty()) return;
+    QImage image;
+    // An image that does not decode leaves its box white, as a missing picture does.
+    if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size()))) return;
+    painter_.drawImage(box, image);
+  }
+
+  QPainter& painter_;
+  const ReportDefinition& def_;
+  double scale_;
+};
+
+// Paints the whole report onto a device whose page layout is set; returns the number of pages.
+// Bindings are checked before anything is painted. target names the output in messages.
+int PaintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail,
+                QPagedPaintDevice& device, const PageProgress& progress, const std::string& target) {
+  const std::vector<ColumnDef> header_columns = header.Columns();
+  const std::vector<ColumnDef> detail_columns = detail.Columns();
+  CheckColumns(def, header_columns, detail_columns);
+  const Row header_row = header.Eof() ? Row() : ReadRow(header, header_columns);
+
+  const IoError failure(std::string(ui_text::kUnableToWrite) + " " + target);
+  QPainter painter;
+  if (!painter.begin(&device)) throw failure;
+  BandPainter bands(painter, def, device.logicalDpiY() / kMillimetresPerInch);
+  BandPlacer placer(def);
+  if (progress) progress(1);
+
+  // Paints what the placer returned; a band on a later page first turns the page.
+  int page = 1;
+  auto place = [&](const std::vector<PlacedBand>& placed, const Row& detail_row) {
+    for (const PlacedBand& b : placed) {
+      if (b.page != page) {
+        if (!device.newPage()) throw failure;
+        page = b.page;
+        if (progress) progress(page);
+      }
+      bands.Paint(*def.band(b.kind), b.top, b.kind == BandKind::Detail ? detail_row : header_row, page);
+    }
+  };
+  place(placer.Start(), Row());
+  while (!detail.Eof()) {
+    const Row row = ReadRow(detail, detail_columns);
+    place(placer.NextDetail(), row);
+  }
+  place(placer.Finish(), Row());
+  if (!painter.end()) throw failure;
+  return page;
+}
+
+}  // namespace
+
+QString ReportStatusText(Destination destination, int page) {
+  const auto format = destination == Destination::File ? ui_text::kReportStatusFile : ui_text::kReportStatusPrint;
+  return Q(format).replace("%p", QString::number(page));
+}
+
+int WriteReportPdf(const ReportDefinition& def, DataConnection& header, DataConnection& detail,
+                   const std::string& pdf_path, const PageProgress& progress) {
+  const QString name = QFile::decodeName(pdf_path.c_str());
+  auto failure = [&](const QSaveFile& file) {
+    return IoError(std::string(ui_text::kUnableToWrite) + " " + pdf_path + ": " + file.errorString().toStdString());
+  };
+  // QSaveFile writes beside the chosen name and renames only on commit; dropped without a
+  // commit, it removes its temporary file.
+  QSaveFile file(name);
+  if (!file.open(QIODevice::WriteOnly)) throw failure(file);
+  int pages = 0;
+  {
+    QPdfWriter writer(&file);
+    writer.setCreator(Q(ui_text::kReportPdfCreator));
+    writer.setResolution(kPdfResolution);
+    writer.setPageLayout(PageLayoutOf(def));
+    pages = PaintReport(def, header, detail, writer, progress, pdf_path);
+  }
+  if (!file.commit()) throw failure(file);
+  return pages;
+}
+
+int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail, QPrinter& printer,
+                const PageProgress& progress) {
+  printer.setCreator(Q(ui_text::kReportPdfCreator));
+  printer.setDocName(Q(ui_text::kReportJobTitle));
+  printer.setFullPage(true);
+  printer.setPageLayout(PageLayoutOf(def));
+  return PaintReport(def, header, detail, printer, progress, printer.printerName().toStdString());
+}
+
+}  // namespace kyp::report

@@ -1,0 +1,34 @@
+#pragma once
+// The report engine: paints a definition's bands with the rows pulled from the two
+// connections, page after page, onto a PDF file or a printer with the same drawing code.
+// Each page is finished before the next row is read, so nothing accumulates.
+#include <QPrinter>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+#include "report/data_connection.h"
+#include "report/report_definition.h"
+
+namespace kyp::report {
+
+// Called as each page begins, with its number from 1.
+using PageProgress = std::function<void(int page)>;
+
+enum class Destination { File, Printer };
+// The status window's text for a page: "Generando pagina 3" or "Stampare pagina 3".
+QString ReportStatusText(Destination destination, int page);
+
+// Both check every field and image binding before painting (DefinitionError) and return the
+// number of pages.
+// Writes the report as PDF. The pages go to a temporary file beside pdf_path, renamed over it
+// only once complete; on any failure pdf_path is left as it was and IoError names it.
+int WriteReportPdf(const ReportDefinition& def, DataConnection& header, DataConnection& detail,
+                   const std::string& pdf_path, const PageProgress& progress = {});
+
+// Prints the report on a printer the caller has set up (printer, copies, collation, duplex).
+int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail, QPrinter& printer,
+                const PageProgress& progress = {});
+
+}  // namespace kyp::report

@@ -1,0 +1,163 @@
+#include "report/report_definition.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+namespace kyp::report {
+namespace {
+
+using nlohmann::json;
+
+// The smallest sound definition; each damage below changes one thing in it.
+json Sound() {
+  return json::parse(R"({
+    "page": {"size": "A4", "margins": {"left": 10, "top": 10, "right": 10, "bottom": 10}},
+    "bands": {
+      "header": {"height": 20, "items": [{"field": "FieldModelKYP", "x": 0, "y": 0, "width": 100, "height": 6}]},
+      "detail": {"height": 50, "items": [
+        {"field": "FieldMedGrp", "x": 0, "y": 0, "width": 60, "height": 4, "font_size": 8, "bold": true},
+        {"image": "BMPImg", "x": 70, "y": 0, "width": 60, "height": 45}]},
+      "footer": {"height": 8, "items": [{"page_number": "Pagina %p", "x": 0, "y": 0, "width": 190, "height": 8,
+                                         "align": "right"}]}
+    }
+  })");
+}
+
+TEST(ReportDefinitionTest, ReadsTheSoundDefinition) {
+  const ReportDefinition def = ParseReportDefinition(Sound().dump(), "KYP.rav");
+  EXPECT_DOUBLE_EQ(def.page_width, 210);
+  EXPECT_DOUBLE_EQ(def.page_height, 297);
+  EXPECT_DOUBLE_EQ(def.PrintableWidth(), 190);
+  ASSERT_TRUE(def.detail && def.header && def.footer);
+  ASSERT_EQ(def.detail->items.size(), 2u);
+  const BandItem& field = def.detail->items[0];
+  EXPECT_EQ(field.kind, ItemKind::Field);
+  EXPECT_EQ(field.column, "FieldMedGrp");
+  EXPECT_DOUBLE_EQ(field.font_size, 8);
+  EXPECT_TRUE(field.bold);
+  EXPECT_EQ(def.detail->items[1].kind, ItemKind::Image);
+  EXPECT_EQ(def.footer->items[0].kind, ItemKind::PageNumber);
+  EXPECT_EQ(def.footer->items[0].text, "Pagina %p");
+  EXPECT_EQ(def.footer->items[0].align, Align::Right);
+  EXPECT_EQ(def.header->items[0].align, Align::Left);
+}
+
+struct Damage {
+  const char* name;
+  std::function<void(json&)> change;
+  const char* where;
+  const char* what;
+};
+
+TEST(ReportDefinitionTest, DamageNamesFileKeyAndBand) {
+  const Damage damages[] = {
+      {"no page", [](json& j) { j.erase("page"); }, "page", "missing"},
+      {"unknown size", [](json& j) { j["page"]["size"] = "A9"; }, "page.size", "A4, A5, Letter or Legal is expected"},
+      {"margins eat the page", [](json& j) { j["page"]["margins"]["left"] = 205; }, "page.margins",
+       "the page has no room inside its margins"},
+      {"negative margin", [](json& j) { j["page"]["margins"]["top"] = -1; }, "page.margins.top",
+       "a number of at least 0 is expected"},
+      {"no bands", [](json& j) { j.erase("bands"); }, "bands", "missing"},
+      {"band not an object", [](json& j) { j["bands"]["footer"] = 3; }, "bands.footer", "an object is expected"},
+      {"band without height", [](json& j) { j["bands"]["detail"].erase("height"); }, "bands.detail.height",
+       "missing"},
+      {"height as text", [](json& j) { j["bands"]["header"]["height"] = "20"; }, "bands.header.height",
+       "a number above 0 is expected"},
+      {"items not a list", [](json& j) { j["bands"]["detail"]["items"] = json::object(); }, "bands.detail.items",
+       "a list is expected"},
+      {"misspelt key", [](json& j) { j["bands"]["detail"]["items"][1]["widht"] = 3; },
+       "bands.detail.items[1].widht", "unknown key"},
+      {"misspelt band", [](json& j) { j["bands"]["details"] = j["bands"]["detail"]; }, "bands.details",
+       "unknown key"},
+      {"no content", [](json& j) { j["bands"]["header"]["items"][0].erase("field"); }, "bands.header.items[0]",
+       "exactly one of field, image, text, page_number is expected"},
+      {"two contents", [](json& j) { j["bands"]["detail"]["items"][1]["text"] = "x"; }, "bands.detail.items[1]",
+       "exactly one of field, image, text, page_number is expected"},
+      {"column as number", [](json& j) { j["bands"]["detail"]["items"][0]["field"] = 5; },
+       "bands.detail.items[0].field", "a text is expected"},
+      {"zero width", [](json& j) { j["bands"]["detail"]["items"][0]["width"] = 0; }, "bands.detail.items[0].width",
+       "a number above 0 is expected"},
+      {"bold as text", [](json& j) { j["bands"]["detail"]["items"][0]["bold"] = "yes"; },
+       "bands.detail.items[0].bold", "true or false is expected"},
+      {"bad alignment", [](json& j) { j["bands"]["footer"]["items"][0]["align"] = "middle"; },
+       "bands.footer.items[0].align", "left, center or right is expected"},
+      {"below its band", [](json& j) { j["bands"]["detail"]["items"][1]["y"] = 10; }, "bands.detail.items[1]",
+       "the item lies outside its band"},
+      {"beyond the margin", [](json& j) { j["bands"]["detail"]["items"][1]["x"] = 140; }, "bands.detail.items[1]",
+       "the item lies outside its band"},
+      {"detail taller than a page", [](json& j) { j["bands"]["detail"]["height"] = 250; }, "bands",
+       "the bands do not fit on one page"},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.name);
+    json j = Sound();
+    d.change(j);
+    try {
+      ParseReportDefinition(j.dump(), "/opt/kyp/KYP.rav");
+      ADD_FAILURE() << "accepted";
+    } catch (const DefinitionError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("The reporting project is damaged:\n\"/opt/kyp/KYP.rav\"\n") +
+                                           d.where + ": " + d.what);
+    }
+  }
+}
+
+TEST(ReportDefinitionTest, TextThatIsNoJsonNamesTheFile) {
+  for (const char* text : {"", "{\"page\": ", "[1, 2]"}) {
+    SCOPED_TRACE(text);
+    try {
+      ParseReportDefinition(text, "/opt/kyp/KYP.rav");
+      ADD_FAILURE() << "accepted";
+    } catch (const DefinitionError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("The reporting project is damaged:\n\"/opt/kyp/KYP.rav\"\n", 0), 0u)
+          << e.what();
+    }
+  }
+}
+
+TEST(ReportDefinitionTest, MissingFileGivesTheMissingProjectMessage) {
+  test::TempDir dir;
+  const std::string path = dir / "KYP.rav";
+  try {
+    ReadReportDefinition(path);
+    FAIL() << "read";
+  } catch (const DefinitionError& e) {
+    EXPECT_EQ(std::string(e.what()), "The following reporting project does not exist:\n\"" + path + "\"");
+  }
+}
+
+TEST(ReportDefinitionTest, ColumnsAreCheckedAgainstTheirConnection) {
+  const ReportDefinition def = ParseReportDefinition(Sound().dump(), "KYP.rav");
+  const std::vector<ColumnDef> header = {{"FieldModelKYP", ColumnType::String, 80, "", ""}};
+  const std::vector<ColumnDef> detail = {{"FieldMedGrp", ColumnType::String, 41, "", ""},
+                                         {"BMPImg", ColumnType::Graphic, 50, "", ""}};
+  EXPECT_NO_THROW(CheckColumns(def, header, detail));
+  struct Case {
+    const char* name;
+    std::vector<ColumnDef> header, detail;
+    const char* message;
+  } cases[] = {
+      {"header field read from the detail connection", {}, detail,
+       "bands.header.items[0].field: no such column in its connection: \"FieldModelKYP\""},
+      {"image bound to a text column", header,
+       {{"FieldMedGrp", ColumnType::String, 41, "", ""}, {"BMPImg", ColumnType::String, 50, "", ""}},
+       "bands.detail.items[1].image: the column holds another kind of value: \"BMPImg\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      CheckColumns(def, c.header, c.detail);
+      ADD_FAILURE() << "accepted";
+    } catch (const DefinitionError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("The reporting project is damaged:\n\"KYP.rav\"\n") + c.message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kyp::report

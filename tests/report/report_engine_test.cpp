@@ -1,0 +1,244 @@
+#include "report/report_engine.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "tables/ui_texts.h"
+#include "tests/support/temp_dir.h"
+
+namespace kyp::report {
+namespace {
+
+namespace fs = std::filesystem;
+
+ImageBytes Bmp(int width, int height, QColor colour) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "BMP");
+  return ImageBytes(bytes.begin(), bytes.end());
+}
+
+// The two connections as the report dialog defines them, over rows held in memory.
+std::unique_ptr<MemoryConnection> Header() {
+  std::vector<ColumnDef> columns;
+  std::vector<Value> row = {std::string("Modello: FELDATOR KYP"), std::string("Num. serie: 04711")};
+  for (std::string_view name : ui_text::kHeaderColumns) columns.push_back({std::string(name), ColumnType::String, 80, "", ""});
+  for (int i = 1; i <= 8; ++i) {
+    columns.push_back({std::string(ui_text::kHeaderLinePrefix) + std::to_string(i), ColumnType::String, 80, "", ""});
+    row.push_back(i <= 2 ? "Impianto via Roma " + std::to_string(i) : "");
+  }
+  return std::make_unique<MemoryConnection>(columns, std::vector<std::vector<Value>>{row});
+}
+
+std::unique_ptr<MemoryConnection> Measurements(int count) {
+  std::vector<ColumnDef> columns;
+  for (std::string_view name : ui_text::kMeasureTextColumns) columns.push_back({std::string(name), ColumnType::String, 41, "", ""});
+  for (std::string_view name : {ui_text::kPictureColumn, ui_text::kSpectrumColumn, ui_text::kSyncLineColumn})
+    columns.push_back({std::string(name), ColumnType::Graphic, 50, "", ""});
+  std::vector<std::vector<Value>> rows;
+  for (int r = 0; r < count; ++r) {
+    std::vector<Value> row;
+    for (int line = 1; line <= 17; ++line) row.push_back("Riga " + std::to_string(line) + " misura " + std::to_string(r + 1) + "   ");
+    row.push_back(Bmp(241, 181, QColor(40, 90, 160)));
+    row.push_back(Bmp(286, 223, QColor(230, 230, 200)));
+    row.push_back(Bmp(286, 223, QColor(200, 230, 200)));
+    rows.push_back(std::move(row));
+  }
+  return std::make_unique<MemoryConnection>(columns, rows);
+}
+
+ReportDefinition Shipped() { return ReadReportDefinition(KYP_SOURCE_DIR "/report/KYP.rav"); }
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool HasTool(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+
+std::string Output(const std::string& command) {
+  std::string out;
+  FILE* p = ::popen(command.c_str(), "r");
+  if (p == nullptr) return out;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+  ::pclose(p);
+  return out;
+}
+
+// Whatever is left in the folder besides the files named.
+std::vector<std::string> Leftovers(const std::string& folder, const std::vector<std::string>& expected) {
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (std::find(expected.begin(), expected.end(), name) == expected.end()) left.push_back(name);
+  }
+  return left;
+}
+
+TEST(ReportEngineTest, StatusTextsCarryThePageNumber) {
+  EXPECT_EQ(ReportStatusText(Destination::File, 3).toStdString(), "Generando pagina 3");
+  EXPECT_EQ(ReportStatusText(Destination::Printer, 12).toStdString(), "Stampare pagina 12");
+}
+
+// The shipped layout: two measurements below the header on page 1, three on each later page.
+TEST(ReportEngineTest, PdfOfTheShippedLayout) {
+  for (const char* tool : {"pdfinfo", "pdftotext", "pdfimages"})
+    if (!HasTool(tool)) GTEST_SKIP() << tool << " is not installed (poppler-utils)";
+  test::TempDir dir;
+  const std::string pdf = dir / "report.pdf";
+  std::vector<int> progress;
+  const int pages = WriteReportPdf(Shipped(), *Header(), *Measurements(7), pdf, [&](int p) { progress.push_back(p); });
+  EXPECT_EQ(pages, 3);
+  EXPECT_EQ(progress, (std::vector<int>{1, 2, 3}));
+
+  const std::string info = Output("pdfinfo '" + pdf + "'");
+  EXPECT_NE(info.find("\nPages:           3\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("\nCreator:         Datalogger viewer for Feldator KYP \n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info;
+
+  const std::string text = Output("pdftotext -layout '" + pdf + "' -");
+  for (const char* expected : {"Modello: FELDATOR KYP", "Num. serie: 04711", "Impianto via Roma 2", "Riga 1 misura 1",
+                               "Riga 17 misura 7", "Pagina 1", "Pagina 3"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  // Page 1 ends with measurement 2, page 2 with measurement 5: no measurement split.
+  const std::string page1 = Output("pdftotext -f 1 -l 1 '" + pdf + "' -");
+  EXPECT_NE(page1.find("Riga 17 misura 2"), std::string::npos);
+  EXPECT_EQ(page1.find("misura 3"), std::string::npos);
+  const std::string page2 = Output("pdftotext -f 2 -l 2 '" + pdf + "' -");
+  EXPECT_NE(page2.find("Riga 1 misura 3"), std::string::npos);
+  EXPECT_NE(page2.find("Riga 17 misura 5"), std::string::npos);
+  EXPECT_EQ(page2.find("misura 6"), std::string::npos);
+
+  const std::string images = Output("pdfimages -list '" + pdf + "'");
+  int image_rows = 0;
+  std::istringstream lines(images);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(" image ") != std::string::npos) ++image_rows;
+  EXPECT_EQ(image_rows, 21) << images;
+}
+
+// The printer gets the same pages; a printer writing PDF stands in for a real one.
+TEST(ReportEngineTest, PrinterGetsTheSamePages) {
+  if (!HasTool("pdfinfo")) GTEST_SKIP() << "pdfinfo is not installed (poppler-utils)";
+  test::TempDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(dir / "printed.pdf"));
+  std::vector<int> progress;
+  EXPECT_EQ(PrintReport(Shipped(), *Header(), *Measurements(5), printer, [&](int p) { progress.push_back(p); }), 2);
+  EXPECT_EQ(progress, (std::vector<int>{1, 2}));
+  const std::string info = Output("pdfinfo '" + dir / "printed.pdf" + "'");
+  EXPECT_NE(info.find("\nPages:           2\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+}
+
+TEST(ReportEngineTest, UnknownColumnStopsBeforeAnyFile) {
+  test::TempDir dir;
+  ReportDefinition def = Shipped();
+  def.detail->items[0].column = "FieldMedGruppo";
+  const std::string pdf = dir / "report.pdf";
+  EXPECT_THROW(WriteReportPdf(def, *Header(), *Measurements(2), pdf), DefinitionError);
+  EXPECT_TRUE(Leftovers(dir.path(), {}).empty());
+}
+
+TEST(ReportEngineTest, FolderThatCannotBeWrittenNamesTheFile) {
+  test::TempDir dir;
+  // /proc refuses new files even to root.
+  for (const std::string& pdf : {dir / "no such folder/report.pdf", std::string("/proc/kyp-report.pdf")}) {
+    SCOPED_TRACE(pdf);
+    try {
+      WriteReportPdf(Shipped(), *Header(), *Measurements(1), pdf);
+      ADD_FAILURE() << "written";
+    } catch (const IoError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("Unable to write to " + pdf + ": ", 0), 0u) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(pdf));
+  }
+}
+
+// A row source that fails half-way through the report.
+class FailingConnection : public MemoryConnection {
+ public:
+  using MemoryConnection::MemoryConnection;
+  void GetRow(RowWriter& row) override {
+    if (++rows_ == 4) throw KypError("Cannot read measurement 4");
+    MemoryConnection::GetRow(row);
+  }
+
+ private:
+  int rows_ = 0;
+};
+
+// Stands in for a full disk: the process may write files of a few kilobytes only.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*old_handler_)(int) = nullptr;
+};
+
+TEST(ReportEngineTest, FailedReportLeavesTheChosenFileAsItWas) {
+  struct Case {
+    const char* name;
+    bool disk_full;
+  } cases[] = {{"a connection fails", false}, {"the disk is full", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const std::string pdf = dir.write("report.pdf", "the previous report");
+    auto measurements = Measurements(8);
+    std::vector<ColumnDef> columns = measurements->Columns();
+    std::vector<std::vector<Value>> rows;
+    while (!measurements->Eof()) {
+      RowWriter w;
+      measurements->GetRow(w);
+      rows.push_back(w.Take());
+    }
+    FailingConnection failing(columns, rows);
+    MemoryConnection sound(columns, rows);
+    try {
+      std::unique_ptr<FileSizeLimit> limit;
+      if (c.disk_full) limit = std::make_unique<FileSizeLimit>(16 * 1024);
+      WriteReportPdf(Shipped(), *Header(), c.disk_full ? static_cast<DataConnection&>(sound) : failing, pdf);
+      ADD_FAILURE() << "written";
+    } catch (const IoError& e) {
+      EXPECT_TRUE(c.disk_full) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind("Unable to write to " + pdf + ": ", 0), 0u) << e.what();
+    } catch (const KypError& e) {
+      EXPECT_FALSE(c.disk_full) << e.what();
+    }
+    EXPECT_TRUE(Slurp(pdf) == "the previous report");
+    EXPECT_EQ(Leftovers(dir.path(), {"report.pdf"}), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace kyp::report

@@ -1,7 +1,5 @@
 #include "present/picture.h"
 
-#include <turbojpeg.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,31 +7,14 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
+#include "tools/sample_writer.h"
 
 namespace kyp {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A JPEG of the given size: red on the left half, blue on the right.
-Bytes MakeJpeg(int width, int height) {
-  std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-      p[0] = x < width / 2 ? 255 : 0;
-      p[2] = x < width / 2 ? 0 : 255;
-    }
-  tjhandle tj = tjInitCompress();
-  unsigned char* jpeg = nullptr;
-  unsigned long size = 0;
-  const int rc = tjCompress2(tj, rgb.data(), width, 0, height, TJPF_RGB, &jpeg, &size, TJSAMP_444, 90, 0);
-  Bytes out;
-  if (rc == 0) out.assign(jpeg, jpeg + size);
-  tjFree(jpeg);
-  tjDestroy(tj);
-  return out;
-}
+Bytes MakeJpeg(int width, int height) { return sample::PictureJpeg(width, height, 90, 0); }
 
 // Offset of the frame header's height field (after FF C0, length and precision).
 std::size_t FrameSizeOffset(const Bytes& jpeg) {
@@ -56,9 +37,11 @@ TEST(PictureTest, DecodesAJpegIntoRgb) {
   EXPECT_EQ(p.Width, 64);
   EXPECT_EQ(p.Height, 48);
   ASSERT_EQ(p.Pixels.size(), 64u * 48u * 3u);
-  EXPECT_GT(p.Pixels[0], 200);                    // left: red
-  EXPECT_LT(p.Pixels[2], 60);
-  EXPECT_GT(p.Pixels[(64 * 10 + 60) * 3 + 2], 200);  // right: blue
+  const auto pixel = [&](int x, int y) { return &p.Pixels[(static_cast<std::size_t>(y) * 64 + x) * 3]; };
+  EXPECT_GT(pixel(44, 5)[0], 150);  // the red bar, in RGB order
+  EXPECT_LT(pixel(44, 5)[2], 60);
+  EXPECT_LT(pixel(52, 5)[0], 60);   // the blue bar
+  EXPECT_GT(pixel(52, 5)[2], 150);
 }
 
 TEST(PictureTest, BadFilesGiveNoPicture) {

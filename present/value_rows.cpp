@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "files/text.h"
@@ -32,11 +33,13 @@ std::string_view PolarityText(int supply) {
   return t::kPolarityNone;
 }
 
-// The channel name when the standard has a channel at exactly this frequency; empty otherwise.
-std::string_view ChannelText(const Tmedida& m, const TlistaStandard& standards) {
+// The channel name when the standard has a channel at exactly this frequency; none otherwise.
+std::optional<std::string_view> ChannelText(const Tmedida& m, const TlistaStandard& standards) {
   const TStandard* standard = standards.GetStandard(m.StandardOrOscillator);
-  if (standard == nullptr) return {};
-  return standard->ChannelName(standard->FindChannel(m.Frequency, m.CarrierMode));
+  if (standard == nullptr) return std::nullopt;
+  const int channel = standard->FindChannel(m.Frequency, m.CarrierMode);
+  if (channel < 0) return std::nullopt;
+  return standard->ChannelName(channel);
 }
 
 std::string PointName(const Tmedida& m) {
@@ -59,7 +62,7 @@ std::span<const std::string_view> ValueRowLabels() { return kLabels; }
 ValueRows MeasureValueRows(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
                            char decimal, RowOrder order) {
   ValueRows rows;
-  rows.reserve(17);
+  rows.reserve(16);  // the longest row set
   const auto add = [&rows](std::string_view label, std::string value) {
     rows.push_back({std::string(label), std::move(value)});
   };
@@ -77,8 +80,7 @@ ValueRows MeasureValueRows(const Tmedida& m, const TlistaStandard& standards, co
   add(t::kRowFrequenza, Fixed2(khz / 1000.0, t::kUnitMHz, decimal));
   if (satellite) add(t::kRowPolarita, std::string(PolarityText(m.RfVoltage)));
   if (!satellite)
-    if (const std::string_view channel = ChannelText(m, standards); !channel.empty())
-      add(t::kRowCanale, std::string(channel));
+    if (const auto channel = ChannelText(m, standards)) add(t::kRowCanale, std::string(*channel));
 
   if (m.IsDigital()) {
     add(t::kRowPotenza, Fixed2(m.LevelValue(), t::kUnitDBuV, decimal));

@@ -61,6 +61,13 @@ std::uint32_t FoldCase(std::uint32_t cp) {
   return cp;
 }
 
+std::uint32_t UpperLatin1(std::uint32_t cp) {
+  if (cp >= 'a' && cp <= 'z') return cp - 32;
+  if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) return cp - 32;
+  if (cp == 0xFF) return 0x178;
+  return cp;
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view s) {
@@ -121,6 +128,24 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     j += lb;
   }
   return i == a.size() && j == b.size();
+}
+
+std::string Utf8Upper(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t len = Utf8SequenceLength(s, i);
+    if (len == 0) {
+      out += s[i++];
+    } else if (len == 4) {  // beyond Latin-1: kept as it is
+      out.append(s.substr(i, len));
+      i += len;
+    } else {
+      AppendUtf8(out, UpperLatin1(DecodeAt(s, i, len)));
+      i += len;
+    }
+  }
+  return out;
 }
 
 std::string AsciiLower(std::string_view s) {

@@ -1,11 +1,15 @@
 #include "present/number_format.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace kyp {
 namespace {
 
-std::string WithSeparator(std::string text, char decimal) {
+// to_chars ignores the C library's locale, which the toolkit sets from the environment.
+std::string Format(double value, std::chars_format format, int precision, char decimal) {
+  char buffer[400];  // room for the widest fixed form of a double
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision).ptr;
+  std::string text(buffer, end);
   if (decimal != '.')
     for (char& c : text)
       if (c == '.') c = decimal;
@@ -15,9 +19,7 @@ std::string WithSeparator(std::string text, char decimal) {
 }  // namespace
 
 std::string Fixed2(double value, std::string_view unit, char decimal) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.2f", value);
-  std::string text = WithSeparator(buffer, decimal);
+  std::string text = Format(value, std::chars_format::fixed, 2, decimal);
   text += ' ';
   text += unit;
   return text;
@@ -29,9 +31,7 @@ std::string DbText(std::string_view stored, double value, char decimal) {
 }
 
 std::string GeneralDecimal(double value, char decimal) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15g", value);
-  return WithSeparator(buffer, decimal);
+  return Format(value, std::chars_format::general, 15, decimal);
 }
 
 }  // namespace kyp

@@ -2,6 +2,7 @@
 
 #include "model/program_settings.h"
 #include "model/tipos.h"
+#include "present/value_rows.h"
 
 namespace kyp {
 
@@ -13,7 +14,7 @@ ordered_json ProgramJson(const TPrograma& p) {
   return j;
 }
 
-ordered_json MeasurementJson(const Tmedida& m) {
+ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators) {
   ordered_json j = ProgramJson(m);
   j["ErrorsNumber"] = m.ErrorsNumber;
   j["BerAfter"] = m.BerAfter;
@@ -43,10 +44,14 @@ ordered_json MeasurementJson(const Tmedida& m) {
   j["VideoSamples"] = m.VideoData.Samples;
   j["HasSpectrum"] = m.HasSpectrum();
   j["HasSyncLine"] = m.HasSyncLine();
+  ordered_json rows = ordered_json::array();
+  for (const ValueRow& row : MeasureValueRows(m, standards, oscillators, '.'))
+    rows.push_back(ordered_json::array({row.Label, row.Value}));
+  j["ValueList"] = std::move(rows);
   return j;
 }
 
-ordered_json DataloggerJson(const Tdatalogger& d) {
+ordered_json DataloggerJson(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators) {
   ordered_json groups = ordered_json::array();
   for (const auto& g : d.Groups) {
     ordered_json programs = ordered_json::array();
@@ -54,7 +59,7 @@ ordered_json DataloggerJson(const Tdatalogger& d) {
     ordered_json points = ordered_json::array();
     for (const auto& pt : g->Points->Points) {
       ordered_json measurements = ordered_json::array();
-      for (const auto& m : pt->Measurements) measurements.push_back(MeasurementJson(*m));
+      for (const auto& m : pt->Measurements) measurements.push_back(MeasurementJson(*m, standards, oscillators));
       points.push_back(ordered_json{{"Name", pt->Name}, {"Measurements", std::move(measurements)}});
     }
     groups.push_back(ordered_json{{"Name", g->Name},

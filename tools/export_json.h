@@ -8,10 +8,15 @@ namespace kyp {
 class Tdatalogger;
 class TPrograma;
 class Tmedida;
+class TlistaStandard;
+class TListaOscLocalFI;
 
 nlohmann::ordered_json ProgramJson(const TPrograma& p);
-nlohmann::ordered_json MeasurementJson(const Tmedida& m);
-nlohmann::ordered_json DataloggerJson(const Tdatalogger& d);
+// With "ValueList": the rows of the viewer's value list, numbers with "." whatever the locale.
+nlohmann::ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards,
+                                       const TListaOscLocalFI& oscillators);
+nlohmann::ordered_json DataloggerJson(const Tdatalogger& d, const TlistaStandard& standards,
+                                      const TListaOscLocalFI& oscillators);
 
 // Pretty-printed text; invalid UTF-8 in names is replaced, never fatal.
 std::string DumpJson(const nlohmann::ordered_json& j);

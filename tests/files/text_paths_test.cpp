@@ -33,6 +33,19 @@ TEST(TextTest, ComparesIgnoringCaseIncludingLatinLetters) {
   EXPECT_FALSE(AsciiIContains("mea", "meas"));
 }
 
+TEST(TextTest, UpperCasesAsciiAndLatin1Only) {
+  const struct { const char* in; const char* out; } cases[] = {
+      {"Satéllite", "SATÉLLITE"},
+      {"Terrestre", "TERRESTRE"},
+      {"àþÿ", "ÀÞŸ"},
+      {"ß÷µ", "ß÷µ"},        // no single upper letter, not a letter
+      {"łø", "łØ"},          // beyond Latin-1 kept
+      {"a\xE9" "b", "A\xE9" "B"},  // a byte that is not UTF-8 kept
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8Upper(c.in), c.out) << c.in;
+}
+
 TEST(PathsTest, TrimsTrailingSeparatorsButKeepsTheRoot) {
   const struct { const char* in; const char* out; } cases[] = {
       {"", ""}, {"/", "/"}, {"///", "/"}, {"/data/", "/data"}, {"/data//", "/data"}, {"data", "data"},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 namespace kyp {
 namespace {
 
@@ -28,6 +30,18 @@ TEST(NumberFormat, GeneralDecimalDropsTrailingZeros) {
   EXPECT_EQ(GeneralDecimal(-0.001), "-0.001");
   EXPECT_EQ(GeneralDecimal(0), "0");
   EXPECT_EQ(MhzText(2147483647), "2147483.647");
+}
+
+// The viewer's toolkit sets the C library's locale from the environment; the separator must
+// still be the one asked for.
+TEST(NumberFormat, SeparatorIsTheOneAskedForUnderACommaLocale) {
+  if (std::setlocale(LC_NUMERIC, "it_IT.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "it_IT.utf8") == nullptr)
+    GTEST_SKIP() << "no Italian locale installed";
+  const std::string fixed = Fixed2(45.2, "dBuV"), general = GeneralDecimal(47.25), comma = Fixed2(45.2, "dB", ',');
+  std::setlocale(LC_NUMERIC, "C");
+  EXPECT_EQ(fixed, "45.20 dBuV");
+  EXPECT_EQ(general, "47.25");
+  EXPECT_EQ(comma, "45,20 dB");
 }
 
 }  // namespace

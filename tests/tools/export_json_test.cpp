@@ -9,6 +9,7 @@
 #include "files/text.h"
 #include "model/import.h"
 #include "model/tipos.h"
+#include "tables/lista_standard.h"
 #include "tests/support/temp_dir.h"
 
 namespace kyp {
@@ -34,7 +35,7 @@ Keys MeasurementKeys() {
   for (const char* k : {"ErrorsNumber", "BerAfter", "Av", "SignalQuality", "Level", "Cn", "Mer", "BerBefore",
                         "DateTime", "Temperature", "LevelValue", "AvValue", "CnValue", "MerValue", "ErrorsValue",
                         "PicturePath", "SpectrumHeader", "Trace1", "Trace2", "VideoHeader", "VideoSamples",
-                        "HasSpectrum", "HasSyncLine"})
+                        "HasSpectrum", "HasSyncLine", "ValueList"})
     keys.emplace_back(k);
   return keys;
 }
@@ -55,13 +56,16 @@ class ExportTest : public ::testing::Test {
     dir.write("card/log/G1/meas/P1/M1.jpg", "jpeg");
     dir.mkdir("card/log/G2");  // no meas: pruned
   }
+  ordered_json Json(const Tdatalogger& d) const { return DataloggerJson(d, standards, oscillators); }
   test::TempDir dir;
+  const TlistaStandard standards;
+  const TListaOscLocalFI oscillators{};
 };
 
 TEST_F(ExportTest, EveryKeyOfTheSchemaInOrderWithItsType) {
   Tdatalogger d;
   ImportFolder(d, dir / "card");
-  const ordered_json j = DataloggerJson(d);
+  const ordered_json j = Json(d);
   EXPECT_EQ(KeysOf(j), (Keys{"SerialNumber", "Model", "Groups"}));
   EXPECT_EQ(j["SerialNumber"], "A\xC3\xA9" "1");
   EXPECT_EQ(j["Model"], "FELDATOR KYP");
@@ -110,13 +114,22 @@ TEST_F(ExportTest, EveryKeyOfTheSchemaInOrderWithItsType) {
   EXPECT_EQ(m["HasSyncLine"], true);
 }
 
+TEST_F(ExportTest, TheValueListRowsWithTheirLabels) {
+  Tdatalogger d;
+  ImportFolder(d, dir / "card");
+  const ordered_json j = Json(d);
+  EXPECT_EQ(j["Groups"][0]["Points"][0]["Measurements"][0]["ValueList"], ordered_json::parse(R"([["Gruppo","G1"],["Nome","M1"],["date e ora","05/03/2009 14:30"],
+      ["Tipo","ANALOGICA TERRESTRE"],["Frequenza","46.00 MHz"],["Livello","65.30 dBuV"],["V-A","-3.50 dB"],
+      ["C/N","0.00 dB"]])"));
+}
+
 TEST_F(ExportTest, NumbersAreWrittenWithADot) {
   Tdatalogger d;
   ImportFolder(d, dir / "card");
-  const std::string text = DumpJson(DataloggerJson(d));
+  const std::string text = DumpJson(Json(d));
   EXPECT_NE(text.find("\"LevelValue\": 65.3,"), std::string::npos);
   EXPECT_NE(text.find("\"AvValue\": -3.5,"), std::string::npos);
-  EXPECT_EQ(ordered_json::parse(text), DataloggerJson(d));
+  EXPECT_EQ(ordered_json::parse(text), Json(d));
 }
 
 TEST_F(ExportTest, NumbersAreWrittenWithADotUnderACommaLocale) {
@@ -131,11 +144,12 @@ TEST_F(ExportTest, NumbersAreWrittenWithADotUnderACommaLocale) {
   std::locale::global(std::locale(found));
   Tdatalogger d;
   ImportFolder(d, dir / "card");
-  const std::string text = DumpJson(DataloggerJson(d));
+  const std::string text = DumpJson(Json(d));
   std::locale::global(std::locale::classic());
   std::setlocale(LC_ALL, "C");
   EXPECT_NE(text.find("\"LevelValue\": 65.3,"), std::string::npos) << found;
   EXPECT_NE(text.find("\"AvValue\": -3.5,"), std::string::npos) << found;
+  EXPECT_NE(text.find("\"65.30 dBuV\""), std::string::npos) << found;
 }
 
 TEST_F(ExportTest, NamesThatAreNotUtf8AreReplacedNotFatal) {
@@ -143,7 +157,7 @@ TEST_F(ExportTest, NamesThatAreNotUtf8AreReplacedNotFatal) {
   Tdatalogger d;
   ImportFolder(d, dir / "card");
   std::string text;
-  ASSERT_NO_THROW(text = DumpJson(DataloggerJson(d)));
+  ASSERT_NO_THROW(text = DumpJson(Json(d)));
   EXPECT_TRUE(IsValidUtf8(text));
   EXPECT_NE(text.find("\"G\xEF\xBF\xBD\""), std::string::npos);  // U+FFFD
 }
@@ -152,14 +166,14 @@ TEST_F(ExportTest, AnImportErrorLeavesThePartialModelToExport) {
   dir.write("card/log/G1/meas/P1/M1.mes", "[Main]\r\nBand=300\r\n");
   Tdatalogger d;
   EXPECT_THROW(ImportFolder(d, dir / "card"), RangeError);
-  const ordered_json j = DataloggerJson(d);
+  const ordered_json j = Json(d);
   ASSERT_EQ(j["Groups"].size(), 1u);
   EXPECT_EQ(j["Groups"][0]["Points"][0]["Measurements"], ordered_json::array());
 }
 
 TEST(ExportEmptyTest, AnEmptyDataloggerHasTheTopKeys) {
   Tdatalogger d;
-  EXPECT_EQ(DataloggerJson(d), ordered_json::parse(R"({"SerialNumber":"","Model":"","Groups":[]})"));
+  EXPECT_EQ(DataloggerJson(d, TlistaStandard{}, TListaOscLocalFI{}), ordered_json::parse(R"({"SerialNumber":"","Model":"","Groups":[]})"));
 }
 
 }  // namespace

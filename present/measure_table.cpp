@@ -1,0 +1,89 @@
+#include "present/measure_table.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "model/tipos.h"
+#include "present/value_rows.h"
+#include "tables/ui_texts.h"
+
+namespace kyp {
+namespace {
+
+constexpr std::string_view kKeyColumns[] = {ui_text::kRowGruppo, ui_text::kRowPuntoDiMisura, ui_text::kRowNome};
+constexpr std::size_t kKeyColumnCount = std::size(kKeyColumns);
+
+bool IsKeyColumn(std::string_view label) {
+  return std::find(std::begin(kKeyColumns), std::end(kKeyColumns), label) != std::end(kKeyColumns);
+}
+
+struct Entry {
+  const TGrupo* group;
+  const TPuntodemedida* point;
+  const Tmedida* measurement;
+  ValueRows rows;
+};
+
+}  // namespace
+
+MeasureTable BuildMeasureTable(const Tdatalogger& datalogger, const TlistaStandard& standards,
+                               const TListaOscLocalFI& oscillators, char decimal) {
+  const auto labels = ValueRowLabels();
+  std::vector<bool> used(labels.size(), false);
+  std::vector<Entry> entries;
+  for (const auto& group : datalogger.Groups)
+    for (const auto& point : group->Points->Points)
+      for (const auto& m : point->Measurements) {
+        Entry e{group.get(), point.get(), m.get(), MeasureValueRows(*m, standards, oscillators, decimal)};
+        for (const ValueRow& row : e.rows) {
+          const auto at = std::find(labels.begin(), labels.end(), row.Label);
+          if (at != labels.end()) used[static_cast<std::size_t>(at - labels.begin())] = true;
+        }
+        entries.push_back(std::move(e));
+      }
+
+  MeasureTable table;
+  table.Header.assign(std::begin(kKeyColumns), std::end(kKeyColumns));
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    if (used[i] && !IsKeyColumn(labels[i])) table.Header.emplace_back(labels[i]);
+
+  table.Rows.reserve(entries.size());
+  for (const Entry& e : entries) {
+    std::vector<std::string> cells(table.Header.size());
+    cells[0] = e.group->Name;
+    cells[1] = e.point->Name;
+    cells[2] = e.measurement->Name;
+    for (const ValueRow& row : e.rows) {
+      const auto at = std::find(table.Header.begin() + kKeyColumnCount, table.Header.end(), row.Label);
+      if (at != table.Header.end()) cells[static_cast<std::size_t>(at - table.Header.begin())] = row.Value;
+    }
+    table.Rows.push_back(std::move(cells));
+  }
+  return table;
+}
+
+std::string CsvField(std::string_view text, char separator) {
+  if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+void WriteCsv(std::ostream& out, const MeasureTable& table, char decimal) {
+  const char separator = CsvSeparator(decimal);
+  const auto record = [&](const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) out << separator;
+      out << CsvField(fields[i], separator);
+    }
+    out << "\r\n";
+  };
+  record(table.Header);
+  for (const auto& row : table.Rows) record(row);
+}
+
+}  // namespace kyp

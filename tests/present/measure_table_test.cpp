@@ -1,0 +1,73 @@
+#include "present/measure_table.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/present/measure_fixture.h"
+
+namespace kyp {
+namespace {
+
+using test::Tuning;
+using Cells = std::vector<std::string>;
+
+class MeasureTableTest : public ::testing::Test, protected test::MeasureFixture {
+ protected:
+  std::string Csv(char decimal) {
+    std::ostringstream out;
+    WriteCsv(out, BuildMeasureTable(datalogger, standards, oscillators, decimal), decimal);
+    return out.str();
+  }
+};
+
+TEST_F(MeasureTableTest, UnionOfColumnsInRowOrderOneRowPerMeasurementInModelOrder) {
+  Add({0, 0, 0, 0, 48250, ""}, "FM");                  // FM terrestrial: Canale, Livello
+  point = group->Points->AddPoint("P2");
+  Add({1, 1, 1, 5, 1178000, "31"}, "SAT");             // digital satellite: Polarità, ..., Temperatura
+  group = datalogger.AddGroup("G2");
+  point = group->Points->AddPoint("P3");
+  Add({0, 0, 1, 0, 48250, ""}, "TV");                  // analogue TV: V-A
+  datalogger.AddGroup("empty");
+
+  const MeasureTable table = BuildMeasureTable(datalogger, standards, oscillators);
+  const Cells header = {"Gruppo",  "Punto di misura", "Nome",    "date e ora", "Tipo",    "Frequenza",
+                        "Polarità", "Canale",         "Potenza", "C/N",        "Qualità", "BER (b)",
+                        "BER (a)", "MER",             "Span",    "Livello",    "V-A",     "Temperatura"};
+  EXPECT_EQ(table.Header, header);
+  ASSERT_EQ(table.Rows.size(), 3u);
+  const auto cell = [&](std::size_t row, std::string_view column) {
+    const auto at = std::find(table.Header.begin(), table.Header.end(), column);
+    return table.Rows[row].at(static_cast<std::size_t>(at - table.Header.begin()));
+  };
+  const struct { std::size_t row; const char* column; const char* value; } cases[] = {
+      {0, "Gruppo", "G1"},       {0, "Punto di misura", "P1"}, {0, "Nome", "FM"},        {0, "Tipo", "FM"},
+      {0, "Canale", "E2"},       {0, "Livello", "45.20 dBuV"}, {0, "Potenza", ""},       {0, "Temperatura", ""},
+      {1, "Punto di misura", "P2"}, {1, "Polarità", "---"},    {1, "Canale", ""},        {1, "C/N", "23.50 dB"},
+      {1, "Livello", ""},        {1, "Temperatura", "31 ºC"},  {2, "Gruppo", "G2"},      {2, "V-A", "12.00 dB"},
+      {2, "C/N", "23.50 dB"},    {2, "Span", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cell(c.row, c.column), c.value) << c.row << " " << c.column;
+}
+
+TEST_F(MeasureTableTest, CsvQuotingAndTheCommaMode) {
+  Add({0, 0, 0, 0, 48251, ""}, "Via \"Roma\", 3; nord");
+  EXPECT_EQ(Csv('.'),
+            "Gruppo,Punto di misura,Nome,date e ora,Tipo,Frequenza,Livello\r\n"
+            "G1,P1,\"Via \"\"Roma\"\", 3; nord\",01/02/2024 10:11:12,FM,48.25 MHz,45.20 dBuV\r\n");
+  EXPECT_EQ(Csv(','),
+            "Gruppo;Punto di misura;Nome;date e ora;Tipo;Frequenza;Livello\r\n"
+            "G1;P1;\"Via \"\"Roma\"\", 3; nord\";01/02/2024 10:11:12;FM;48,25 MHz;45,20 dBuV\r\n");
+}
+
+TEST(CsvFieldTest, QuotesOnlyWhatNeedsIt) {
+  const struct { const char* in; char separator; const char* out; } cases[] = {
+      {"plain", ',', "plain"},       {"a,b", ',', "\"a,b\""},     {"a,b", ';', "a,b"},
+      {"a;b", ';', "\"a;b\""},       {"say \"hi\"", ',', "\"say \"\"hi\"\"\""},
+      {"two\nlines", ',', "\"two\nlines\""}, {"cr\r", ';', "\"cr\r\""}, {"", ',', ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CsvField(c.in, c.separator), c.out) << c.in;
+}
+
+}  // namespace
+}  // namespace kyp

@@ -1,4 +1,8 @@
-// kyp-viewer: the datalogger viewer. It reads no arguments.
+// kyp-viewer: the datalogger viewer. kyp-viewer [FOLDER] imports FOLDER once the window shows.
+#include <cstdio>
+
+#include "app/command_line.h"
+#include "app/start_up.h"
 #include "tables/ui_texts.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
@@ -6,8 +10,30 @@
 
 int main(int argc, char** argv) {
   kyp::KypApplication app(argc, argv);
+  // The remembered folder lives in ~/.config/KYP/kyp-viewer.conf.
+  kyp::KypApplication::setOrganizationName(QStringLiteral("KYP"));
+  kyp::KypApplication::setApplicationName(QStringLiteral("kyp-viewer"));
+
+  const kyp::TCommandLine line = kyp::ParseCommandLine(kyp::KypApplication::arguments());
+  switch (line.Do) {
+    case kyp::TCommandLine::Action::Help:
+      std::fputs(kyp::UsageText().toLocal8Bit().constData(), stdout);
+      return 0;
+    case kyp::TCommandLine::Action::Version:
+      std::fputs(kyp::VersionLine().toLocal8Bit().constData(), stdout);
+      return 0;
+    case kyp::TCommandLine::Action::Usage:
+      std::fprintf(stderr, "kyp-viewer: %s\n%s", line.Error.toLocal8Bit().constData(),
+                   kyp::UsageText().toLocal8Bit().constData());
+      return 2;
+    case kyp::TCommandLine::Action::Run:
+      break;
+  }
+
+  kyp::LoadQtTranslations(app);
   kyp::SetApplicationTitle(kyp::Q(kyp::ui_text::kAppTitleInitial));
   kyp::TForm1 form;
   form.show();
+  if (!line.Folder.isEmpty()) kyp::ImportWhenShown(form, line.Folder);
   return app.exec();
 }

@@ -10,9 +10,11 @@ struct TCommandLine {
   Action Do = Action::Run;
   QString Folder;  // Run: the folder to import once the window shows; empty for none
   QString Error;   // Usage: what was wrong
+  QString Unknown;  // Usage: the unknown option, which may be one of Qt's own ("-platform")
 };
 
-// args as QCoreApplication::arguments() gives them, the program first.
+// args with the program first: as main() gets them, or as QCoreApplication::arguments() gives
+// them once Qt has taken its own options.
 TCommandLine ParseCommandLine(const QStringList& args);
 
 // The text --help prints.

@@ -42,6 +42,8 @@ TEST(CommandLine, Forms) {
     EXPECT_EQ(line.Do, row.action) << row.args.join(' ').toStdString();
     EXPECT_EQ(line.Folder, row.folder) << row.args.join(' ').toStdString();
     EXPECT_EQ(line.Error.isEmpty(), row.action != Action::Usage) << row.args.join(' ').toStdString();
+    EXPECT_EQ(line.Unknown.isEmpty(), row.args.join(' ') != "kyp-viewer --verbose" && row.args.join(' ') != "kyp-viewer -x a")
+        << row.args.join(' ').toStdString();
   }
 }
 

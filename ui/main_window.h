@@ -67,6 +67,9 @@ class TForm1 : public QMainWindow {
   void AprintExecute();
   void FilePrintSetup1Execute();
   void AImport1Execute();
+  // Imports folder as the import command does once a folder is chosen: progress bar, error
+  // through the caller's guard, tree and group list rebuilt; remembered for the next run.
+  void ImportPath(QString folder);
 
   // ---- navigation tree (TNavigationTree)
   QTreeWidgetItem* ResetTree();
@@ -234,6 +237,10 @@ class TForm1 : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // A folder dropped onto the window is imported; anything else is refused.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateActions();

@@ -1,0 +1,48 @@
+#include "ui/chart_view.h"
+
+#include <QCoreApplication>
+#include <QGraphicsLayout>
+#include <QResizeEvent>
+#include <QValueAxis>
+#include <QWheelEvent>
+
+namespace kyp {
+
+TChartView::TChartView(const QString& objectName, const QString& title, QWidget* parent)
+    : QChartView(new QChart, parent), axis_x_(new QValueAxis), axis_y_(new QValueAxis) {
+  setObjectName(objectName);
+  setRenderHint(QPainter::Antialiasing, false);
+  setRubberBand(QChartView::RectangleRubberBand);
+  QChart* c = chart();
+  c->setTitle(title);
+  c->legend()->hide();
+  c->setAnimationOptions(QChart::NoAnimation);
+  c->setBackgroundBrush(Qt::white);
+  c->setPlotAreaBackgroundVisible(false);
+  c->addAxis(axis_x_, Qt::AlignBottom);
+  c->addAxis(axis_y_, Qt::AlignLeft);
+}
+
+void TChartView::LayOut() {
+  QChart* c = chart();
+  if (c->size() != QSizeF(size())) {
+    // A hidden view gets its resize event only when shown, and even then does not pass its
+    // size on to the chart: lay out the viewport and do what the view's resize would.
+    QResizeEvent event(size(), size());
+    QCoreApplication::sendEvent(this, &event);
+    c->resize(size());
+    setSceneRect(c->geometry());
+  }
+  // Axis labels that changed width ask for a new layout; settle it before painting.
+  for (int i = 0; i < 3 && !c->layout()->isActivated(); ++i) c->layout()->activate();
+}
+
+void TChartView::SetRanges(double minX, double maxX, double minY, double maxY) {
+  chart()->zoomReset();
+  axis_x_->setRange(minX, maxX);
+  axis_y_->setRange(minY, maxY);
+}
+
+void TChartView::wheelEvent(QWheelEvent* event) { event->ignore(); }
+
+}  // namespace kyp

@@ -18,6 +18,10 @@ TChartView::TChartView(const QString& objectName, const QString& title, QWidget*
   c->legend()->hide();
   c->setAnimationOptions(QChart::NoAnimation);
   c->setBackgroundBrush(Qt::white);
+  c->setBackgroundRoundness(0);
+  // Tight margins: the report draws the chart at 286 x 223.
+  c->layout()->setContentsMargins(0, 0, 0, 0);
+  c->setMargins(QMargins(4, 4, 6, 4));
   c->setPlotAreaBackgroundVisible(false);
   c->addAxis(axis_x_, Qt::AlignBottom);
   c->addAxis(axis_y_, Qt::AlignLeft);

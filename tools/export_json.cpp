@@ -2,6 +2,7 @@
 
 #include "files/structuradir.h"
 #include "model/tipos.h"
+#include "tools/export_charts.h"
 
 namespace kyp {
 
@@ -71,6 +72,7 @@ ordered_json MeasurementJson(const Tmedida& m) {
   j["VideoSamples"] = m.VideoData.Samples;
   j["HasSpectrum"] = m.HasSpectrum();
   j["HasSyncLine"] = m.HasSyncLine();
+  AddChartsJson(j, m);
   return j;
 }
 

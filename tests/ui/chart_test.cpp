@@ -101,6 +101,12 @@ TEST(SpectrumChartWidget, ALongTraceReachesTheSeriesOnePointPerColumn) {
   EXPECT_EQ(chart.View().Points.size(), 65535u);
   EXPECT_LE(chart.Series()->upperSeries()->count(), width + 4);
   EXPECT_GT(chart.Series()->upperSeries()->count(), width / 2);
+  // A narrower chart gets fewer points.
+  chart.resize(300, 200);
+  chart.LayOut();
+  const int narrower = static_cast<int>(chart.chart()->plotArea().width());
+  ASSERT_LT(narrower, width);
+  EXPECT_LE(chart.Series()->upperSeries()->count(), narrower + 4);
 }
 
 TEST(SpectrumChartWidget, ANewMeasurementUndoesTheZoomAndShowsItsOwnRange) {

@@ -5,8 +5,25 @@
 #include <QResizeEvent>
 #include <QValueAxis>
 #include <QWheelEvent>
+#include <cmath>
 
 namespace kyp {
+namespace {
+
+// Ticks at round values (1, 2 or 5 times a power of ten, about five of them) while the
+// axis itself fits the data exactly.
+void RoundTicks(QValueAxis* axis) {
+  const double span = axis->max() - axis->min();
+  if (!(span > 0)) return;
+  const double rough = span / 5;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  double step = power;
+  for (double f : {2.0, 5.0, 10.0})
+    if (rough >= f * power) step = f * power;
+  axis->setTickInterval(step);
+}
+
+}  // namespace
 
 TChartView::TChartView(const QString& objectName, const QString& title, QWidget* parent)
     : QChartView(new QChart, parent), axis_x_(new QValueAxis), axis_y_(new QValueAxis) {
@@ -25,6 +42,12 @@ TChartView::TChartView(const QString& objectName, const QString& title, QWidget*
   c->setPlotAreaBackgroundVisible(false);
   c->addAxis(axis_x_, Qt::AlignBottom);
   c->addAxis(axis_y_, Qt::AlignLeft);
+  for (QValueAxis* axis : {axis_x_, axis_y_}) {
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setLabelFormat("%g");
+    connect(axis, &QValueAxis::rangeChanged, axis, [axis] { RoundTicks(axis); });
+  }
 }
 
 void TChartView::LayOut() {

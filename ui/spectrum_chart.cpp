@@ -4,6 +4,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "model/tipos.h"
 #include "tables/ui_texts.h"

@@ -33,6 +33,7 @@ namespace kyp {
 class TGroupPage;
 class TMeasurePage;
 class TNavigationTree;
+class TPictureView;
 class TProgramPage;
 class TRadioGroup;
 
@@ -227,7 +228,7 @@ class TForm1 : public QMainWindow {
   QWidget* Panel4 = nullptr;
   QSplitter* Splitter4 = nullptr;
   QWidget* Panel3 = nullptr;
-  QLabel* Image1 = nullptr;
+  TPictureView* Image1 = nullptr;
   QWidget* Panel6 = nullptr;
   QChartView* Chart2 = nullptr;
 

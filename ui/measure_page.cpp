@@ -4,16 +4,19 @@
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineSeries>
+#include <QLocale>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "present/value_rows.h"
+#include "tables/lista_standard.h"
 #include "tables/ui_texts.h"
 #include "ui/named_controls.h"
+#include "ui/picture_view.h"
 #include "ui/qt_text.h"
 
 namespace kyp {
@@ -48,6 +51,12 @@ QChartView* PanelChart(QWidget* panel, const char* name, QAbstractSeries* series
   view->setObjectName(name);
   fill->addWidget(view);
   return view;
+}
+
+// The row texts take one byte; a separator outside ASCII falls back to '.'.
+char LocaleDecimalPoint() {
+  const QString point = QLocale().decimalPoint();
+  return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode()) : '.';
 }
 
 void SetChartCaptions(QChartView* view, std::string_view title, std::string_view series) {
@@ -89,8 +98,8 @@ TMeasurePage::TMeasurePage(QWidget* parent) : QWidget(parent) {
   {
     auto* p3 = new QVBoxLayout(Panel3);
     p3->setContentsMargins(0, 0, 0, 0);
-    Image1 = NewLabel(Panel3, "Image1");
-    Image1->setAlignment(Qt::AlignCenter);
+    Image1 = new TPictureView(Panel3);
+    Image1->setObjectName("Image1");
     p3->addWidget(Image1);
   }
   Panel6 = NewPanel(Splitter4, "Panel6");
@@ -139,7 +148,47 @@ void TMeasurePage::Splitter2Moved() { SetFirstPane(Splitter4, LVMedida->width(),
 
 void TMeasurePage::Splitter4Moved() { SetFirstPane(Splitter2, Panel3->width(), Panel2->width()); }
 
-// The value list, the spectrum, the picture and the sync line of the measurement land here.
-void TMeasurePage::ShowMeasurement(const Tdatalogger&, int, int, int) {}
+void TMeasurePage::ShowMeasurement(const Tdatalogger& d, const TlistaStandard& standards,
+                                   const TListaOscLocalFI& oscillators, int g, int p, int m) {
+  if (g < 0 || g >= d.GroupCount()) return;
+  const TlistaPuntoMedidas& points = *d.GetGroup(g)->Points;
+  if (p < 0 || p >= points.Count()) return;
+  const TPuntodemedida& point = *points.Points[static_cast<std::size_t>(p)];
+  if (m < 0 || m >= point.Count()) return;
+  const Tmedida& measurement = *point.Measurements[static_cast<std::size_t>(m)];
+
+  FillMeasureList(measurement, standards, oscillators);
+  // The page may be hidden still (the tab is switched after this), so the wish is kept, not
+  // read back from the widget.
+  const bool spectrum = measurement.HasSpectrum();
+  const bool sync_line = measurement.HasSyncLine();
+  Chart1->setVisible(spectrum);
+  Chart2->setVisible(sync_line);
+  if (spectrum) ShowSpectrum(measurement);
+  if (sync_line) ShowSyncLine(measurement);
+  ShowPicture(measurement);
+}
+
+void TMeasurePage::FillMeasureList(const Tmedida& m, const TlistaStandard& standards,
+                                   const TListaOscLocalFI& oscillators) {
+  const ValueRows rows = MeasureValueRows(m, standards, oscillators, LocaleDecimalPoint());
+  QList<QTreeWidgetItem*> items;
+  items.reserve(static_cast<qsizetype>(rows.size()));
+  for (const ValueRow& row : rows)
+    items.append(new QTreeWidgetItem({Q(row.Label + std::string(tx::kRowLabelSuffix)), Q(row.Value)}));
+  // One insertion and one layout for the whole list.
+  LVMedida->setUpdatesEnabled(false);
+  LVMedida->clear();
+  LVMedida->addTopLevelItems(items);
+  LVMedida->resizeColumnToContents(0);
+  LVMedida->resizeColumnToContents(1);
+  LVMedida->setUpdatesEnabled(true);
+}
+
+void TMeasurePage::ShowSpectrum(const Tmedida&) {}
+
+void TMeasurePage::ShowSyncLine(const Tmedida&) {}
+
+void TMeasurePage::ShowPicture(const Tmedida& m) { Image1->Load(m.PicturePath); }
 
 }  // namespace kyp

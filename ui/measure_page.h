@@ -5,11 +5,14 @@
 #include "model/tipos.h"
 
 class QChartView;
-class QLabel;
 class QSplitter;
 class QTreeWidget;
 
 namespace kyp {
+
+class TListaOscLocalFI;
+class TPictureView;
+class TlistaStandard;
 
 class TMeasurePage : public QWidget {
  public:
@@ -23,8 +26,13 @@ class TMeasurePage : public QWidget {
   void Splitter2Moved();
   void Splitter4Moved();
 
-  // Shows measurement m of point p of group g of d.
-  void ShowMeasurement(const Tdatalogger& d, int g, int p, int m);
+  // Shows measurement m of point p of group g of d; an index outside its list changes nothing.
+  void ShowMeasurement(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
+                       int g, int p, int m);
+  // Refills LVMedida with the rows of m, numbers with the locale's decimal separator.
+  void FillMeasureList(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators);
+  // Shows the picture of m, or none.
+  void ShowPicture(const Tmedida& m);
 
   QSplitter* Splitter3 = nullptr;
   QWidget* Panel2 = nullptr;
@@ -35,13 +43,18 @@ class TMeasurePage : public QWidget {
   QWidget* Panel4 = nullptr;
   QSplitter* Splitter4 = nullptr;
   QWidget* Panel3 = nullptr;
-  QLabel* Image1 = nullptr;
+  TPictureView* Image1 = nullptr;
   QWidget* Panel6 = nullptr;
   QChartView* Chart2 = nullptr;
 
  protected:
   // The toolkit sizes the page only while it is visible.
   void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Chart fills; the charts keep their placeholder series until their drawing lands here.
+  void ShowSpectrum(const Tmedida& m);
+  void ShowSyncLine(const Tmedida& m);
 };
 
 }  // namespace kyp

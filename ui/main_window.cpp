@@ -520,7 +520,9 @@ void TForm1::FillSettingLists() { Tabprg->FillSettingLists(); }
 
 void TForm1::ShowProgram(int a, int b) { Tabprg->ShowProgram(*Datalogger, a, b); }
 
-void TForm1::ShowMeasurement(int g, int p, int m) { Tabmeasures->ShowMeasurement(*Datalogger, g, p, m); }
+void TForm1::ShowMeasurement(int g, int p, int m) {
+  Tabmeasures->ShowMeasurement(*Datalogger, *Standards, *Oscillators, g, p, m);
+}
 
 void TForm1::ShowMeasurementSettings(Tmedida* m) { Tabprg->ShowMeasurementSettings(m); }
 

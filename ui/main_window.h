@@ -11,7 +11,6 @@
 #include "tables/lista_standard.h"
 
 class QAction;
-class QChartView;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -33,8 +32,11 @@ namespace kyp {
 class TGroupPage;
 class TMeasurePage;
 class TNavigationTree;
+class TPictureView;
 class TProgramPage;
 class TRadioGroup;
+class TSpectrumChart;
+class TSyncLineChart;
 
 // Steps the window's progress bar during an import.
 class TProgressBarSink : public TProgressSink {
@@ -226,13 +228,13 @@ class TForm1 : public QMainWindow {
   QSplitter* Splitter2 = nullptr;
   QTreeWidget* LVMedida = nullptr;
   QWidget* Panel5 = nullptr;
-  QChartView* Chart1 = nullptr;
+  TSpectrumChart* Chart1 = nullptr;
   QWidget* Panel4 = nullptr;
   QSplitter* Splitter4 = nullptr;
   QWidget* Panel3 = nullptr;
-  QLabel* Image1 = nullptr;
+  TPictureView* Image1 = nullptr;
   QWidget* Panel6 = nullptr;
-  QChartView* Chart2 = nullptr;
+  TSyncLineChart* Chart2 = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -35,7 +35,7 @@ Keys MeasurementKeys() {
   for (const char* k : {"ErrorsNumber", "BerAfter", "Av", "SignalQuality", "Level", "Cn", "Mer", "BerBefore",
                         "DateTime", "Temperature", "LevelValue", "AvValue", "CnValue", "MerValue", "ErrorsValue",
                         "PicturePath", "SpectrumHeader", "Trace1", "Trace2", "VideoHeader", "VideoSamples",
-                        "HasSpectrum", "HasSyncLine", "ValueList"})
+                        "HasSpectrum", "HasSyncLine", "ValueList", "Verdict"})
     keys.emplace_back(k);
   return keys;
 }

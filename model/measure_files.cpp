@@ -1,5 +1,6 @@
 // The measure files (measured values of a .mes file), the group file and the system file.
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "files/file_lookup.h"
@@ -34,20 +35,35 @@ bool IsDecimalNumber(std::string_view t) {
   return i == t.size();
 }
 
-double TenthsValue(std::string_view text) {
-  const auto db = text.find("dB");
-  if (db != std::string_view::npos) text = text.substr(0, db);
+}  // namespace
+
+std::optional<double> DecimalNumber(std::string_view text) {
   text = Trim(text);
-  if (!IsDecimalNumber(text)) return 0.0;
+  if (!IsDecimalNumber(text)) return std::nullopt;
   std::string s(text.front() == '+' ? text.substr(1) : text);
   for (char& c : s)
     if (c == ',') c = '.';
   double v = 0.0;
   std::from_chars(s.data(), s.data() + s.size(), v);
-  return v / 10.0;
+  return v;
 }
 
-}  // namespace
+std::optional<double> TenthsNumber(std::string_view text) {
+  const auto db = text.find("dB");
+  if (db != std::string_view::npos) text = text.substr(0, db);
+  const auto v = DecimalNumber(text);
+  if (!v) return std::nullopt;
+  return *v / 10.0;
+}
+
+std::optional<std::uint32_t> ErrorCount(std::string_view text) {
+  std::string_view t = Trim(text);
+  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  std::uint32_t v = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (t.empty() || ec != std::errc() || end != t.data() + t.size() || v > kPidMax) return std::nullopt;
+  return v;
+}
 
 void Tmedidabase::LoadFromIni(const IniFile* ini_ptr) {
   if (ini_ptr == nullptr) return;
@@ -77,19 +93,11 @@ void Tmedidabase::LoadFromIni(const IniFile* ini_ptr) {
   }
 }
 
-double Tmedidabase::LevelValue() const { return TenthsValue(Level); }
-double Tmedidabase::AvValue() const { return TenthsValue(Av); }
-double Tmedidabase::CnValue() const { return TenthsValue(Cn); }
-double Tmedidabase::MerValue() const { return TenthsValue(Mer); }
-
-std::uint32_t Tmedidabase::ErrorsValue() const {
-  std::string_view t = Trim(ErrorsNumber);
-  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-  std::uint32_t v = 0;
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (t.empty() || ec != std::errc() || end != t.data() + t.size() || v > kPidMax) return 0;
-  return v;
-}
+double Tmedidabase::LevelValue() const { return TenthsNumber(Level).value_or(0.0); }
+double Tmedidabase::AvValue() const { return TenthsNumber(Av).value_or(0.0); }
+double Tmedidabase::CnValue() const { return TenthsNumber(Cn).value_or(0.0); }
+double Tmedidabase::MerValue() const { return TenthsNumber(Mer).value_or(0.0); }
+std::uint32_t Tmedidabase::ErrorsValue() const { return ErrorCount(ErrorsNumber).value_or(0); }
 
 void TGrupo::LoadOptions(const std::string& path) {
   // A file that is not there reads as one without sections: the defaults apply.

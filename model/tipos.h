@@ -6,6 +6,7 @@
 // program_settings.cpp, measure_files.cpp, data_blocks.cpp; the folder walk in import.cpp.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,15 @@ class TPrograma : public TCompoBase {
  protected:
   void LoadSettings(const std::string& path, Lookup lookup);
 };
+
+// The numbers the measured texts hold, or none when the text is not one ("---", empty), so that
+// a judgement can leave such a value out where the accessors below read it as 0.
+// A decimal number: optional sign, digits, "." or "," and fraction, exponent; blanks around.
+std::optional<double> DecimalNumber(std::string_view text);
+// The number before the first "dB", divided by 10 (the meter writes tenths).
+std::optional<double> TenthsNumber(std::string_view text);
+// A non-negative decimal integer.
+std::optional<std::uint32_t> ErrorCount(std::string_view text);
 
 // A program plus the measured values, kept as the texts the meter wrote.
 class Tmedidabase : public TPrograma {

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "model/tipos.h"
+#include "present/limits.h"
 #include "present/value_rows.h"
 #include "tables/ui_texts.h"
 
@@ -27,7 +28,7 @@ struct Entry {
 }  // namespace
 
 MeasureTable BuildMeasureTable(const Tdatalogger& datalogger, const TlistaStandard& standards,
-                               const TListaOscLocalFI& oscillators, char decimal) {
+                               const TListaOscLocalFI& oscillators, char decimal, const LimitSet* limits) {
   const auto labels = ValueRowLabels();
   std::vector<bool> used(labels.size(), false);
   std::vector<Entry> entries;
@@ -46,6 +47,7 @@ MeasureTable BuildMeasureTable(const Tdatalogger& datalogger, const TlistaStanda
   table.Header.assign(std::begin(kKeyColumns), std::end(kKeyColumns));
   for (std::size_t i = 0; i < labels.size(); ++i)
     if (used[i] && !IsKeyColumn(labels[i])) table.Header.emplace_back(labels[i]);
+  if (limits != nullptr) table.Header.emplace_back(ui_text::kVerdictColumn);
 
   table.Rows.reserve(entries.size());
   for (const Entry& e : entries) {
@@ -57,6 +59,7 @@ MeasureTable BuildMeasureTable(const Tdatalogger& datalogger, const TlistaStanda
       const auto at = std::find(table.Header.begin() + kKeyColumnCount, table.Header.end(), row.Label);
       if (at != table.Header.end()) cells[static_cast<std::size_t>(at - table.Header.begin())] = row.Value;
     }
+    if (limits != nullptr) cells.back() = VerdictText(JudgeMeasurement(*e.measurement, e.rows, *limits).Result);
     table.Rows.push_back(std::move(cells));
   }
   return table;

@@ -10,6 +10,7 @@ namespace kyp {
 class Tdatalogger;
 class TlistaStandard;
 class TListaOscLocalFI;
+struct LimitSet;
 
 struct MeasureTable {
   // "Gruppo", "Punto di misura", "Nome", then every other value-list label that some measurement
@@ -20,9 +21,11 @@ struct MeasureTable {
   std::vector<std::vector<std::string>> Rows;
 };
 
-// Value texts as in the value list, numbers with decimal as the separator.
+// Value texts as in the value list, numbers with decimal as the separator. With limits, a last
+// column "Esito" holds each measurement's verdict: "PASS", "FAIL", or empty when unjudged.
 MeasureTable BuildMeasureTable(const Tdatalogger& datalogger, const TlistaStandard& standards,
-                               const TListaOscLocalFI& oscillators, char decimal = '.');
+                               const TListaOscLocalFI& oscillators, char decimal = '.',
+                               const LimitSet* limits = nullptr);
 
 // ',' between fields, or ';' when the decimal separator is itself a comma.
 constexpr char CsvSeparator(char decimal) { return decimal == ',' ? ';' : ','; }

@@ -218,6 +218,26 @@ inline constexpr std::string_view kSpectrumColumnDescription = "Spectrum";
 inline constexpr std::string_view kSyncLineColumnDescription = "Sync";
 inline constexpr std::string_view kImageColumnDisplayName = "Bitmap 1";
 
+// ---- Limit sets ------------------------------------------------------------------------
+// A damaged limits file: this, a line break, the quoted file name, a line break, then the set
+// (kLimitsSetLabel and its quoted name) when the fault lies inside one, the key path and what
+// is wrong.
+inline constexpr std::string_view kLimitsDamaged = "The limits file is damaged:";
+inline constexpr std::string_view kLimitsSetLabel = "set";
+inline constexpr std::string_view kLimitsNotJson = kDefinitionNotJson;
+inline constexpr std::string_view kLimitsUnknownKey = kDefinitionUnknownKey;
+inline constexpr std::string_view kLimitsNeedsObject = kDefinitionNeedsObject;
+inline constexpr std::string_view kLimitsNeedsText = kDefinitionNeedsText;
+inline constexpr std::string_view kLimitsNeedsNumber = "a number is expected";
+inline constexpr std::string_view kLimitsNeedsNonNegative = kDefinitionNeedsNumber;
+inline constexpr std::string_view kLimitsMinAboveMax = "the minimum lies above the maximum";
+inline constexpr std::string_view kLimitsNoSets = "the file holds no limit set";
+inline constexpr std::string_view kLimitsNoSuchSet = "no such limit set:";  // then the quoted name
+// A measurement's verdict (the export's CSV column and JSON, the viewer, the report).
+inline constexpr std::string_view kVerdictColumn = "Esito";
+inline constexpr std::string_view kVerdictPass = "PASS";
+inline constexpr std::string_view kVerdictFail = "FAIL";
+
 // ---- About box -------------------------------------------------------------------------
 inline constexpr std::string_view kAboutTitle = "cerca";
 inline constexpr std::string_view kAboutProductName = kAppTitle;

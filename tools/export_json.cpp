@@ -4,6 +4,7 @@
 #include "model/tipos.h"
 #include "present/value_rows.h"
 #include "tools/export_charts.h"
+#include "tools/verdict_json.h"
 
 namespace kyp {
 
@@ -15,7 +16,8 @@ ordered_json ProgramJson(const TPrograma& p) {
   return j;
 }
 
-ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators) {
+ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
+                             const LimitSet* limits) {
   ordered_json j = ProgramJson(m);
   j["ErrorsNumber"] = m.ErrorsNumber;
   j["BerAfter"] = m.BerAfter;
@@ -45,15 +47,17 @@ ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards, 
   j["VideoSamples"] = m.VideoData.Samples;
   j["HasSpectrum"] = m.HasSpectrum();
   j["HasSyncLine"] = m.HasSyncLine();
+  const ValueRows value_rows = MeasureValueRows(m, standards, oscillators, '.');
   ordered_json rows = ordered_json::array();
-  for (const ValueRow& row : MeasureValueRows(m, standards, oscillators, '.'))
-    rows.push_back(ordered_json::array({row.Label, row.Value}));
+  for (const ValueRow& row : value_rows) rows.push_back(ordered_json::array({row.Label, row.Value}));
   j["ValueList"] = std::move(rows);
   AddChartsJson(j, m, oscillators);
+  j["Verdict"] = VerdictJson(limits != nullptr ? JudgeMeasurement(m, value_rows, *limits) : MeasureJudgement{});
   return j;
 }
 
-ordered_json DataloggerJson(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators) {
+ordered_json DataloggerJson(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
+                            const LimitSet* limits) {
   ordered_json groups = ordered_json::array();
   for (const auto& g : d.Groups) {
     ordered_json programs = ordered_json::array();
@@ -61,7 +65,7 @@ ordered_json DataloggerJson(const Tdatalogger& d, const TlistaStandard& standard
     ordered_json points = ordered_json::array();
     for (const auto& pt : g->Points->Points) {
       ordered_json measurements = ordered_json::array();
-      for (const auto& m : pt->Measurements) measurements.push_back(MeasurementJson(*m, standards, oscillators));
+      for (const auto& m : pt->Measurements) measurements.push_back(MeasurementJson(*m, standards, oscillators, limits));
       points.push_back(ordered_json{{"Name", pt->Name}, {"Measurements", std::move(measurements)}});
     }
     groups.push_back(ordered_json{{"Name", g->Name},

@@ -10,13 +10,15 @@ class TPrograma;
 class Tmedida;
 class TlistaStandard;
 class TListaOscLocalFI;
+struct LimitSet;
 
 nlohmann::ordered_json ProgramJson(const TPrograma& p);
-// With "ValueList": the rows of the viewer's value list, numbers with "." whatever the locale.
+// With "ValueList": the rows of the viewer's value list, numbers with "." whatever the locale;
+// then "Verdict" against limits (no limits: unjudged, "Result" null).
 nlohmann::ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards,
-                                       const TListaOscLocalFI& oscillators);
+                                       const TListaOscLocalFI& oscillators, const LimitSet* limits = nullptr);
 nlohmann::ordered_json DataloggerJson(const Tdatalogger& d, const TlistaStandard& standards,
-                                      const TListaOscLocalFI& oscillators);
+                                      const TListaOscLocalFI& oscillators, const LimitSet* limits = nullptr);
 
 // Pretty-printed text; invalid UTF-8 in names is replaced, never fatal.
 std::string DumpJson(const nlohmann::ordered_json& j);

@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -10,13 +12,14 @@
 #include "present/measure_table.h"
 #include "tables/lista_standard.h"
 #include "tools/export_json.h"
+#include "tools/limit_options.h"
 #include "tools/tables_json.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: kyp-export --json FOLDER\n"
-    "       kyp-export --csv [--decimal-comma] FOLDER\n"
+    "Usage: kyp-export --json [LIMITS] FOLDER\n"
+    "       kyp-export --csv [--decimal-comma] [LIMITS] FOLDER\n"
     "       kyp-export --tables\n"
     "       kyp-export --help\n"
     "\n"
@@ -30,7 +33,16 @@ constexpr const char* kUsage =
     "                 oscillators and the setting value lists as JSON on stdout (kHz)\n"
     "  --help         print this text\n"
     "\n"
-    "Exit status: 0 done, 1 the import failed (the message is on stderr), 2 wrong call.\n";
+    "LIMITS, with --json and --csv: each measurement is judged against a limit set; --json adds\n"
+    "its \"Verdict\", --csv a last column \"Esito\" (PASS, FAIL, or empty when nothing was judged)\n"
+    "  --limits FILE     the sets of FILE (default: ~/.config/kyp/limits.json when it exists,\n"
+    "                    else the shipped sets)\n"
+    "  --limit-set NAME  the set NAME (default: \"Generale\", or the file's first set)\n"
+    "  --no-limits       judge nothing\n"
+    "  --fail-on-limits  exit with status 3 when a measurement fails\n"
+    "\n"
+    "Exit status: 0 done, 1 the import or the limits file failed (the message is on stderr),\n"
+    "2 wrong call, 3 a measurement fails its limits (with --fail-on-limits).\n";
 
 int UsageError(const std::string& what) {
   std::cerr << "kyp-export: " << what << "\nTry 'kyp-export --help'.\n";
@@ -48,6 +60,25 @@ bool Import(kyp::Tdatalogger& datalogger, const char* folder) {
   }
 }
 
+// The set the options name; false, with the message on stderr, when it cannot be read.
+bool LoadLimits(const kyp::LimitOptions& options, std::optional<kyp::LimitSet>& set) {
+  try {
+    set = kyp::ChosenLimitSet(options);
+    return true;
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return false;
+  }
+}
+
+// 0, or 3 when told to fail on limits and a measurement fails.
+int LimitsStatus(const kyp::LimitOptions& options, const std::optional<kyp::LimitSet>& set,
+                 const kyp::Tdatalogger& datalogger, const kyp::TlistaStandard& standards,
+                 const kyp::TListaOscLocalFI& oscillators) {
+  if (!options.FailOnLimits || !set) return 0;
+  return kyp::AnyMeasurementFails(datalogger, standards, oscillators, *set) ? kyp::kLimitsFailedStatus : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,28 +86,42 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
+  kyp::LimitOptions limit_options;
+  try {
+    argc = kyp::TakeLimitOptions(argc, argv, limit_options);
+  } catch (const std::invalid_argument& e) {
+    return UsageError(e.what());
+  }
   if (argc < 2) return UsageError("missing option");
   const std::string_view option = argv[1];
   if (option == "--json") {
     if (argc != 3) return UsageError("--json takes exactly one FOLDER");
+    std::optional<kyp::LimitSet> limits;
+    if (!LoadLimits(limit_options, limits)) return 1;
     kyp::Tdatalogger datalogger;
     if (!Import(datalogger, argv[2])) return 1;
     const kyp::TlistaStandard standards;
     const kyp::TListaOscLocalFI oscillators{};
-    std::cout << kyp::DumpJson(kyp::DataloggerJson(datalogger, standards, oscillators)) << "\n";
-    return std::cout ? 0 : 1;
+    const kyp::LimitSet* set = limits ? &*limits : nullptr;
+    std::cout << kyp::DumpJson(kyp::DataloggerJson(datalogger, standards, oscillators, set)) << "\n";
+    if (!std::cout) return 1;
+    return LimitsStatus(limit_options, limits, datalogger, standards, oscillators);
   }
   if (option == "--csv") {
     const bool comma = argc == 4 && std::string_view(argv[2]) == "--decimal-comma";
     if (argc != 3 && !comma) return UsageError("--csv takes [--decimal-comma] and one FOLDER");
     const char decimal = comma ? ',' : '.';
+    std::optional<kyp::LimitSet> limits;
+    if (!LoadLimits(limit_options, limits)) return 1;
     kyp::Tdatalogger datalogger;
     if (!Import(datalogger, argv[argc - 1])) return 1;
     const kyp::TlistaStandard standards;
     const kyp::TListaOscLocalFI oscillators{};
-    kyp::WriteCsv(std::cout, kyp::BuildMeasureTable(datalogger, standards, oscillators, decimal), decimal);
+    const kyp::LimitSet* set = limits ? &*limits : nullptr;
+    kyp::WriteCsv(std::cout, kyp::BuildMeasureTable(datalogger, standards, oscillators, decimal, set), decimal);
     std::cout.flush();
-    return std::cout ? 0 : 1;
+    if (!std::cout) return 1;
+    return LimitsStatus(limit_options, limits, datalogger, standards, oscillators);
   }
   if (option == "--tables") {
     if (argc != 2) return UsageError("--tables takes no argument");

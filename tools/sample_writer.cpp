@@ -652,6 +652,26 @@ Stats WriteDatalogger(const std::string& folder, const Options& o) {
           ++st.pictures;
         }
       }
+      int extra_number = o.measurements_per_point;
+      for (const ExtraMeasurement& x : o.extra_measurements) {
+        if (x.group != g || x.point != p) continue;
+        ProgramSetup s = MakeSetup(x.carrier, x.variant);
+        s.MeterMode = 1;  // spectrum, no picture
+        const int n = ++extra_number;
+        Rng rng(MixSeed(o.seed, static_cast<std::uint64_t>(g), static_cast<std::uint64_t>(p), static_cast<std::uint64_t>(n + 1000)));
+        KeyValues measures = MeasuresFor(s, g, p * o.measurements_per_point + n - 1, rng);
+        for (auto& [key, value] : measures)
+          if (key == "Level" || key == "Power") value = Int(x.level_tenths) + "dB";
+        const std::string base = Numbered("M", n, 4, "");
+        WriteFile(pdir / (base + ".mes"), ProgramText(s) + SectionText("Measures", measures), st);
+        ++st.measurements;
+        if (o.spectra) {
+          const auto bytes = SpectrumFile(s, x.level_tenths, o.spectrum_kind, o.spectrum_points, rng);
+          WriteFile(pdir / (base + ".spc"), bytes, st);
+          ++st.spectra;
+          st.spectrum_bytes += bytes.size();
+        }
+      }
     }
   }
   return st;
@@ -665,6 +685,8 @@ Options EmbeddedSampleOptions() {
   o.programs_per_group = 7;
   o.group_names = {"TORRE_NORD", "CONDOMINIO_VIA_ROMA", "HOTEL_LAGO"};
   o.group_options = {GroupOptions{}, GroupOptions{1, 1, 0, 3, 15}, GroupOptions{0, 0, 1, 1, 60}};
+  // A DVB-T multiplex far too weak for the shipped limits, so that the sample shows a failure.
+  o.extra_measurements = {ExtraMeasurement{0, 0, Carrier::TerrestrialDigital, 3, 280}};
   return o;
 }
 

@@ -93,6 +93,16 @@ std::vector<std::uint8_t> SyncLineFile(std::uint32_t line_format, std::uint16_t 
 // Throws std::runtime_error when the encoder fails.
 std::vector<std::uint8_t> PictureJpeg(int width, int height, int quality, int variant);
 
+// A measurement added after the regular ones of a point, at a chosen level: the sample uses it
+// for a signal too weak for the shipped limits. It gets a spectrum, no sync line, no picture.
+struct ExtraMeasurement {
+  int group = 0;
+  int point = 0;
+  Carrier carrier = Carrier::TerrestrialDigital;
+  int variant = 0;       // as for MakeSetup
+  int level_tenths = 0;  // the Level or Power written, in tenths of dBuV
+};
+
 struct Options {
   int groups = 3;
   int points_per_group = 2;
@@ -116,6 +126,7 @@ struct Options {
   std::vector<std::string> group_names;       // missing names: GROUP01, GROUP02, ...
   std::vector<GroupOptions> group_options;    // missing ones: the meter's defaults
   std::vector<Carrier> carriers;              // programs cycle through these; empty: all kinds
+  std::vector<ExtraMeasurement> extra_measurements;
 };
 
 struct Stats {

@@ -36,7 +36,7 @@ Keys MeasurementKeys() {
   for (const char* k : {"ErrorsNumber", "BerAfter", "Av", "SignalQuality", "Level", "Cn", "Mer", "BerBefore",
                         "DateTime", "Temperature", "LevelValue", "AvValue", "CnValue", "MerValue", "ErrorsValue",
                         "PicturePath", "SpectrumHeader", "Trace1", "Trace2", "VideoHeader", "VideoSamples",
-                        "HasSpectrum", "HasSyncLine", "ValueList"})
+                        "HasSpectrum", "HasSyncLine", "ValueList", "Verdict"})
     keys.emplace_back(k);
   return keys;
 }
@@ -91,7 +91,7 @@ TEST_F(ExportTest, EveryKeyOfTheSchemaInOrderWithItsType) {
   ASSERT_EQ(g["Points"][0]["Measurements"].size(), 1u);
   const auto& m = g["Points"][0]["Measurements"][0];
   Keys keys = MeasurementKeys();
-  keys.emplace_back("Spectrum");  // and no "SyncLine": three samples cannot be referred
+  keys.insert(keys.end() - 1, "Spectrum");  // before "Verdict", and no "SyncLine": three samples cannot be referred
   EXPECT_EQ(KeysOf(m), keys);
   EXPECT_EQ(m["Name"], "M1");
   for (const char* k : {"ErrorsNumber", "BerAfter", "Av", "SignalQuality", "Level", "Cn", "Mer", "BerBefore", "DateTime",

@@ -133,7 +133,8 @@ TEST(EmbeddedSample, ImportsWithTheExpectedShape) {
   for (const auto& g : d.Groups) {
     EXPECT_EQ(g->Programs->Count(), 7) << g->Name;
     EXPECT_EQ(g->Points->Count(), 2) << g->Name;
-    EXPECT_EQ(g->Points->TotalMeasurementCount(), 8) << g->Name;
+    // TORRE_NORD holds the one measurement too weak for the shipped limits.
+    EXPECT_EQ(g->Points->TotalMeasurementCount(), g.get() == plain ? 9 : 8) << g->Name;
   }
 
   std::set<std::pair<int, bool>> band_and_digital;

@@ -1,0 +1,94 @@
+#include "present/limits.h"
+
+#include "files/text.h"
+#include "model/tipos.h"
+#include "tables/ui_texts.h"
+
+namespace kyp {
+namespace {
+
+namespace t = ui_text;
+
+constexpr int kSatellite = 1;
+constexpr int kCable = 2;
+
+std::optional<RowOutcome> Judge(std::optional<double> value, const LimitRange& range) {
+  if (!value || (!range.Min && !range.Max)) return std::nullopt;
+  if (range.Min && *value < *range.Min) return RowOutcome::Low;
+  if (range.Max && *value > *range.Max) return RowOutcome::High;
+  return RowOutcome::Within;
+}
+
+// A bit error ratio as the meter writes it: a number, or "<" and the smallest it can tell.
+std::optional<double> BerNumber(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('<')) text.remove_prefix(1);
+  return DecimalNumber(text);
+}
+
+std::optional<double> Count(std::string_view text) {
+  const auto n = ErrorCount(text);
+  return n ? std::optional<double>(*n) : std::nullopt;
+}
+
+std::optional<RowOutcome> JudgeRow(const Tmedida& m, std::string_view label, const LimitRules& r) {
+  if (label == t::kRowLivello || label == t::kRowPotenza) return Judge(TenthsNumber(m.Level), r.Level);
+  if (label == t::kRowCN) return Judge(TenthsNumber(m.Cn), {r.CnMin, std::nullopt});
+  if (label == t::kRowMer) return Judge(TenthsNumber(m.Mer), {r.MerMin, std::nullopt});
+  if (label == t::kRowBerBefore) return Judge(BerNumber(m.BerBefore), {std::nullopt, r.BerBeforeMax});
+  if (label == t::kRowBerAfter) return Judge(BerNumber(m.BerAfter), {std::nullopt, r.BerAfterMax});
+  if (label == t::kRowErrori) return Judge(Count(m.ErrorsNumber), {std::nullopt, r.ErrorsMax});
+  if (label == t::kRowVA) return Judge(TenthsNumber(m.Av), r.Va);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<RowOutcome> MeasureJudgement::Outcome(std::string_view label) const {
+  for (const RowJudgement& row : Rows)
+    if (row.Label == label) return row.Outcome;
+  return std::nullopt;
+}
+
+LimitBand BandOf(const Tmedida& m) {
+  if (m.Band == kSatellite) return LimitBand::Satellite;
+  return m.Band == kCable ? LimitBand::Cable : LimitBand::Terrestrial;
+}
+
+LimitSignal SignalOf(const Tmedida& m) {
+  if (m.IsDigital()) return LimitSignal::Digital;
+  // As the type text: an analogue carrier without sound carrier is FM radio, except on satellite.
+  return m.AudioCarrierIndex == 0 && m.Band != kSatellite ? LimitSignal::Fm : LimitSignal::Analogue;
+}
+
+MeasureJudgement JudgeMeasurement(const Tmedida& m, const ValueRows& rows, const LimitSet& set) {
+  MeasureJudgement judgement;
+  // A band the lists do not know has no kind, so nothing to judge it by.
+  if (m.Band > kCable) return judgement;
+  const LimitRules& rules = set.For(BandOf(m), SignalOf(m));
+  for (const ValueRow& row : rows) {
+    const auto outcome = JudgeRow(m, row.Label, rules);
+    if (!outcome) continue;
+    judgement.Rows.push_back({row.Label, *outcome});
+    const Verdict v = *outcome == RowOutcome::Within ? Verdict::Pass : Verdict::Fail;
+    judgement.Result = CombineVerdicts(judgement.Result, v);
+  }
+  return judgement;
+}
+
+Verdict CombineVerdicts(Verdict a, Verdict b) {
+  if (a == Verdict::Fail || b == Verdict::Fail) return Verdict::Fail;
+  if (a == Verdict::Pass || b == Verdict::Pass) return Verdict::Pass;
+  return Verdict::Unjudged;
+}
+
+std::string_view VerdictText(Verdict v) {
+  switch (v) {
+    case Verdict::Pass: return t::kVerdictPass;
+    case Verdict::Fail: return t::kVerdictFail;
+    case Verdict::Unjudged: break;
+  }
+  return {};
+}
+
+}  // namespace kyp

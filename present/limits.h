@@ -1,0 +1,54 @@
+#pragma once
+// Judges a measurement against a limit set: the viewer marks the rows of its value list, the
+// report its lines, and kyp-export prints the verdicts, all from this one function.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "present/limit_sets.h"
+#include "present/value_rows.h"
+
+namespace kyp {
+
+class Tmedida;
+
+enum class RowOutcome { Within, Low, High };
+enum class Verdict { Unjudged, Pass, Fail };
+
+// One judged row, labelled as in the value list ("Livello", "Potenza", "C/N", "MER",
+// "BER (b)", "BER (a)", "Errori", "V-A").
+struct RowJudgement {
+  std::string Label;
+  RowOutcome Outcome = RowOutcome::Within;
+  bool operator==(const RowJudgement&) const = default;
+};
+
+struct MeasureJudgement {
+  Verdict Result = Verdict::Unjudged;
+  std::vector<RowJudgement> Rows;  // the judged rows only, in the order of the rows given
+
+  // The judgement of the row with that label, or none when that row was not judged.
+  std::optional<RowOutcome> Outcome(std::string_view label) const;
+};
+
+// The kind of measurement whose rules apply to m.
+LimitBand BandOf(const Tmedida& m);
+LimitSignal SignalOf(const Tmedida& m);
+
+// Judges the measured rows among rows (m's value rows, in either order) by the rules of m's
+// kind in set. A row is judged when its bound is in the set and the accessor can read its text
+// as a number ("---" and empty texts are not judged); "<1.0E-8" counts as 1.0E-8 against a
+// maximum; a value exactly on a bound is within. FAIL when a judged row fails, PASS when every
+// judged row passes, Unjudged when none was judged.
+MeasureJudgement JudgeMeasurement(const Tmedida& m, const ValueRows& rows, const LimitSet& set);
+
+// The verdict of several measurements (a report, a folder): FAIL when one fails, PASS when
+// none fails and one passes, Unjudged when none was judged.
+Verdict CombineVerdicts(Verdict a, Verdict b);
+
+// "PASS", "FAIL", or empty for Unjudged.
+std::string_view VerdictText(Verdict v);
+
+}  // namespace kyp

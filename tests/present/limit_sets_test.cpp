@@ -1,0 +1,145 @@
+#include "present/limit_sets.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "files/config_paths.h"
+#include "tests/support/temp_dir.h"
+
+namespace kyp {
+namespace {
+
+TEST(ShippedLimits, GeneraleHoldsTheLevelWindowsAndTheBerAfterCorrection) {
+  const LimitFile file = ShippedLimitFile();
+  ASSERT_EQ(file.Sets.size(), 1u);
+  const LimitSet& set = DefaultLimitSet(file);
+  EXPECT_EQ(set.Name, "Generale");
+  using B = LimitBand;
+  using S = LimitSignal;
+  const LimitRules tv{{57, 74}}, fm{{50, 66}}, dvbt{{35, 70}, {}, {}, {}, 2e-4}, sat{{47, 77}},
+      dvbs{{47, 77}, {}, {}, {}, 2e-4}, dvbc{{57, 74}}, none{};
+  EXPECT_EQ(set.For(B::Terrestrial, S::Analogue), tv);
+  EXPECT_EQ(set.For(B::Terrestrial, S::Fm), fm);
+  EXPECT_EQ(set.For(B::Terrestrial, S::Digital), dvbt);
+  EXPECT_EQ(set.For(B::Satellite, S::Analogue), sat);
+  EXPECT_EQ(set.For(B::Satellite, S::Digital), dvbs);
+  EXPECT_EQ(set.For(B::Cable, S::Analogue), none);
+  EXPECT_EQ(set.For(B::Cable, S::Fm), fm);
+  EXPECT_EQ(set.For(B::Cable, S::Digital), dvbc);
+}
+
+TEST(ParseLimitFile, SetsInFileOrderWithAbsentBoundsLeftOut) {
+  const LimitFile file = ParseLimitFile(
+      R"({"Stretto": {"comment": "c", "cable": {"analogue": {"va_min": 10, "va_max": 15, "cn_min": 43}}},
+          "Aperto": {}})",
+      "mine.json");
+  ASSERT_EQ(file.Sets.size(), 2u);
+  EXPECT_EQ(file.Sets[0].Name, "Stretto");
+  EXPECT_EQ(file.Sets[0].Comment, "c");
+  EXPECT_EQ(file.Sets[1].Name, "Aperto");
+  const LimitRules& r = file.Sets[0].For(LimitBand::Cable, LimitSignal::Analogue);
+  EXPECT_EQ(r.Va, (LimitRange{10, 15}));
+  EXPECT_EQ(r.CnMin, 43);
+  EXPECT_EQ(r.Level, LimitRange{});
+  EXPECT_EQ(r.MerMin, std::nullopt);
+  EXPECT_EQ(&DefaultLimitSet(file), &file.Sets[0]);  // no "Generale": the first
+  EXPECT_EQ(file.Find("aperto"), nullptr);           // names are exact
+  EXPECT_THROW(file.Get("Generale"), LimitsError);
+}
+
+TEST(ParseLimitFile, ADamagedFileNamesTheFileTheSetAndTheKey) {
+  const struct {
+    const char* text;
+    const char* message_end;  // after the file line
+  } cases[] = {
+      {"{", "not a JSON text: "},
+      {"[]", "an object is expected"},
+      {"{}", "the file holds no limit set"},
+      {R"({"S": 3})", "set \"S\": an object is expected"},
+      {R"({"S": {"comment": 1}})", "set \"S\", comment: a text is expected"},
+      {R"({"S": {"orbit": {}}})", "set \"S\", orbit: unknown key"},
+      {R"({"S": {"cable": []}})", "set \"S\", cable: an object is expected"},
+      {R"({"S": {"cable": {"radio": {}}}})", "set \"S\", cable.radio: unknown key"},
+      {R"({"S": {"satellite": {"fm": {}}}})", "set \"S\", satellite.fm: unknown key"},
+      {R"({"S": {"cable": {"digital": 5}}})", "set \"S\", cable.digital: an object is expected"},
+      {R"({"S": {"cable": {"digital": {"level": 5}}}})", "set \"S\", cable.digital.level: unknown key"},
+      {R"({"S": {"cable": {"digital": {"mer_min": "30"}}}})",
+       "set \"S\", cable.digital.mer_min: a number is expected"},
+      {R"({"S": {"cable": {"digital": {"ber_after_max": -1}}}})",
+       "set \"S\", cable.digital.ber_after_max: a number of at least 0 is expected"},
+      {R"({"S": {"cable": {"digital": {"level_min": 80, "level_max": 60}}}})",
+       "set \"S\", cable.digital.level_min: the minimum lies above the maximum"},
+      {R"({"S": {"terrestrial": {"analogue": {"va_min": 16, "va_max": 15}}}})",
+       "set \"S\", terrestrial.analogue.va_min: the minimum lies above the maximum"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      ParseLimitFile(c.text, "/home/u/limits.json");
+      ADD_FAILURE() << "no error";
+    } catch (const LimitsError& e) {
+      const std::string start = "The limits file is damaged:\n\"/home/u/limits.json\"\n";
+      const std::string what = e.what();
+      EXPECT_EQ(what.substr(0, start.size()), start);
+      EXPECT_EQ(what.substr(start.size(), std::string(c.message_end).size()), c.message_end);
+    }
+  }
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedEnv() { Set(old_); }
+
+ private:
+  void Set(const std::optional<std::string>& value) {
+    if (value) setenv(name_, value->c_str(), 1);
+    else unsetenv(name_);
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(DefaultLimitFile, TheUsersFileTakesThePlaceOfTheShippedOne) {
+  test::TempDir dir;
+  const ScopedEnv xdg("XDG_CONFIG_HOME", dir.path());
+  EXPECT_EQ(UserLimitsPath(), dir / "kyp/limits.json");
+  EXPECT_EQ(DefaultLimitFile().Path, "limits_generale.json");  // none yet
+
+  dir.write("kyp/limits.json", R"({"Mio": {}})");
+  const LimitFile file = DefaultLimitFile();
+  EXPECT_EQ(file.Path, dir / "kyp/limits.json");
+  ASSERT_EQ(file.Sets.size(), 1u);
+  EXPECT_EQ(file.Sets[0].Name, "Mio");
+
+  dir.write("kyp/limits.json", R"({"Mio": {"cable": 1}})");
+  EXPECT_THROW(DefaultLimitFile(), LimitsError);
+}
+
+TEST(ConfigFolder, XdgConfigHomeWhenAbsoluteElseHomeConfig) {
+  const struct {
+    std::optional<std::string> xdg, home;
+    std::string folder;
+  } cases[] = {
+      {"/x/cfg", "/home/u", "/x/cfg/kyp"},
+      {"relative", "/home/u", "/home/u/.config/kyp"},
+      {std::nullopt, "/home/u", "/home/u/.config/kyp"},
+      {"", "/home/u/", "/home/u/.config/kyp"},
+      {std::nullopt, std::nullopt, ""},
+  };
+  for (const auto& c : cases) {
+    const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg), home("HOME", c.home);
+    EXPECT_EQ(ConfigFolder(), c.folder) << c.xdg.value_or("(none)") << " " << c.home.value_or("(none)");
+  }
+  const ScopedEnv home("HOME", std::nullopt), xdg("XDG_CONFIG_HOME", std::nullopt);
+  EXPECT_EQ(UserLimitsPath(), "");
+}
+
+}  // namespace
+}  // namespace kyp

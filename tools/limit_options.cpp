@@ -1,0 +1,53 @@
+#include "tools/limit_options.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include "model/tipos.h"
+#include "present/limits.h"
+#include "present/value_rows.h"
+
+namespace kyp {
+
+int TakeLimitOptions(int argc, char** argv, LimitOptions& options) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw std::invalid_argument(std::string(arg) + " takes a value");
+      return argv[++i];
+    };
+    if (arg == "--limits") {
+      options.File = value();
+    } else if (arg == "--limit-set") {
+      options.SetName = value();
+    } else if (arg == "--no-limits") {
+      options.None = true;
+    } else if (arg == "--fail-on-limits") {
+      options.FailOnLimits = true;
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  if (options.None && (options.File || options.SetName))
+    throw std::invalid_argument("--no-limits goes with neither --limits nor --limit-set");
+  return kept;
+}
+
+std::optional<LimitSet> ChosenLimitSet(const LimitOptions& options) {
+  if (options.None) return std::nullopt;
+  const LimitFile file = options.File ? ReadLimitFile(*options.File) : DefaultLimitFile();
+  return options.SetName ? file.Get(*options.SetName) : DefaultLimitSet(file);
+}
+
+bool AnyMeasurementFails(const Tdatalogger& datalogger, const TlistaStandard& standards,
+                         const TListaOscLocalFI& oscillators, const LimitSet& set) {
+  for (const auto& group : datalogger.Groups)
+    for (const auto& point : group->Points->Points)
+      for (const auto& m : point->Measurements)
+        if (JudgeMeasurement(*m, MeasureValueRows(*m, standards, oscillators), set).Result == Verdict::Fail)
+          return true;
+  return false;
+}
+
+}  // namespace kyp

@@ -98,6 +98,7 @@ bool DropOnto(QWidget* window, const QList<QUrl>& urls) {
   const auto data = Urls(urls);
   QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window, &enter);
+  if (!enter.isAccepted()) return false;
   QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window, &drop);
   return drop.isAccepted();

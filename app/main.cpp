@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/start_up.h"
+#include "files/config_paths.h"
 #include "tables/ui_texts.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
@@ -40,8 +41,8 @@ int main(int argc, char** argv) {
   if (early.Do != kyp::TCommandLine::Action::Run && early.Unknown.isEmpty()) return Answer(early);
 
   kyp::KypApplication app(argc, argv);
-  // The remembered folder lives in ~/.config/KYP/kyp-viewer.conf.
-  kyp::KypApplication::setOrganizationName(QStringLiteral("KYP"));
+  // ~/.config/kyp/kyp-viewer.conf, beside the user's limit sets.
+  kyp::KypApplication::setOrganizationName(kyp::Q(kyp::kConfigFolderName));
   kyp::KypApplication::setApplicationName(QStringLiteral("kyp-viewer"));
   const kyp::TCommandLine line = kyp::ParseCommandLine(kyp::KypApplication::arguments());
   if (const int status = Answer(line); status >= 0) return status;

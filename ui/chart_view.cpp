@@ -5,21 +5,23 @@
 #include <QResizeEvent>
 #include <QValueAxis>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace kyp {
 namespace {
 
-// Ticks at round values (1, 2 or 5 times a power of ten, about five of them) while the
-// axis itself fits the data exactly.
-void RoundTicks(QValueAxis* axis) {
+// Ticks at round values (1, 2 or 5 times a power of ten) while the axis itself fits the data
+// exactly; no closer than label_pixels apart, so that the toolkit never elides a label.
+void RoundTicks(QValueAxis* axis, double axis_pixels, double label_pixels) {
   const double span = axis->max() - axis->min();
   if (!(span > 0)) return;
-  const double rough = span / 5;
+  const double ticks = std::clamp(axis_pixels / label_pixels, 2.0, 10.0);
+  const double rough = span / ticks;
   const double power = std::pow(10.0, std::floor(std::log10(rough)));
-  double step = power;
-  for (double f : {2.0, 5.0, 10.0})
-    if (rough >= f * power) step = f * power;
+  double step = 10 * power;
+  for (double f : {5.0, 2.0, 1.0})
+    if (rough <= f * power) step = f * power;
   axis->setTickInterval(step);
 }
 
@@ -46,8 +48,15 @@ TChartView::TChartView(const QString& objectName, const QString& title, QWidget*
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     axis->setLabelFormat("%g");
-    connect(axis, &QValueAxis::rangeChanged, axis, [axis] { RoundTicks(axis); });
+    connect(axis, &QValueAxis::rangeChanged, this, &TChartView::UpdateTicks);
   }
+  connect(c, &QChart::plotAreaChanged, this, &TChartView::UpdateTicks);
+}
+
+void TChartView::UpdateTicks() {
+  const QRectF plot = chart()->plotArea();
+  RoundTicks(axis_x_, plot.width(), 60);
+  RoundTicks(axis_y_, plot.height(), 30);
 }
 
 void TChartView::LayOut() {

@@ -27,6 +27,9 @@ class TChartView : public QChartView {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  // Round tick steps for the ranges and the plot's size in pixels.
+  void UpdateTicks();
+
   QValueAxis* axis_x_;
   QValueAxis* axis_y_;
 };

@@ -30,6 +30,9 @@ using Rows = std::initializer_list<std::pair<QWidget*, QWidget*>>;
 
 // Lays out label and field side by side, one pair a row, the rest of the box empty below.
 void LabelledRows(QGridLayout* grid, Rows rows) {
+  // Close margins: both columns of boxes fit beside the tree at the start-up size.
+  grid->setContentsMargins(6, 4, 6, 4);
+  grid->setHorizontalSpacing(4);
   int i = 0;
   for (auto [label, field] : rows) {
     grid->addWidget(label, i, 0);
@@ -85,6 +88,8 @@ TProgramPage::TProgramPage(const TlistaStandard& standards, const TListaOscLocal
   grid->addWidget(GBaudioanalog1, 1, 1);
   grid->addWidget(GBSPECTRO1, 2, 0);
   grid->addWidget(demod, 2, 1, 2, 1);
+  grid->setContentsMargins(2, 2, 2, 2);
+  grid->setSpacing(3);
   grid->setRowStretch(3, 1);
   grid->setColumnStretch(2, 1);
 }

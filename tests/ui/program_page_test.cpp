@@ -65,6 +65,16 @@ TEST(SettingIcons, AreDrawnAtTheScreensPixelRatio) {
   }
 }
 
+// Makes locale the viewer's for as long as it lives.
+class DefaultLocale {
+ public:
+  explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~DefaultLocale() { QLocale::setDefault(saved_); }
+
+ private:
+  QLocale saved_;
+};
+
 // One program of each band and carrier, in a group of its own.
 void WriteProgramsOfEachBand(const TempDir& dir) {
   dir.write("log/G/G.grp", "[Options]\nMeasureType=0\n");
@@ -84,8 +94,7 @@ void WriteProgramsOfEachBand(const TempDir& dir) {
 }
 
 TEST_F(MainWindowTest, EachBandShowsItsButtonsListsAndBox) {
-  const QLocale saved;
-  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));  // the viewer's separator reaches the texts
+  const DefaultLocale italian(QLocale(QLocale::Italian, QLocale::Italy));  // its separator reaches the texts
   TempDir dir;
   WriteProgramsOfEachBand(dir);
   Import(dir.path());
@@ -120,7 +129,17 @@ TEST_F(MainWindowTest, EachBandShowsItsButtonsListsAndBox) {
     EXPECT_EQ(form->CBchannel->currentText(), QString::fromUtf8(r.channel));
     EXPECT_EQ(form->CBchannel->count() == 0, r.list == form->CBOSCLOCALSAT);
   }
-  QLocale::setDefault(saved);
+}
+
+TEST_F(MainWindowTest, SeparatorOutsideOneByteFallsBackToThePoint) {
+  const DefaultLocale arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
+  ASSERT_GT(QLocale().decimalPoint().front().unicode(), 0x7F);
+  TempDir dir;
+  WriteProgramsOfEachBand(dir);
+  Import(dir.path());
+  form->TV1->setCurrentItem(Node("TA"));
+  EXPECT_EQ(form->Efrec->text(), "175.25");
+  EXPECT_EQ(form->CBchannel->currentText(), "E5 [175.25 MHz]");
 }
 
 TEST_F(MainWindowTest, EachSettingReachesItsCombo) {

@@ -1,13 +1,55 @@
-// kyp-viewer: the datalogger viewer. It reads no arguments.
+// kyp-viewer: the datalogger viewer. kyp-viewer [FOLDER] imports FOLDER once the window shows.
+#include <cstdio>
+
+#include "app/command_line.h"
+#include "app/start_up.h"
 #include "tables/ui_texts.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 
+namespace {
+
+// Prints what a call other than a run asks for; the exit status, or -1 to run.
+int Answer(const kyp::TCommandLine& line) {
+  switch (line.Do) {
+    case kyp::TCommandLine::Action::Help:
+      std::fputs(kyp::UsageText().toLocal8Bit().constData(), stdout);
+      return 0;
+    case kyp::TCommandLine::Action::Version:
+      std::fputs(kyp::VersionLine().toLocal8Bit().constData(), stdout);
+      return 0;
+    case kyp::TCommandLine::Action::Usage:
+      std::fprintf(stderr, "kyp-viewer: %s\n%s", line.Error.toLocal8Bit().constData(),
+                   kyp::UsageText().toLocal8Bit().constData());
+      return 2;
+    case kyp::TCommandLine::Action::Run:
+      break;
+  }
+  return -1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // --help, --version and a wrong call are answered without a display; an unknown option may
+  // be one of Qt's, which the application takes out of the arguments.
+  QStringList raw;
+  for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+  const kyp::TCommandLine early = kyp::ParseCommandLine(raw);
+  if (early.Do != kyp::TCommandLine::Action::Run && early.Unknown.isEmpty()) return Answer(early);
+
   kyp::KypApplication app(argc, argv);
+  // The remembered folder lives in ~/.config/KYP/kyp-viewer.conf.
+  kyp::KypApplication::setOrganizationName(QStringLiteral("KYP"));
+  kyp::KypApplication::setApplicationName(QStringLiteral("kyp-viewer"));
+  const kyp::TCommandLine line = kyp::ParseCommandLine(kyp::KypApplication::arguments());
+  if (const int status = Answer(line); status >= 0) return status;
+
+  kyp::LoadQtTranslations(app);
   kyp::SetApplicationTitle(kyp::Q(kyp::ui_text::kAppTitleInitial));
   kyp::TForm1 form;
   form.show();
+  if (!line.Folder.isEmpty()) kyp::ImportWhenShown(form, line.Folder);
   return app.exec();
 }

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, and nothing when all are there.
 # Usage: scripts/install-deps.sh [--look]   (--look adds Xvfb and xdotool for screenshots)
+# qt6-wayland runs the viewer natively on a Wayland desktop; qt6-translations-l10n gives Qt's own
+# dialogs their Italian texts.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
+  qt6-wayland qt6-translations-l10n
   libturbojpeg0-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev
   poppler-utils
@@ -36,6 +39,7 @@ fi
 
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+$sudo apt-get update
+# apt lists what it fetches and how far it is.
+$sudo apt-get install -y --no-install-recommends "${missing[@]}"
 ensure_test_locale

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -22,6 +24,7 @@
 #include "model/import.h"
 #include "tables/ui_texts.h"
 #include "ui/about_box.h"
+#include "ui/accessible_names.h"
 #include "ui/error_box.h"
 #include "ui/folder_picker.h"
 #include "ui/group_page.h"
@@ -70,6 +73,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Oscillators = std::make_unique<TListaOscLocalFI>();
   Datalogger = std::make_unique<Tdatalogger>();
   Picker = BrowseForFolder;
+  setAcceptDrops(true);
 
   CreateActions();
   CreateMenuAndToolBar();
@@ -115,11 +119,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   connect(CBlistgrp1, &QComboBox::activated, this, [this](int) { RunGuarded([this] { CBlistgrp1Change(); }); });
 
   setWindowTitle(ApplicationTitle());
-  FolderPath.clear();
   ResetTree();
   progress_sink_ = std::make_unique<TProgressBarSink>(ProgressBar1);
   ApplyCaptions();
   FillSettingLists();
+  ApplyAccessibleNames(*this);
+  // The folder of the last run, where the picker starts.
+  FolderPath = RememberedFolder();
 
   resize(790, 560);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -370,34 +376,69 @@ void TForm1::AImport1Execute() {
   const QString initial = FolderPath;
   FolderPath.clear();
   if (Picker(Q(tx::kImportPrompt), Q(tx::kImportRootPath), initial, FolderPath)) {
-    ProgressBar1->setValue(ProgressBar1->minimum());
-    ProgressBar1->show();
-    PageControl1->setCurrentIndex(0);
-    // Let the window system take the picker away first, so that the repaint covers where it was.
-    QGuiApplication::sync();
-    repaint();
-    try {
-      WaitCursor wait;
-      struct HideBar {
-        QProgressBar* bar;
-        ~HideBar() {
-          bar->hide();
-          bar->repaint();
-        }
-      } hide_bar{ProgressBar1};
-      ImportFolder(*Datalogger, QFile::encodeName(FolderPath).toStdString(), progress_sink_.get());
-      Aprint->setEnabled(Datalogger->GroupCount() > 0);
-    } catch (...) {
-      // A load that stops part-way has already freed the objects of the previous import that
-      // the tree and the group lists refer to: show what the datalogger holds now.
-      Aprint->setEnabled(Datalogger->GroupCount() > 0);
-      RebuildTree();
-      FillGroupList();
-      throw;
-    }
+    ImportPath(FolderPath);
+    return;
   }
   RebuildTree();
   FillGroupList();
+}
+
+void TForm1::ImportPath(QString folder) {
+  FolderPath = folder;
+  ProgressBar1->setValue(ProgressBar1->minimum());
+  ProgressBar1->show();
+  PageControl1->setCurrentIndex(0);
+  // Let the window system take the picker away first, so that the repaint covers where it was.
+  QGuiApplication::sync();
+  repaint();
+  try {
+    WaitCursor wait;
+    struct HideBar {
+      QProgressBar* bar;
+      ~HideBar() {
+        bar->hide();
+        bar->repaint();
+      }
+    } hide_bar{ProgressBar1};
+    ImportFolder(*Datalogger, QFile::encodeName(folder).toStdString(), progress_sink_.get());
+    Aprint->setEnabled(Datalogger->GroupCount() > 0);
+  } catch (...) {
+    // A load that stops part-way has already freed the objects of the previous import that
+    // the tree and the group lists refer to: show what the datalogger holds now.
+    Aprint->setEnabled(Datalogger->GroupCount() > 0);
+    RebuildTree();
+    FillGroupList();
+    throw;
+  }
+  RememberFolder(folder);
+  RebuildTree();
+  FillGroupList();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedFolder(event->mimeData()).isEmpty()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+  if (DroppedFolder(event->mimeData()).isEmpty()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString folder = DroppedFolder(event->mimeData());
+  if (folder.isEmpty()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  RunGuarded([&] { ImportPath(folder); });
 }
 
 // ---- navigation tree --------------------------------------------------------------------------
@@ -487,7 +528,9 @@ void TForm1::FillSettingLists() { Tabprg->FillSettingLists(); }
 
 void TForm1::ShowProgram(int a, int b) { Tabprg->ShowProgram(*Datalogger, a, b); }
 
-void TForm1::ShowMeasurement(int g, int p, int m) { Tabmeasures->ShowMeasurement(*Datalogger, g, p, m); }
+void TForm1::ShowMeasurement(int g, int p, int m) {
+  Tabmeasures->ShowMeasurement(*Datalogger, *Standards, *Oscillators, g, p, m);
+}
 
 void TForm1::ShowMeasurementSettings(Tmedida* m) { Tabprg->ShowMeasurementSettings(m); }
 

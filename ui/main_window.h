@@ -11,7 +11,6 @@
 #include "tables/lista_standard.h"
 
 class QAction;
-class QChartView;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -33,8 +32,11 @@ namespace kyp {
 class TGroupPage;
 class TMeasurePage;
 class TNavigationTree;
+class TPictureView;
 class TProgramPage;
 class TRadioGroup;
+class TSpectrumChart;
+class TSyncLineChart;
 
 // Steps the window's progress bar during an import.
 class TProgressBarSink : public TProgressSink {
@@ -67,6 +69,9 @@ class TForm1 : public QMainWindow {
   void AprintExecute();
   void FilePrintSetup1Execute();
   void AImport1Execute();
+  // Imports folder as the import command does once a folder is chosen: progress bar, error
+  // through the caller's guard, tree and group list rebuilt; remembered for the next run.
+  void ImportPath(QString folder);
 
   // ---- navigation tree (TNavigationTree)
   QTreeWidgetItem* ResetTree();
@@ -227,17 +232,21 @@ class TForm1 : public QMainWindow {
   QSplitter* Splitter2 = nullptr;
   QTreeWidget* LVMedida = nullptr;
   QWidget* Panel5 = nullptr;
-  QChartView* Chart1 = nullptr;
+  TSpectrumChart* Chart1 = nullptr;
   QWidget* Panel4 = nullptr;
   QSplitter* Splitter4 = nullptr;
   QWidget* Panel3 = nullptr;
-  QLabel* Image1 = nullptr;
+  TPictureView* Image1 = nullptr;
   QWidget* Panel6 = nullptr;
-  QChartView* Chart2 = nullptr;
+  TSyncLineChart* Chart2 = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // A folder dropped onto the window is imported; anything else is refused.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateActions();

@@ -1,20 +1,23 @@
 #include "ui/measure_page.h"
 
-#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineSeries>
+#include <QLocale>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "present/value_rows.h"
+#include "tables/lista_standard.h"
 #include "tables/ui_texts.h"
 #include "ui/named_controls.h"
+#include "ui/picture_view.h"
 #include "ui/qt_text.h"
+#include "ui/spectrum_chart.h"
+#include "ui/sync_line_chart.h"
 
 namespace kyp {
 
@@ -38,16 +41,19 @@ QSplitter* PanelSplitter(QWidget* panel, const char* name) {
   return s;
 }
 
-// A chart view filling panel, its chart holding series and no legend.
-QChartView* PanelChart(QWidget* panel, const char* name, QAbstractSeries* series, QChart* chart) {
+// Puts view into panel, filling it.
+template <class View>
+View* FillPanel(QWidget* panel, View* view) {
   auto* fill = new QVBoxLayout(panel);
   fill->setContentsMargins(0, 0, 0, 0);
-  chart->addSeries(series);
-  chart->legend()->hide();
-  auto* view = new QChartView(chart, panel);
-  view->setObjectName(name);
   fill->addWidget(view);
   return view;
+}
+
+// The row texts take one byte; a separator outside ASCII falls back to '.'.
+char LocaleDecimalPoint() {
+  const QString point = QLocale().decimalPoint();
+  return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode()) : '.';
 }
 
 void SetChartCaptions(QChartView* view, std::string_view title, std::string_view series) {
@@ -76,10 +82,7 @@ TMeasurePage::TMeasurePage(QWidget* parent) : QWidget(parent) {
   LVMedida->setColumnWidth(1, 130);
   LVMedida->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Panel5 = NewPanel(Splitter2, "Panel5");
-  {
-    auto* chart = new QChart;
-    Chart1 = PanelChart(Panel5, "Chart1", new QAreaSeries(new QLineSeries(chart)), chart);
-  }
+  Chart1 = FillPanel(Panel5, new TSpectrumChart("Chart1", Panel5));
   Splitter2->addWidget(LVMedida);
   Splitter2->addWidget(Panel5);
 
@@ -89,15 +92,12 @@ TMeasurePage::TMeasurePage(QWidget* parent) : QWidget(parent) {
   {
     auto* p3 = new QVBoxLayout(Panel3);
     p3->setContentsMargins(0, 0, 0, 0);
-    Image1 = NewLabel(Panel3, "Image1");
-    Image1->setAlignment(Qt::AlignCenter);
+    Image1 = new TPictureView(Panel3);
+    Image1->setObjectName("Image1");
     p3->addWidget(Image1);
   }
   Panel6 = NewPanel(Splitter4, "Panel6");
-  {
-    auto* chart = new QChart;
-    Chart2 = PanelChart(Panel6, "Chart2", new QLineSeries(chart), chart);
-  }
+  Chart2 = FillPanel(Panel6, new TSyncLineChart("Chart2", Panel6));
   Splitter4->addWidget(Panel3);
   Splitter4->addWidget(Panel6);
 
@@ -139,7 +139,44 @@ void TMeasurePage::Splitter2Moved() { SetFirstPane(Splitter4, LVMedida->width(),
 
 void TMeasurePage::Splitter4Moved() { SetFirstPane(Splitter2, Panel3->width(), Panel2->width()); }
 
-// The value list, the spectrum, the picture and the sync line of the measurement land here.
-void TMeasurePage::ShowMeasurement(const Tdatalogger&, int, int, int) {}
+void TMeasurePage::ShowMeasurement(const Tdatalogger& d, const TlistaStandard& standards,
+                                   const TListaOscLocalFI& oscillators, int g, int p, int m) {
+  if (g < 0 || g >= d.GroupCount()) return;
+  const TlistaPuntoMedidas& points = *d.GetGroup(g)->Points;
+  if (p < 0 || p >= points.Count()) return;
+  const TPuntodemedida& point = *points.Points[static_cast<std::size_t>(p)];
+  if (m < 0 || m >= point.Count()) return;
+  const Tmedida& measurement = *point.Measurements[static_cast<std::size_t>(m)];
+
+  FillMeasureList(measurement, standards, oscillators);
+  // The page may be hidden still (the tab is switched after this), so the wish is kept, not
+  // read back from the widget.
+  const bool spectrum = measurement.HasSpectrum();
+  const bool sync_line = measurement.HasSyncLine();
+  Chart1->setVisible(spectrum);
+  Chart2->setVisible(sync_line);
+  // A hidden chart keeps what it showed last.
+  if (spectrum) Chart1->ShowSpectrum(measurement, oscillators);
+  if (sync_line) Chart2->ShowSyncLine(measurement);
+  ShowPicture(measurement);
+}
+
+void TMeasurePage::FillMeasureList(const Tmedida& m, const TlistaStandard& standards,
+                                   const TListaOscLocalFI& oscillators) {
+  const ValueRows rows = MeasureValueRows(m, standards, oscillators, LocaleDecimalPoint());
+  QList<QTreeWidgetItem*> items;
+  items.reserve(static_cast<qsizetype>(rows.size()));
+  for (const ValueRow& row : rows)
+    items.append(new QTreeWidgetItem({Q(row.Label + std::string(tx::kRowLabelSuffix)), Q(row.Value)}));
+  // One insertion and one layout for the whole list.
+  LVMedida->setUpdatesEnabled(false);
+  LVMedida->clear();
+  LVMedida->addTopLevelItems(items);
+  LVMedida->resizeColumnToContents(0);
+  LVMedida->resizeColumnToContents(1);
+  LVMedida->setUpdatesEnabled(true);
+}
+
+void TMeasurePage::ShowPicture(const Tmedida& m) { Image1->Load(m.PicturePath); }
 
 }  // namespace kyp

@@ -4,12 +4,16 @@
 
 #include "model/tipos.h"
 
-class QChartView;
-class QLabel;
 class QSplitter;
 class QTreeWidget;
 
 namespace kyp {
+
+class TListaOscLocalFI;
+class TPictureView;
+class TSpectrumChart;
+class TSyncLineChart;
+class TlistaStandard;
 
 class TMeasurePage : public QWidget {
  public:
@@ -23,21 +27,26 @@ class TMeasurePage : public QWidget {
   void Splitter2Moved();
   void Splitter4Moved();
 
-  // Shows measurement m of point p of group g of d.
-  void ShowMeasurement(const Tdatalogger& d, int g, int p, int m);
+  // Shows measurement m of point p of group g of d; an index outside its list changes nothing.
+  void ShowMeasurement(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
+                       int g, int p, int m);
+  // Refills LVMedida with the rows of m, numbers with the locale's decimal separator.
+  void FillMeasureList(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators);
+  // Shows the picture of m, or none.
+  void ShowPicture(const Tmedida& m);
 
   QSplitter* Splitter3 = nullptr;
   QWidget* Panel2 = nullptr;
   QSplitter* Splitter2 = nullptr;
   QTreeWidget* LVMedida = nullptr;
   QWidget* Panel5 = nullptr;
-  QChartView* Chart1 = nullptr;
+  TSpectrumChart* Chart1 = nullptr;
   QWidget* Panel4 = nullptr;
   QSplitter* Splitter4 = nullptr;
   QWidget* Panel3 = nullptr;
-  QLabel* Image1 = nullptr;
+  TPictureView* Image1 = nullptr;
   QWidget* Panel6 = nullptr;
-  QChartView* Chart2 = nullptr;
+  TSyncLineChart* Chart2 = nullptr;
 
  protected:
   // The toolkit sizes the page only while it is visible.

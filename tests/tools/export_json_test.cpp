@@ -9,6 +9,7 @@
 #include "files/text.h"
 #include "model/import.h"
 #include "model/tipos.h"
+#include "present/spectrum.h"
 #include "tables/lista_standard.h"
 #include "tests/support/temp_dir.h"
 
@@ -89,7 +90,9 @@ TEST_F(ExportTest, EveryKeyOfTheSchemaInOrderWithItsType) {
   EXPECT_EQ(g["Points"][0]["Name"], "P1");
   ASSERT_EQ(g["Points"][0]["Measurements"].size(), 1u);
   const auto& m = g["Points"][0]["Measurements"][0];
-  EXPECT_EQ(KeysOf(m), MeasurementKeys());
+  Keys keys = MeasurementKeys();
+  keys.emplace_back("Spectrum");  // and no "SyncLine": three samples cannot be referred
+  EXPECT_EQ(KeysOf(m), keys);
   EXPECT_EQ(m["Name"], "M1");
   for (const char* k : {"ErrorsNumber", "BerAfter", "Av", "SignalQuality", "Level", "Cn", "Mer", "BerBefore", "DateTime",
                         "Temperature", "PicturePath"})
@@ -112,6 +115,52 @@ TEST_F(ExportTest, EveryKeyOfTheSchemaInOrderWithItsType) {
   EXPECT_EQ(m["VideoSamples"], ordered_json::parse("[9,8,7]"));
   EXPECT_EQ(m["HasSpectrum"], true);
   EXPECT_EQ(m["HasSyncLine"], true);
+  const auto spectrum = ordered_json::parse(
+      R"j({"LeftTitle": "Livello en (dBuV)", "BottomTitle": "Frequenza in (MHz)", "Min": 9.0, "Max": 69.0,
+           "Inverted": false, "Marker": 46.0, "Points": [[6.0, -0.5], [10.0, -1.5]]})j");
+  EXPECT_EQ(m["Spectrum"], spectrum);
+}
+
+// Every measurement of the sample datalogger: the chart keys where the charts show, every
+// point, and numbers that read back to the same doubles.
+TEST(ExportExamplesTest, ChartKeysFollowTheDataOfEachMeasurement) {
+  Tdatalogger d;
+  ImportFolder(d, std::string(KYP_SOURCE_DIR) + "/examples");
+  const ordered_json j = ordered_json::parse(DumpJson(DataloggerJson(d, TlistaStandard{}, TListaOscLocalFI{})));
+  int spectra = 0, lines = 0;
+  for (const auto& g : j["Groups"])
+    for (const auto& pt : g["Points"])
+      for (const auto& m : pt["Measurements"]) {
+        SCOPED_TRACE(g["Name"].get<std::string>() + "/" + pt["Name"].get<std::string>() + "/" + m["Name"].get<std::string>());
+        ASSERT_EQ(m.contains("Spectrum"), m["HasSpectrum"].get<bool>());
+        if (m.contains("Spectrum")) {
+          ++spectra;
+          const auto& s = m["Spectrum"];
+          EXPECT_EQ(KeysOf(s), (Keys{"LeftTitle", "BottomTitle", "Min", "Max", "Inverted", "Marker", "Points"}));
+          EXPECT_DOUBLE_EQ(s["Max"].get<double>() - s["Min"].get<double>(), 60.0);
+          EXPECT_EQ(s["Points"].size(), m["Trace1"].size());
+          EXPECT_FALSE(s["Inverted"].get<bool>());  // no C-band measurement in the sample
+        }
+        const bool referable = m["HasSyncLine"].get<bool>() && m["VideoSamples"].size() >= 36;
+        ASSERT_EQ(m.contains("SyncLine"), referable);
+        if (referable) {
+          ++lines;
+          EXPECT_EQ(KeysOf(m["SyncLine"]), (Keys{"Reference", "Points"}));
+          EXPECT_EQ(m["SyncLine"]["Points"].size(), m["VideoSamples"].size());
+        }
+      }
+  EXPECT_GT(spectra, 0);
+  EXPECT_GT(lines, 0);
+
+  // Full precision: the text holds the very doubles the views are given.
+  const Tmedida& first = *d.Groups.front()->Points->Points.front()->Measurements.front();
+  const SpectrumView v = BuildSpectrum(first, TListaOscLocalFI{});
+  const auto& points = j["Groups"][0]["Points"][0]["Measurements"][0]["Spectrum"]["Points"];
+  ASSERT_EQ(points.size(), v.Points.size());
+  for (std::size_t i = 0; i < v.Points.size(); ++i) {
+    EXPECT_EQ(points[i][0].get<double>(), v.Points[i].x);
+    EXPECT_EQ(points[i][1].get<double>(), v.Points[i].y);
+  }
 }
 
 TEST_F(ExportTest, TheValueListRowsWithTheirLabels) {

@@ -1,4 +1,6 @@
 #include "ui/main_window.h"
+#include "ui/spectrum_chart.h"
+#include "ui/sync_line_chart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,169 @@
 #include "ui/measure_page.h"
 
+#include "ui/spectrum_chart.h"
+#include "ui/sync_line_chart.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QChartView>
+#include <QLocale>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "present/picture.h"
+#include "present/value_rows.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/error_box.h"
+#include "ui/picture_view.h"
 
 namespace kyp {
 namespace {
 
 using namespace test;
+
+const std::string kSampleLog = std::string(KYP_SOURCE_DIR) + "/examples/log";
+
+// Places in examples/log, in model order (first group CONDOMINIO_VIA_ROMA).
+struct Place {
+  int g, p, m;
+};
+constexpr Place kDigitalTerrestrial{0, 0, 0};  // spectrum and picture
+constexpr Place kAnalogueSatellite{0, 0, 1};   // spectrum, sync line and picture
+constexpr Place kAnalogueCable{0, 0, 3};       // spectrum and sync line, no picture
+constexpr Place kDigitalCable{0, 1, 0};        // picture only
+
+class MeasurePageTest : public MainWindowTest {
+ protected:
+  void Select(Place at) {
+    QTreeWidgetItem* points = form->TV1->topLevelItem(0)->child(at.g)->child(1);
+    form->TV1->setCurrentItem(points->child(at.p)->child(at.m));
+  }
+  const Tmedida& Measurement(Place at) const {
+    return *form->Datalogger->GetGroup(at.g)->Points->Points[at.p]->Measurements[at.m];
+  }
+  // The list as shown: one "label\tvalue" per row.
+  std::vector<std::string> ListRows() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < form->LVMedida->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem* item = form->LVMedida->topLevelItem(i);
+      out.push_back((item->text(0) + "\t" + item->text(1)).toStdString());
+    }
+    return out;
+  }
+  std::vector<std::string> ExpectedRows(Place at, char decimal) const {
+    std::vector<std::string> out;
+    for (const ValueRow& r : MeasureValueRows(Measurement(at), *form->Standards, *form->Oscillators, decimal))
+      out.push_back(r.Label + ":\t" + r.Value);
+    return out;
+  }
+};
+
+TEST_F(MeasurePageTest, SelectingAMeasurementFillsTheListWithTheLocalesSeparator) {
+  Import(kSampleLog);
+  Select(kDigitalTerrestrial);
+  EXPECT_EQ(form->PageControl1->currentIndex(), kMeasuresTab);
+  ASSERT_EQ(ListRows(), ExpectedRows(kDigitalTerrestrial, '.'));
+  EXPECT_EQ(ListRows().front(), "Gruppo:\tCONDOMINIO_VIA_ROMA");
+  EXPECT_EQ(ListRows()[4], "Frequenza:\t666.00 MHz");
+
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  Select(kAnalogueSatellite);
+  QLocale::setDefault(QLocale::c());
+  EXPECT_EQ(ListRows(), ExpectedRows(kAnalogueSatellite, ','));
+  EXPECT_EQ(ListRows()[4], "Frequenza:\t11053,00 MHz");
+}
+
+TEST_F(MeasurePageTest, ChartsAreShownExactlyForWhatTheMeasurementHolds) {
+  Import(kSampleLog);
+  const struct {
+    const char* name;
+    Place at;
+    bool spectrum, sync_line;
+  } cases[] = {
+      {"digital terrestrial", kDigitalTerrestrial, true, false},
+      {"analogue satellite", kAnalogueSatellite, true, true},
+      {"analogue cable", kAnalogueCable, true, true},
+      {"digital cable", kDigitalCable, false, false},
+      {"digital terrestrial again", kDigitalTerrestrial, true, false},
+  };
+  for (const auto& c : cases) {
+    Select(c.at);
+    EXPECT_EQ(form->Chart1->isVisibleTo(form.get()), c.spectrum) << c.name;
+    EXPECT_EQ(form->Chart2->isVisibleTo(form.get()), c.sync_line) << c.name;
+  }
+}
+
+TEST_F(MeasurePageTest, AnIndexOutsideItsListLeavesThePage) {
+  Import(kSampleLog);
+  Select(kAnalogueSatellite);
+  const std::vector<std::string> rows = ListRows();
+  const QImage picture = form->Image1->Picture();
+  ASSERT_FALSE(picture.isNull());
+  const Place outside[] = {{-1, 0, 0}, {3, 0, 0}, {0, -1, 0}, {0, 2, 0}, {0, 0, -1}, {0, 0, 4}};
+  for (const Place& at : outside) {
+    form->ShowMeasurement(at.g, at.p, at.m);
+    EXPECT_EQ(ListRows(), rows) << at.g << " " << at.p << " " << at.m;
+    EXPECT_TRUE(form->Chart2->isVisibleTo(form.get()));
+    EXPECT_EQ(form->Image1->Picture().cacheKey(), picture.cacheKey());
+  }
+}
+
+TEST_F(MeasurePageTest, APictureIsShownThenBlankedByAMeasurementWithout) {
+  Import(kSampleLog);
+  Select(kDigitalTerrestrial);
+  EXPECT_EQ(form->Image1->Picture().size(), QSize(160, 120));
+  EXPECT_EQ(form->Image1->parentWidget(), form->Panel3);
+  Select(kAnalogueCable);
+  EXPECT_TRUE(form->Image1->Picture().isNull());
+  EXPECT_TRUE(form->Image1->PaintedRect().isEmpty());
+}
+
+TEST_F(MeasurePageTest, ADamagedPictureBlanksWithoutAMessage) {
+  TempDir dir;
+  std::filesystem::copy(kSampleLog, dir / "log", std::filesystem::copy_options::recursive);
+  const std::string jpg = dir / "log/CONDOMINIO_VIA_ROMA/meas/P001/M0001.jpg";
+  std::filesystem::resize_file(jpg, std::filesystem::file_size(jpg) / 2);
+  std::vector<QString> shown;
+  SetErrorBox([&](const QString&, const QString& text) { shown.push_back(text); });
+  Import(dir.path());
+  Select(kAnalogueSatellite);
+  ASSERT_FALSE(form->Image1->Picture().isNull());
+  Select(kDigitalTerrestrial);
+  SetErrorBox(nullptr);
+  EXPECT_TRUE(form->Image1->Picture().isNull());
+  EXPECT_TRUE(shown.empty()) << shown.front().toStdString();
+}
+
+TEST_F(MeasurePageTest, AResizeRefitsThePictureWithoutDecoding) {
+  int decodes = 0;
+  form->Image1->Decode = [&](const std::string& path) {
+    ++decodes;
+    return LoadPicture(path);
+  };
+  Import(kSampleLog);
+  Select(kDigitalTerrestrial);
+  ASSERT_EQ(decodes, 1);
+  // Small enough that the 160 x 120 picture is scaled down, then large enough for its own size.
+  std::vector<int> widths;
+  for (const QSize window : {QSize(420, 300), QSize(1000, 800)}) {
+    form->resize(window);
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    form->Image1->grab();
+    const QSize panel = form->Image1->size();
+    const PictureRect fit = FitPicture(160, 120, panel.width(), panel.height());
+    EXPECT_EQ(form->Image1->PaintedRect(), QRect(fit.X, fit.Y, fit.Width, fit.Height)) << panel.width();
+    widths.push_back(fit.Width);
+  }
+  EXPECT_LT(widths[0], 160);
+  EXPECT_EQ(widths[1], 160);
+  EXPECT_EQ(decodes, 1);
+}
 
 TEST_F(MainWindowTest, ResizeSplitsTheMeasuresTabInHalves) {
   form->PageControl1->setCurrentIndex(kMeasuresTab);

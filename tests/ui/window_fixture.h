@@ -2,6 +2,7 @@
 // The main window under test, with small datalogger folders to import into it.
 #include <gtest/gtest.h>
 
+#include <QSettings>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -60,6 +61,8 @@ inline std::set<const TCompoBase*> LiveObjects(const Tdatalogger& d) {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The remembered folder goes to a folder of the test's own, never to the user's settings.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings_dir.path()));
     form = std::make_unique<TForm1>();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -82,6 +85,7 @@ class MainWindowTest : public ::testing::Test {
     return nullptr;
   }
 
+  TempDir settings_dir;
   std::unique_ptr<TForm1> form;
   QString picker_title, picker_initial;
 };

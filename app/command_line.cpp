@@ -1,0 +1,46 @@
+#include "app/command_line.h"
+
+#include "ui/qt_text.h"
+#include "ui/version_info.h"
+
+namespace kyp {
+
+TCommandLine ParseCommandLine(const QStringList& args) {
+  TCommandLine out;
+  bool options_done = false;
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    const QString& a = args[i];
+    if (!options_done && a == QLatin1String("--")) {
+      options_done = true;
+      continue;
+    }
+    if (!options_done && a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
+      if (a == QLatin1String("--help") || a == QLatin1String("-h")) return {TCommandLine::Action::Help, {}, {}, {}};
+      if (a == QLatin1String("--version")) return {TCommandLine::Action::Version, {}, {}, {}};
+      return {TCommandLine::Action::Usage, {}, QStringLiteral("unknown option '%1'").arg(a), a};
+    }
+    if (!out.Folder.isEmpty()) return {TCommandLine::Action::Usage, {}, QStringLiteral("only one FOLDER is taken"), {}};
+    out.Folder = a;
+  }
+  return out;
+}
+
+QString UsageText() {
+  return QStringLiteral(
+      "Usage: kyp-viewer [FOLDER]\n"
+      "       kyp-viewer --help | --version\n"
+      "\n"
+      "  FOLDER     import the datalogger in or at FOLDER (the folder named log, the folder\n"
+      "             that holds it, or the memory card's mount point) once the window shows\n"
+      "  --help     print this text\n"
+      "  --version  print the program's version\n"
+      "\n"
+      "A folder can also be dropped onto the window.\n"
+      "Exit status: 0 done, 2 wrong call.\n");
+}
+
+QString VersionLine() {
+  return QStringLiteral("kyp-viewer %1\n").arg(Q(CompiledVersionStrings().at("FileVersion")));
+}
+
+}  // namespace kyp

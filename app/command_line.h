@@ -1,0 +1,25 @@
+#pragma once
+// The viewer's command line: kyp-viewer [FOLDER] | --help | --version.
+#include <QString>
+#include <QStringList>
+
+namespace kyp {
+
+struct TCommandLine {
+  enum class Action { Run, Help, Version, Usage };
+  Action Do = Action::Run;
+  QString Folder;  // Run: the folder to import once the window shows; empty for none
+  QString Error;   // Usage: what was wrong
+  QString Unknown;  // Usage: the unknown option, which may be one of Qt's own ("-platform")
+};
+
+// args with the program first: as main() gets them, or as QCoreApplication::arguments() gives
+// them once Qt has taken its own options.
+TCommandLine ParseCommandLine(const QStringList& args);
+
+// The text --help prints.
+QString UsageText();
+// The text --version prints.
+QString VersionLine();
+
+}  // namespace kyp

@@ -1,0 +1,50 @@
+#include "ui/picture_view.h"
+
+#include <QPainter>
+
+
+namespace kyp {
+
+namespace {
+
+// RGB32 paints without a per-pixel conversion, unlike packed 24-bit RGB.
+QImage ToImage(const RgbPicture& rgb) {
+  if (rgb.Empty()) return {};
+  const QImage view(rgb.Pixels.data(), rgb.Width, rgb.Height, rgb.Width * 3, QImage::Format_RGB888);
+  return view.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+TPictureView::TPictureView(QWidget* parent) : QWidget(parent), Decode(LoadPicture) {}
+
+void TPictureView::Load(const std::string& path) {
+  picture_ = ToImage(Decode(path));
+  fitted_ = QImage();
+  update();
+}
+
+void TPictureView::Blank() {
+  picture_ = QImage();
+  fitted_ = QImage();
+  update();
+}
+
+QRect TPictureView::PaintedRect() const {
+  const PictureRect r = FitPicture(picture_.width(), picture_.height(), width(), height());
+  return {r.X, r.Y, r.Width, r.Height};
+}
+
+void TPictureView::paintEvent(QPaintEvent*) {
+  const QRect target = PaintedRect();
+  if (target.isEmpty()) return;
+  if (target.size() == picture_.size()) {
+    fitted_ = QImage();
+  } else if (fitted_.size() != target.size()) {
+    fitted_ = picture_.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  QPainter painter(this);
+  painter.drawImage(target.topLeft(), fitted_.isNull() ? picture_ : fitted_);
+}
+
+}  // namespace kyp

@@ -1,0 +1,25 @@
+#pragma once
+// The sync-line chart: one video line of an analogue measurement as a red line, volts over
+// microseconds, referred to the level found near its start.
+#include "ui/chart_view.h"
+
+class QLineSeries;
+
+namespace kyp {
+
+class Tmedida;
+
+class TSyncLineChart : public TChartView {
+  Q_OBJECT
+ public:
+  explicit TSyncLineChart(const QString& objectName = QString(), QWidget* parent = nullptr);
+
+  // Shows the line of m with the zoom undone; a line too short to refer stays empty.
+  void ShowSyncLine(const Tmedida& m);
+  QLineSeries* Series() const { return series_; }
+
+ private:
+  QLineSeries* series_;
+};
+
+}  // namespace kyp

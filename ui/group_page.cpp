@@ -7,11 +7,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "present/group_panel.h"
 #include "tables/ui_texts.h"
 #include "ui/entry_object.h"
 #include "ui/named_controls.h"
+#include "ui/navigation_tree.h"
 #include "ui/qt_text.h"
 #include "ui/widgets.h"
 
@@ -86,8 +89,16 @@ void TGroupPage::FillGroupList(const Tdatalogger& d) {
   }
 }
 
-// The options display lands here: FmPause, BandPause, MeasureType, Repetition and Period of GroupAt(i).
-void TGroupPage::ShowGroupOptions(int) {}
+void TGroupPage::ShowGroupOptions(int i) {
+  const TGrupo* g = GroupAt(i);
+  if (g == nullptr) return;
+  const TGroupOptionsView view = GroupOptionsView(*g);
+  CBGrpFM->setChecked(view.FmPause);
+  CBGrpBandPause->setChecked(view.BandPause);
+  RGGrpMeasureType->SetItemIndex(view.MeasureTypeItem);
+  EGrprepetition->setText(Q(view.Repetition));
+  EGrpPeriod->setText(Q(view.Period));
+}
 
 int TGroupPage::SelectGroup(const TGrupo* g) {
   const int found = EntryIndex(CBlistgrp1, g);
@@ -102,6 +113,14 @@ int TGroupPage::SelectGroup(const TGrupo* g) {
 TGrupo* TGroupPage::GroupAt(int i) const {
   if (i < 0 || i >= CBlistgrp1->count()) return nullptr;
   return dynamic_cast<TGrupo*>(ObjectOfEntry(CBlistgrp1->itemData(i)));
+}
+
+QTreeWidgetItem* TGroupPage::FindGroupNode(const QTreeWidget& tree, const TCompoBase* o) {
+  if (dynamic_cast<const TGrupo*>(o) == nullptr || tree.topLevelItemCount() == 0) return nullptr;
+  QTreeWidgetItem* root = tree.topLevelItem(0);
+  for (int i = 0; i < root->childCount(); ++i)
+    if (TNavigationTree::NodeData(root->child(i)) == o) return root->child(i);
+  return nullptr;
 }
 
 int TGroupPage::CurrentIndex() const { return CBlistgrp1->currentIndex(); }

@@ -1,8 +1,11 @@
 #include "ui/images.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+
+#include <algorithm>
 #include <cmath>
 
 namespace kyp {
@@ -106,47 +109,107 @@ QIcon DrawCommandIcon(CommandIcon which) {
   return QIcon(pm);
 }
 
-QIcon DrawSettingIcon(SettingIcon which) {
-  QPixmap pm = Blank(20, 20);
-  QPainter p(&pm);
+namespace {
+
+// The setting symbols on a 20 x 20 grid; the painter is scaled to the target.
+void PaintSettingSymbol(QPainter& p, SettingIcon which, const QColor& ink) {
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(30, 30, 30), 1.5));
+  QPen pen(ink, 1.5);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  p.setPen(pen);
   p.setBrush(Qt::NoBrush);
   switch (which) {
     case SettingIcon::Aerial:
-      p.drawLine(QPointF(10, 4), QPointF(10, 18));
-      for (int i = 0; i < 3; ++i) p.drawLine(QPointF(4 + i, 5 + 4 * i), QPointF(16 - i, 5 + 4 * i));
+      // A roof aerial: a boom with its elements, on a mast.
+      p.drawLine(QPointF(10, 6), QPointF(10, 19));
+      p.drawLine(QPointF(3, 6), QPointF(18, 6));
+      for (int i = 0; i < 4; ++i) {
+        const double x = 4.5 + 4 * i, half = 4.5 - i;
+        p.drawLine(QPointF(x, 6 - half), QPointF(x, 6 + half));
+      }
+      p.drawLine(QPointF(7, 19), QPointF(13, 19));
       break;
-    case SettingIcon::Cable:
-      p.setBrush(QColor(200, 200, 200));
-      p.drawRect(QRectF(6, 2, 8, 9));
-      p.drawLine(QPointF(8, 2), QPointF(8, 0));
-      p.drawLine(QPointF(12, 2), QPointF(12, 0));
+    case SettingIcon::Cable: {
+      // A coaxial plug: the pin, the nut and the cable leaving it.
+      p.drawLine(QPointF(10, 1), QPointF(10, 4));
+      p.setBrush(ink.lighter(260));
+      p.drawRect(QRectF(6, 4, 8, 6));
+      p.drawRect(QRectF(7.5, 10, 5, 3));
       p.setBrush(Qt::NoBrush);
-      p.drawPath([] {
-        QPainterPath path(QPointF(10, 11));
-        path.cubicTo(QPointF(10, 16), QPointF(4, 14), QPointF(5, 19));
-        return path;
-      }());
+      QPainterPath cable(QPointF(10, 13));
+      cable.cubicTo(QPointF(10, 18), QPointF(4, 15), QPointF(4, 19.5));
+      QPen thick = pen;
+      thick.setWidthF(2.5);
+      p.setPen(thick);
+      p.drawPath(cable);
       break;
-    case SettingIcon::Satellite:
-      p.drawArc(QRectF(2, 2, 16, 16), 200 * 16, 180 * 16);
-      p.drawLine(QPointF(4, 15), QPointF(15, 4));
-      p.drawLine(QPointF(10, 10), QPointF(14, 18));
-      p.drawLine(QPointF(8, 18), QPointF(17, 18));
+    }
+    case SettingIcon::Satellite: {
+      // A dish on its foot, the feed arm holding the converter at the focus.
+      QPainterPath dish(QPointF(3, 3));
+      dish.quadTo(QPointF(3, 14), QPointF(14, 14));
+      dish.closeSubpath();
+      p.setBrush(ink.lighter(260));
+      p.drawPath(dish);
+      p.setBrush(ink);
+      p.drawLine(QPointF(8, 9), QPointF(15, 3.5));
+      p.drawEllipse(QPointF(15.5, 3), 1.6, 1.6);
+      p.drawLine(QPointF(9, 12), QPointF(9, 19));
+      p.drawLine(QPointF(5, 19), QPointF(13, 19));
       break;
+    }
     case SettingIcon::Sine: {
-      QPainterPath path(QPointF(1, 10));
-      for (int x = 1; x <= 19; ++x) path.lineTo(x, 10 - 6 * std::sin((x - 1) * 3.14159 / 9));
-      p.drawPath(path);
+      QPainterPath wave(QPointF(1, 10));
+      for (double x = 1.25; x <= 19.01; x += 0.25) wave.lineTo(x, 10 - 6 * std::sin((x - 1) * M_PI / 9));
+      p.drawPath(wave);
       break;
     }
     case SettingIcon::Square:
       p.drawPolyline(QPolygonF({{1, 15}, {1, 5}, {6, 5}, {6, 15}, {11, 15}, {11, 5}, {16, 5}, {16, 15}, {19, 15}}));
       break;
   }
-  return QIcon(pm);
 }
+
+// Draws its symbol at the size and pixel ratio asked for, so it stays sharp on any screen.
+class TSettingIconEngine : public QIconEngine {
+ public:
+  explicit TSettingIconEngine(SettingIcon which) : which_(which) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+    const QColor ink = mode == QIcon::Disabled ? QColor(120, 120, 120) : QColor(30, 30, 30);
+    const double side = std::min(rect.width(), rect.height());
+    painter->save();
+    painter->translate(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2);
+    painter->scale(side / 20.0, side / 20.0);
+    PaintSettingSymbol(*painter, which_, ink);
+    painter->restore();
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+
+  // The toolkit asks for the size in device pixels, with the ratio it will show them at.
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    QPixmap pm = Blank(std::max(1, size.width()), std::max(1, size.height()));
+    {
+      QPainter p(&pm);
+      paint(&p, pm.rect(), mode, state);
+    }
+    pm.setDevicePixelRatio(scale);
+    return pm;
+  }
+
+  QIconEngine* clone() const override { return new TSettingIconEngine(which_); }
+
+ private:
+  SettingIcon which_;
+};
+
+}  // namespace
+
+QIcon DrawSettingIcon(SettingIcon which) { return QIcon(new TSettingIconEngine(which)); }
 
 QPixmap DrawMeterPicture(int width, int height) {
   QPixmap pm = Blank(width, height);

@@ -115,6 +115,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
   connect(TV1, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* current, QTreeWidgetItem*) { RunGuarded([&] { TV1Change(current); }); });
+  // Only a user's choice: a selection made by the program raises no change.
+  connect(CBlistgrp1, &QComboBox::activated, this, [this](int) { RunGuarded([this] { CBlistgrp1Change(); }); });
 
   setWindowTitle(ApplicationTitle());
   ResetTree();
@@ -513,6 +515,12 @@ int TForm1::SelectGroup(TGrupo* g) {
 }
 
 void TForm1::ShowGroupOptions(int i) { TabGrp->ShowGroupOptions(i); }
+
+QTreeWidgetItem* TForm1::FindGroupNode(const TCompoBase* o) const { return TGroupPage::FindGroupNode(*TV1, o); }
+
+void TForm1::CBlistgrp1Change() {
+  if (QTreeWidgetItem* node = FindGroupNode(TabGrp->GroupAt(TabGrp->CurrentIndex()))) TV1->setCurrentItem(node);
+}
 
 // ---- program settings panel and measurement views ---------------------------------------------
 

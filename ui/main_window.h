@@ -96,6 +96,10 @@ class TForm1 : public QMainWindow {
   int SelectGroup(TGrupo* g);
   // Shows the options of the group at index i of CBlistgrp1.
   void ShowGroupOptions(int i);
+  // The tree node of group o; none when o is no group or has no node.
+  QTreeWidgetItem* FindGroupNode(const TCompoBase* o) const;
+  // A group chosen in CBlistgrp1 is selected in the tree, which makes it current.
+  void CBlistgrp1Change();
 
   // ---- program settings panel (TProgramPage) and measurement views (TMeasurePage)
   // Fills the settings combos with their value lists and defaults.

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QToolButton>
 
 #include <initializer_list>
@@ -29,6 +30,9 @@ using Rows = std::initializer_list<std::pair<QWidget*, QWidget*>>;
 
 // Lays out label and field side by side, one pair a row, the rest of the box empty below.
 void LabelledRows(QGridLayout* grid, Rows rows) {
+  // Close margins: both columns of boxes fit beside the tree at the start-up size.
+  grid->setContentsMargins(6, 4, 6, 4);
+  grid->setHorizontalSpacing(4);
   int i = 0;
   for (auto [label, field] : rows) {
     grid->addWidget(label, i, 0);
@@ -38,6 +42,31 @@ void LabelledRows(QGridLayout* grid, Rows rows) {
 }
 
 void LabelledRows(QGroupBox* box, Rows rows) { LabelledRows(new QGridLayout(box), rows); }
+
+// Numbers are shown with the viewer's decimal separator; one the texts' single byte cannot
+// carry (the Arabic one, say) falls back to the point rather than to a NUL.
+char LocaleDecimal() {
+  const QString point = QLocale().decimalPoint();
+  const char16_t c = point.isEmpty() ? u'.' : point.front().unicode();
+  return c > 0 && c < 0x80 ? static_cast<char>(c) : '.';
+}
+
+void Apply(QComboBox* combo, TComboPick pick) {
+  switch (pick.What) {
+    case Pick::Select:
+      combo->setCurrentIndex(pick.Index);
+      break;
+    case Pick::Keep:
+      break;
+    case Pick::Clear:
+      combo->setCurrentIndex(-1);
+      break;
+  }
+}
+
+void Apply(QLineEdit* edit, const std::optional<std::string>& text) {
+  if (text) edit->setText(Q(*text));
+}
 
 // A row of controls without margins, in a widget of its own.
 QHBoxLayout* Row(QWidget* w) {
@@ -61,6 +90,8 @@ TProgramPage::TProgramPage(const TlistaStandard& standards, const TListaOscLocal
   grid->addWidget(GBaudioanalog1, 1, 1);
   grid->addWidget(GBSPECTRO1, 2, 0);
   grid->addWidget(demod, 2, 1, 2, 1);
+  grid->setContentsMargins(2, 2, 2, 2);
+  grid->setSpacing(3);
   grid->setRowStretch(3, 1);
   grid->setColumnStretch(2, 1);
 }
@@ -259,8 +290,25 @@ void TProgramPage::MakeReadOnly() {
 
 // ---- filled by the program panel ---------------------------------------------------------------
 
-// The start-up fill of the settings combos lands here (FillCombo with the value lists of tables/).
-void TProgramPage::FillSettingLists() {}
+void TProgramPage::FillSettingLists() {
+  Standard_PTerr->clear();
+  for (std::string_view name : standards_.StandardNames()) Standard_PTerr->addItem(Q(name));
+  if (Standard_PTerr->count() > 0) Standard_PTerr->setCurrentIndex(0);
+  for (const TSettingComboFill& fill : kSettingComboFills) {
+    if (fill.Combo == SettingCombo::LocalOscillator) {
+      // A terrestrial analogue start: no demodulator box, no variable carrier.
+      ShowDemodulatorBox(DemodulatorBox::None);
+      ShowVariableCarrier(CBAudioCarrier1->currentIndex());
+    }
+    FillCombo(SettingComboBox(fill), *fill.List, fill.First, fill.Last, fill.Preselect);
+  }
+}
+
+QComboBox* TProgramPage::SettingComboBox(const TSettingComboFill& fill) const {
+  auto* combo = findChild<QComboBox*>(Q(fill.ObjectName));
+  Q_ASSERT(combo != nullptr);
+  return combo;
+}
 
 void TProgramPage::FillProgramNames(const TGrupo& g) {
   CBprgName->clear();
@@ -273,9 +321,74 @@ void TProgramPage::FillProgramNames(const TGrupo& g) {
 
 void TProgramPage::SelectProgram(const TPrograma* p) { CBprgName->setCurrentIndex(EntryIndex(CBprgName, p)); }
 
-// The common display steps of a program land here, shared with ShowMeasurementSettings.
-void TProgramPage::ShowProgram(const Tdatalogger&, int, int) {}
+void TProgramPage::ShowProgram(const Tdatalogger& d, int a, int b) {
+  if (const TPrograma* p = ProgramAt(d, a, b)) ShowSettings(*p);
+}
 
-void TProgramPage::ShowMeasurementSettings(Tmedida*) {}
+void TProgramPage::ShowMeasurementSettings(Tmedida* m) {
+  if (m == nullptr) return;
+  std::vector<std::string> entries;
+  entries.reserve(static_cast<std::size_t>(CBprgName->count()));
+  for (int i = 0; i < CBprgName->count(); ++i) entries.push_back(CBprgName->itemText(i).toStdString());
+  const TProgramNameView name = MeasurementNameView(entries, m->Name);
+  CBprgName->setCurrentIndex(name.Entry);
+  if (name.Entry < 0) CBprgName->setEditText(Q(name.EditText));
+  ShowSettings(*m);
+}
+
+void TProgramPage::ShowSettings(const TPrograma& p) {
+  const TProgramPanelView view = ProgramPanelView(p, standards_, oscillators_, LocaleDecimal());
+  Apply(CBVM1, view.ViewMode);
+  if (view.PressedBand) ShowBand(*view.PressedBand);
+  (view.Digital ? Sptipo1 : Sptipo0)->setChecked(true);
+  CBOSCLOCALSAT->setVisible(view.OscillatorListVisible);
+  Standard_PTerr->setVisible(!view.OscillatorListVisible);
+  Apply(Standard_PTerr, view.Standard);
+  Apply(CBOSCLOCALSAT, view.Oscillator);
+  Efrec->setText(Q(view.FrequencyText));
+  CBchannel->clear();
+  CBchannel->setUpdatesEnabled(false);
+  for (const std::string& entry : view.Channels) CBchannel->addItem(Q(entry));
+  CBchannel->setUpdatesEnabled(true);
+  // Adding to an empty list selects its first entry: the channel of the frequency replaces it.
+  CBchannel->setCurrentIndex(view.Channel);
+  Apply(CBVolt1, view.Voltage);
+  Apply(CBTone1, view.Tone);
+  Apply(CBDS1, view.Switches);
+  Apply(CBAudioCarrier1, view.AudioCarrier);
+  EAudiocarrier3->setText(Q(view.AudioCarrierText));
+  ShowVariableCarrier(CBAudioCarrier1->currentIndex());
+  Apply(CBSpan0, view.Span);
+  Apply(CBFilter1, view.Filter);
+  ShowDemodulatorBox(view.VisibleBox);
+  Apply(CBMODECOFDM, view.CofdmMode);
+  Apply(CBSpectrumINV1, view.CofdmSpectrumInv);
+  Apply(CBIGCOFDM, view.CofdmGuard);
+  Apply(CBBWCOFDM, view.CofdmBandwidth);
+  Apply(CBPRCOFDM, view.CofdmPriority);
+  Apply(CBOFFSETCOFDM, view.CofdmOffset);
+  Apply(CBMODEQPSK, view.QpskMode);
+  Apply(CBSpectrumINV3, view.QpskSpectrumInv);
+  Apply(Esymbolrate, view.QpskSymbolRate);
+  Apply(CBSpectrumINV2, view.QamSpectrumInv);
+  Apply(CBConstellationQAM, view.QamConstellation);
+  Apply(ESymbolrateQAM, view.QamSymbolRate);
+}
+
+void TProgramPage::ShowBand(int band) {
+  QToolButton* const buttons[] = {SPband0, SPBand1, SPband2};
+  if (band >= 0 && band < 3) buttons[band]->setChecked(true);
+}
+
+void TProgramPage::ShowVariableCarrier(int audio_carrier_selected) {
+  const bool visible = VariableCarrierVisible(audio_carrier_selected);
+  for (QWidget* w : std::initializer_list<QWidget*>{LEAudioCarrier3, EAudiocarrier3, LMHz3}) w->setVisible(visible);
+}
+
+void TProgramPage::ShowDemodulatorBox(DemodulatorBox box) {
+  GBQPSK->setVisible(box == DemodulatorBox::Qpsk);
+  GBQAM->setVisible(box == DemodulatorBox::Qam);
+  GB_COFDM->setVisible(box == DemodulatorBox::Cofdm);
+}
 
 }  // namespace kyp

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "model/tipos.h"
+#include "present/program_panel.h"
 #include "tables/lista_standard.h"
 
 class QComboBox;
@@ -102,6 +103,13 @@ class TProgramPage : public QWidget {
   QLineEdit* ESymbolrateQAM = nullptr;
 
  private:
+  // The steps both displays share, for a program or a measurement.
+  void ShowSettings(const TPrograma& p);
+  void ShowBand(int band);
+  void ShowVariableCarrier(int audio_carrier_selected);
+  void ShowDemodulatorBox(DemodulatorBox box);
+  QComboBox* SettingComboBox(const TSettingComboFill& fill) const;
+
   void CreateGeneralBox();
   void CreateSettingBoxes();
   QWidget* CreateDemodulatorBoxes();

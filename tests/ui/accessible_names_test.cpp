@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QComboBox>
 #include <QWidget>
 
 #include "tests/ui/window_fixture.h"
@@ -13,6 +14,9 @@ namespace {
 using namespace test;
 
 QString AccessibleName(QWidget* w) {
+  // On Unix Qt reads out a filled combo's current entry as its name (the label comes through
+  // the relations); the name the window gives is what it reads while the combo is empty.
+  if (qobject_cast<QComboBox*>(w) != nullptr) return w->accessibleName();
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
   return a != nullptr ? a->text(QAccessible::Name) : QString("(none)");
 }

@@ -12,6 +12,7 @@ struct TAccessibleName {
   const char* Object;     // object name of the control
   std::string_view Text;  // UTF-8, from the text table or a value list
   bool Sentence;          // shown in sentence case ("DIGITALE" → "Digitale")
+  const char* Label = nullptr;  // object name of the label beside the control, if any
 };
 
 const std::vector<TAccessibleName>& AccessibleNames();

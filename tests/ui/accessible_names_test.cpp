@@ -51,6 +51,18 @@ TEST_F(MainWindowTest, ControlsAreNamedAfterTheirLabels) {
   }
 }
 
+// A filled list reads as its entry; a screen reader then names it from its label.
+TEST_F(MainWindowTest, ListsAreLabelledByTheirLabels) {
+  for (const char* object : {"CBVolt1", "CBTone1", "CBSpan0", "CBIGCOFDM", "EGrpPeriod"}) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(object));
+    ASSERT_NE(a, nullptr) << object;
+    // The group box around a control labels it too.
+    QStringList labels;
+    for (const auto& [label, relation] : a->relations(QAccessible::Label)) labels << label->text(QAccessible::Name);
+    EXPECT_TRUE(labels.contains(form->findChild<QWidget*>(object)->accessibleName())) << object << labels.join("|").toStdString();
+  }
+}
+
 TEST_F(MainWindowTest, EveryNamedControlExists) {
   for (const TAccessibleName& n : AccessibleNames()) {
     auto* w = form->findChild<QWidget*>(n.Object);

@@ -2,6 +2,7 @@
 
 #include "model/program_settings.h"
 #include "model/tipos.h"
+#include "present/report_lines.h"
 #include "present/value_rows.h"
 
 namespace kyp {
@@ -48,6 +49,7 @@ ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards, 
   for (const ValueRow& row : MeasureValueRows(m, standards, oscillators, '.'))
     rows.push_back(ordered_json::array({row.Label, row.Value}));
   j["ValueList"] = std::move(rows);
+  j["ReportLines"] = BuildMeasureLines(m, standards, oscillators);
   return j;
 }
 

@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "model/import.h"
+#include "report/report_dialog.h"
 #include "tables/ui_texts.h"
 #include "ui/about_box.h"
 #include "ui/error_box.h"
@@ -47,6 +48,16 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// The report dialog, shown modally with the window's objects.
+void ShowReport(TForm1& form) {
+  report::TFreport dialog(&form);
+  dialog.SetDatalogger(form.Datalogger.get());
+  dialog.SetListastd(form.Standards.get());
+  dialog.SetListaOscLocal(form.Oscillators.get());
+  dialog.ShowError = [](const std::exception& e) { ShowException(e); };
+  dialog.exec();
+}
+
 }  // namespace
 
 // ---- progress ---------------------------------------------------------------------------------
@@ -70,6 +81,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Oscillators = std::make_unique<TListaOscLocalFI>();
   Datalogger = std::make_unique<Tdatalogger>();
   Picker = BrowseForFolder;
+  ShowReportDialog = ShowReport;
 
   CreateActions();
   CreateMenuAndToolBar();

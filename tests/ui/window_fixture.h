@@ -61,6 +61,9 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     form = std::make_unique<TForm1>();
+    // The report dialog is modal and would wait for a user; a test that wants it sets its own.
+    report_dialog = std::move(form->ShowReportDialog);
+    form->ShowReportDialog = [](TForm1&) {};
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
@@ -83,6 +86,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   std::unique_ptr<TForm1> form;
+  std::function<void(TForm1&)> report_dialog;  // the window's own
   QString picker_title, picker_initial;
 };
 

@@ -63,6 +63,7 @@ std::optional<ReportOutput> AskReportOutput(QWidget* parent) {
   QDialog setup(parent);
   setup.setObjectName("OutputSetup");
   setup.setWindowTitle(Q(tx::kReportSetupTitle));
+  setup.setMinimumWidth(280);
   auto* column = new QVBoxLayout(&setup);
   auto* printer = new QRadioButton(Q(tx::kReportSetupPrinter), &setup);
   printer->setObjectName("DestinationPrinter");
@@ -107,24 +108,28 @@ TFreport::TFreport(QWidget* parent) : QDialog(parent) {
 
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
-  Label1->setGeometry(8, 8, 201, 16);
+  Label1->setGeometry(8, 4, 201, 30);
+  // The caption is longer than the list is wide: let it take two lines rather than cut it.
+  Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   LB1 = new QListWidget(this);
   LB1->setObjectName("LB1");
   LB1->setSelectionMode(QAbstractItemView::MultiSelection);
-  LB1->setGeometry(8, 26, 201, 113);
+  LB1->setGeometry(8, 36, 201, 113);
   Label2 = new QLabel(this);
   Label2->setObjectName("Label2");
-  Label2->setGeometry(224, 8, 377, 16);
+  Label2->setGeometry(224, 4, 377, 30);
+  Label2->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setGeometry(224, 26, 377, 113);
+  Memo1->setGeometry(224, 36, 377, 113);
   CrearReport = new QPushButton(this);
   CrearReport->setObjectName("CrearReport");
-  CrearReport->setGeometry(224, 156, 100, 28);
+  CrearReport->setGeometry(224, 162, 100, 28);
   Button1 = new QPushButton(this);
   Button1->setObjectName("Button1");
-  Button1->setGeometry(501, 156, 100, 28);
+  Button1->setGeometry(501, 162, 100, 28);
 
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");

@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/start_up.h"
 #include "files/config_paths.h"
+#include "report/report_dialog.h"
 #include "tables/ui_texts.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   kyp::LoadQtTranslations(app);
   kyp::SetApplicationTitle(kyp::Q(kyp::ui_text::kAppTitleInitial));
   kyp::TForm1 form;
+  form.ShowReportDialog = kyp::report::ShowReport;
   form.show();
   if (!line.Folder.isEmpty()) kyp::ImportWhenShown(form, line.Folder);
   return app.exec();

@@ -165,6 +165,11 @@ inline constexpr std::string_view kReportJobTitle = "ReportPrinter Report";
 inline constexpr std::string_view kReportPdfName = "Adobe Acrobat (PDF)";
 inline constexpr std::string_view kReportPdfPattern = "*.pdf";
 inline constexpr std::string_view kReportPdfCreator = "Datalogger viewer for Feldator KYP ";  // trailing blank
+// The output set-up dialog's two destinations and the PDF name it proposes (in the user's
+// documents folder).
+inline constexpr std::string_view kReportSetupPrinter = "Stampante";
+inline constexpr std::string_view kReportSetupFile = "File PDF";
+inline constexpr std::string_view kReportDefaultPdfName = "informe.pdf";
 inline constexpr std::string_view kReportModelLabel = "Modello";
 inline constexpr std::string_view kReportSerialLabel = "Num. serie";
 inline constexpr std::string_view kReportHeaderFormat = "%s: %s";  // label, text

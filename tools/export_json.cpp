@@ -2,6 +2,7 @@
 
 #include "model/program_settings.h"
 #include "model/tipos.h"
+#include "present/report_lines.h"
 #include "present/value_rows.h"
 #include "tools/export_charts.h"
 #include "tools/verdict_json.h"
@@ -51,6 +52,7 @@ ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards, 
   ordered_json rows = ordered_json::array();
   for (const ValueRow& row : value_rows) rows.push_back(ordered_json::array({row.Label, row.Value}));
   j["ValueList"] = std::move(rows);
+  j["ReportLines"] = BuildMeasureLines(m, standards, oscillators);
   AddChartsJson(j, m, oscillators);
   j["Verdict"] = VerdictJson(limits != nullptr ? JudgeMeasurement(m, value_rows, *limits) : MeasureJudgement{});
   return j;

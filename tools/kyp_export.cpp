@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/import.h"
 #include "model/tipos.h"
@@ -14,12 +15,16 @@
 #include "tools/export_json.h"
 #include "tools/limit_options.h"
 #include "tools/tables_json.h"
+#ifdef KYP_EXPORT_PDF
+#include "tools/export_pdf.h"
+#endif
 
 namespace {
 
 constexpr const char* kUsage =
     "Usage: kyp-export --json [LIMITS] FOLDER\n"
     "       kyp-export --csv [--decimal-comma] [LIMITS] FOLDER\n"
+    "       kyp-export --pdf OUT.pdf [--group NAME]... [--line TEXT]... [--definition FILE] FOLDER\n"
     "       kyp-export --tables\n"
     "       kyp-export --help\n"
     "\n"
@@ -29,6 +34,10 @@ constexpr const char* kUsage =
     "                 (UTF-8, RFC 4180): group, point, measurement and the value list's rows\n"
     "  --decimal-comma  with --csv: numbers with a decimal comma, fields separated by \";\"\n"
     "                 (for spreadsheets set to Italian or Spanish)\n"
+    "  --pdf OUT.pdf FOLDER  import as --json does and write the viewer's report as PDF:\n"
+    "                 the measurements of the named groups (every group with measurements when\n"
+    "                 none is named), up to eight header lines, the layout of FILE (default:\n"
+    "                 KYP.rav beside kyp-export)\n"
     "  --tables       print the TV standards with their channel plans, the satellite local\n"
     "                 oscillators and the setting value lists as JSON on stdout (kHz)\n"
     "  --help         print this text\n"
@@ -123,6 +132,9 @@ int main(int argc, char** argv) {
     if (!std::cout) return 1;
     return LimitsStatus(limit_options, limits, datalogger, standards, oscillators);
   }
+#ifdef KYP_EXPORT_PDF
+  if (option == "--pdf") return kyp::report::RunPdfExport(argc, argv, std::vector<std::string>(argv + 2, argv + argc));
+#endif
   if (option == "--tables") {
     if (argc != 2) return UsageError("--tables takes no argument");
     const kyp::TlistaStandard standards;

@@ -36,7 +36,7 @@ Keys MeasurementKeys() {
   for (const char* k : {"ErrorsNumber", "BerAfter", "Av", "SignalQuality", "Level", "Cn", "Mer", "BerBefore",
                         "DateTime", "Temperature", "LevelValue", "AvValue", "CnValue", "MerValue", "ErrorsValue",
                         "PicturePath", "SpectrumHeader", "Trace1", "Trace2", "VideoHeader", "VideoSamples",
-                        "HasSpectrum", "HasSyncLine", "ValueList", "Verdict"})
+                        "HasSpectrum", "HasSyncLine", "ValueList", "ReportLines", "Verdict"})
     keys.emplace_back(k);
   return keys;
 }
@@ -170,6 +170,13 @@ TEST_F(ExportTest, TheValueListRowsWithTheirLabels) {
   EXPECT_EQ(j["Groups"][0]["Points"][0]["Measurements"][0]["ValueList"], ordered_json::parse(R"([["Gruppo","G1"],["Nome","M1"],["date e ora","05/03/2009 14:30"],
       ["Tipo","ANALOGICA TERRESTRE"],["Frequenza","46.00 MHz"],["Livello","65.30 dBuV"],["V-A","-3.50 dB"],
       ["C/N","0.00 dB"]])"));
+  // The report's lines: the same rows with the point after the group, padded to 17.
+  const ordered_json& lines = j["Groups"][0]["Points"][0]["Measurements"][0]["ReportLines"];
+  ASSERT_EQ(lines.size(), 17u);
+  EXPECT_EQ(lines[0], "Gruppo: G1   ");
+  EXPECT_EQ(lines[1].get<std::string>().rfind("Punto di misura: ", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[8], "C/N: 0.00 dB   ");
+  EXPECT_EQ(lines[16], " ");
 }
 
 TEST_F(ExportTest, NumbersAreWrittenWithADot) {

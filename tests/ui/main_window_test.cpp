@@ -16,10 +16,16 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
+
+#include <filesystem>
 
 #include <stdexcept>
 
+#include "report/report_dialog.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/error_box.h"
 #include "ui/group_page.h"
@@ -192,6 +198,32 @@ TEST_F(MainWindowTest, ReportCommandShowsTheSelectedNodeAgain) {
   form->AprintExecute();
   EXPECT_EQ(dialogs, 2);
   EXPECT_EQ(form->PageControl1->currentIndex(), kGroupsTab);
+}
+
+TEST_F(MainWindowTest, ReportCommandWritesTheReportOfTheSample) {
+  Import(std::string(KYP_SOURCE_DIR) + "/examples/log");
+  TempDir out;
+  const std::string pdf = out / "sample.pdf";
+  form->ShowReportDialog = report_dialog;
+  int groups = -1;
+  // Once the dialog runs: the output and the definition as a user would pick them, then "Creare".
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<report::TFreport*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Datalogger(), form->Datalogger.get());
+    EXPECT_EQ(dialog->rvDatos.Listastd, form->Standards.get());
+    EXPECT_EQ(dialog->rvDatos.ListaOscLocal, form->Oscillators.get());
+    groups = dialog->LB1->count();
+    dialog->DefinitionFile = QString::fromStdString(std::string(KYP_SOURCE_DIR) + "/report/KYP.rav");
+    dialog->AskOutput = [pdf](QWidget*) { return report::ReportOutput{report::Destination::File, pdf, {}}; };
+    dialog->LB1->selectAll();
+    dialog->CrearReport->click();
+    // A failure would leave the dialog open.
+    if (QApplication::activeModalWidget() == dialog) dialog->reject();
+  });
+  form->AprintExecute();
+  EXPECT_EQ(groups, form->Datalogger->GroupCount());
+  EXPECT_GT(std::filesystem::file_size(pdf), 0u);
 }
 
 TEST_F(MainWindowTest, CancelledPickerKeepsTheDataAndForgetsTheFolder) {

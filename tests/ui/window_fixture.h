@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "report/report_dialog.h"
 #include "tests/support/temp_dir.h"
 #include "ui/main_window.h"
 #include "ui/navigation_tree.h"
@@ -64,6 +65,8 @@ class MainWindowTest : public ::testing::Test {
     // The remembered folder goes to a folder of the test's own, never to the user's settings.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings_dir.path()));
     form = std::make_unique<TForm1>();
+    // The report dialog is modal and would wait for a user; a test that wants it sets its own.
+    form->ShowReportDialog = [](TForm1&) {};
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
@@ -87,6 +90,7 @@ class MainWindowTest : public ::testing::Test {
 
   TempDir settings_dir;
   std::unique_ptr<TForm1> form;
+  std::function<void(TForm1&)> report_dialog = report::ShowReport;  // the application's
   QString picker_title, picker_initial;
 };
 

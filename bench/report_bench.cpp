@@ -1,0 +1,207 @@
+// kyp-bench-report: how close the report of 1,000 measurements comes to the work it cannot
+// avoid, and whether its memory stays flat. Writes synthetic dataloggers (pictures 640 x 480,
+// spectra of 401 points, sync lines of 400 samples, every measurement with all three) into a
+// temporary folder, then, each case in its own process so that its peak memory is its own:
+//   report - the report of the 1,000 measurements to PDF, as kyp-export --pdf writes it;
+//   draw   - the 3,000 images alone: picture, spectrum and sync line of every measurement;
+//   pages  - the same pages written from images already made (one set of BMP images, handed
+//            out again for every row, each row decoded afresh as in the report);
+//   small  - the report of 10 measurements.
+// Targets: report <= 1.25 x (draw + pages); peak memory of report <= 1.5 x that of small.
+// The charts come from the white chart images unless real renderers are plugged in.
+// Exit status 1 when a target is missed, 2 on a failure.
+#include <QGuiApplication>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/import.h"
+#include "model/tipos.h"
+#include "present/report_lines.h"
+#include "report/connections.h"
+#include "report/report_definition.h"
+#include "report/report_engine.h"
+#include "tables/lista_standard.h"
+#include "tools/sample_writer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace kyp;
+using namespace kyp::report;
+using Clock = std::chrono::steady_clock;
+
+struct Setup {
+  std::string large_log, small_log, definition, out_folder;
+};
+
+sample::Options FixtureOptions(int groups, int points, int per_point) {
+  sample::Options o;
+  o.groups = groups;
+  o.points_per_group = points;
+  o.measurements_per_point = per_point;
+  o.vary = false;
+  o.spectrum_kind = 2;
+  o.spectrum_points = 401;
+  o.video_samples = 400;
+  o.picture_width = 640;
+  o.picture_height = 480;
+  o.picture_quality = 80;
+  return o;
+}
+
+struct Loaded {
+  Tdatalogger datalogger;
+  TlistaStandard standards;
+  TListaOscLocalFI oscillators{};
+  MeasureItems measures;
+  HeaderConnection header;
+  MeasureConnection detail;
+
+  explicit Loaded(const std::string& log) {
+    ImportFolder(datalogger, log);
+    for (const auto& g : datalogger.Groups) g->Points->CollectMeasurements(measures);
+    header.SetDatalogger(datalogger);
+    header.Lines = {"Benchmark"};
+    detail.Measures = &measures;
+    detail.Listastd = &standards;
+    detail.ListaOscLocal = &oscillators;
+  }
+};
+
+// Hands out each measurement's text lines with one set of images made beforehand.
+class PremadeConnection : public DataConnection {
+ public:
+  PremadeConnection(Loaded& data, std::vector<ImageBytes> images) : data_(data), images_(std::move(images)) {}
+  std::vector<ColumnDef> Columns() override { return data_.detail.Columns(); }
+  bool Eof() override { return cursor_ >= data_.measures.size(); }
+  void GetRow(RowWriter& row) override {
+    const Tmedida& m = *data_.measures[cursor_++].second;
+    for (std::string& line : BuildMeasureLines(m, data_.standards, data_.oscillators)) row.WriteString(std::move(line));
+    for (const ImageBytes& image : images_) row.WriteGraphic(image);
+  }
+
+ private:
+  Loaded& data_;
+  std::vector<ImageBytes> images_;
+  std::size_t cursor_ = 0;
+};
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+// What one case measured: seconds of its timed part; peak memory is taken by the parent.
+double RunCase(const std::string& which, const Setup& s) {
+  const ReportDefinition def = ReadReportDefinition(s.definition);
+  if (which == "report" || which == "small") {
+    Loaded data(which == "report" ? s.large_log : s.small_log);
+    const Clock::time_point start = Clock::now();
+    WriteReportPdf(def, data.header, data.detail, s.out_folder + "/" + which + ".pdf");
+    return Seconds(start);
+  }
+  Loaded data(s.large_log);
+  const ChartImages charts = WhiteChartImages();
+  if (which == "draw") {
+    const Clock::time_point start = Clock::now();
+    long long pixels = 0;
+    for (const auto& [name, m] : data.measures) {
+      pixels += PictureImage(*m, kPictureImageSize).width();
+      pixels += charts.Spectrum(*m, kSpectrumImageSize).width();
+      pixels += charts.SyncLine(*m, kSyncLineImageSize).width();
+    }
+    const double t = Seconds(start);
+    if (pixels == 0) std::puts("");
+    return t;
+  }
+  const Tmedida& first = *data.measures.front().second;
+  PremadeConnection premade(data, {BmpBytes(PictureImage(first, kPictureImageSize)),
+                                   BmpBytes(charts.Spectrum(first, kSpectrumImageSize)),
+                                   BmpBytes(charts.SyncLine(first, kSyncLineImageSize))});
+  const Clock::time_point start = Clock::now();
+  WriteReportPdf(def, data.header, premade, s.out_folder + "/pages.pdf");
+  return Seconds(start);
+}
+
+struct Figures {
+  double seconds = 0;
+  long peak_kib = 0;
+};
+
+// Runs a case in a child process, which reports its time through a pipe.
+Figures InChild(const std::string& which, const Setup& s, int argc, char** argv) {
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    close(fds[0]);
+    int status = 0;
+    try {
+      QGuiApplication app(argc, argv);
+      const double t = RunCase(which, s);
+      dprintf(fds[1], "%.6f", t);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s: %s\n", which.c_str(), e.what());
+      status = 2;
+    }
+    close(fds[1]);
+    std::fflush(nullptr);
+    _exit(status);
+  }
+  close(fds[1]);
+  char buffer[64] = {};
+  const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+  close(fds[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  if (n <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(which + " failed");
+  return {std::atof(buffer), usage.ru_maxrss};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const fs::path root = fs::temp_directory_path() / ("kyp-bench-report-" + std::to_string(getpid()));
+  try {
+    Setup s;
+    s.large_log = (root / "large" / "log").string();
+    s.small_log = (root / "small" / "log").string();
+    s.out_folder = (root / "out").string();
+    fs::create_directories(s.out_folder);
+    s.definition = KYP_DEFINITION;
+    sample::WriteDatalogger((root / "large").string(), FixtureOptions(10, 10, 10));
+    sample::WriteDatalogger((root / "small").string(), FixtureOptions(1, 2, 5));
+
+    const Figures report = InChild("report", s, argc, argv);
+    const Figures draw = InChild("draw", s, argc, argv);
+    const Figures pages = InChild("pages", s, argc, argv);
+    const Figures small = InChild("small", s, argc, argv);
+    fs::remove_all(root);
+
+    const double parts = draw.seconds + pages.seconds;
+    const double time_ratio = report.seconds / parts;
+    const double memory_ratio = static_cast<double>(report.peak_kib) / static_cast<double>(small.peak_kib);
+    std::printf("charts: white chart images (no chart renderer plugged in)\n");
+    std::printf("report of 1000 measurements: %.3f s, peak %ld KiB\n", report.seconds, report.peak_kib);
+    std::printf("drawing the 3000 images:     %.3f s\n", draw.seconds);
+    std::printf("pages from premade images:   %.3f s\n", pages.seconds);
+    std::printf("report / (draw + pages):     %.2f (target <= 1.25)\n", time_ratio);
+    std::printf("report of 10 measurements:   %.3f s, peak %ld KiB\n", small.seconds, small.peak_kib);
+    std::printf("peak 1000 / peak 10:         %.2f (target <= 1.5)\n", memory_ratio);
+    return time_ratio <= 1.25 && memory_ratio <= 1.5 ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kyp-bench-report: %s\n", e.what());
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    return 2;
+  }
+}

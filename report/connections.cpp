@@ -1,0 +1,136 @@
+#include "report/connections.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QPainter>
+
+#include "model/tipos.h"
+#include "present/picture.h"
+#include "present/report_lines.h"
+#include "tables/ui_texts.h"
+
+namespace kyp::report {
+
+namespace tx = ui_text;
+
+namespace {
+
+ColumnDef StringColumn(std::string_view name, int width, std::string_view description = {}) {
+  return {std::string(name), ColumnType::String, width, std::string(name), std::string(description)};
+}
+
+// The widths of the 17 text-line columns, in order.
+constexpr int kMeasureTextWidths[kMeasureLineCount] = {41, 31, 41, 51, 41, 41, 50, 41, 41,
+                                                       41, 41, 41, 41, 41, 41, 41, 41};
+static_assert(tx::kMeasureTextColumns.size() == kMeasureLineCount);
+
+// A renderer's image at the column's fixed size; white when there is none.
+QImage FixedSize(const ChartRenderer& render, const Tmedida& m, QSize size) {
+  QImage image = render ? render(m, size) : QImage();
+  if (image.isNull()) return WhiteImage(size);
+  return image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+QImage WhiteImage(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+ChartImages WhiteChartImages() {
+  auto white = [](const Tmedida&, QSize size) { return WhiteImage(size); };
+  return {white, white};
+}
+
+QImage PictureImage(const Tmedida& m, QSize size) {
+  QImage image = WhiteImage(size);
+  const RgbPicture picture = LoadPicture(m.PicturePath);
+  if (picture.Empty()) return image;
+  const QImage source(picture.Pixels.data(), picture.Width, picture.Height, picture.Width * 3, QImage::Format_RGB888);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRect(QPoint(0, 0), size), source);
+  return image;
+}
+
+ImageBytes BmpBytes(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "BMP");
+  return ImageBytes(bytes.begin(), bytes.end());
+}
+
+std::string HeaderText(std::string_view label, std::string_view text) {
+  // kReportHeaderFormat: "%s: %s".
+  return std::string(label) + ": " + std::string(text);
+}
+
+std::vector<std::string> MemoLines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string line(text.substr(0, end));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+// ---- header -------------------------------------------------------------------------------------
+
+void HeaderConnection::SetDatalogger(const Tdatalogger& d) {
+  KYPname = HeaderText(tx::kReportModelLabel, d.Model);
+  KYPSerial = HeaderText(tx::kReportSerialLabel, d.SerialNumber);
+}
+
+std::vector<ColumnDef> HeaderConnection::Columns() {
+  std::vector<ColumnDef> columns = {StringColumn(tx::kHeaderColumns[0], 80, tx::kHeaderModelDescription),
+                                    StringColumn(tx::kHeaderColumns[1], 80, tx::kHeaderSerialDescription)};
+  for (int i = 1; i <= kHeaderLineCount; ++i)
+    columns.push_back(StringColumn(std::string(tx::kHeaderLinePrefix) + std::to_string(i), 80));
+  return columns;
+}
+
+void HeaderConnection::GetRow(RowWriter& row) {
+  row.WriteString(KYPname);
+  row.WriteString(KYPSerial);
+  for (std::size_t i = 0; i < kHeaderLineCount; ++i) row.WriteString(i < Lines.size() ? Lines[i] : std::string());
+  ++HeaderRowCursor;
+}
+
+// ---- measurements -------------------------------------------------------------------------------
+
+std::vector<ColumnDef> MeasureConnection::Columns() {
+  std::vector<ColumnDef> columns;
+  for (int i = 0; i < kMeasureLineCount; ++i)
+    columns.push_back(StringColumn(tx::kMeasureTextColumns[static_cast<std::size_t>(i)], kMeasureTextWidths[i]));
+  for (auto [name, description] : {std::pair{tx::kPictureColumn, tx::kPictureColumnDescription},
+                                   std::pair{tx::kSpectrumColumn, tx::kSpectrumColumnDescription},
+                                   std::pair{tx::kSyncLineColumn, tx::kSyncLineColumnDescription}})
+    columns.push_back({std::string(name), ColumnType::Graphic, 50, std::string(tx::kImageColumnDisplayName),
+                       std::string(description)});
+  return columns;
+}
+
+bool MeasureConnection::Eof() {
+  const int count = Measures ? static_cast<int>(Measures->size()) : 0;
+  return RowCursor >= count;
+}
+
+void MeasureConnection::GetRow(RowWriter& row) {
+  if (!Eof() && RowCursor >= 0) {
+    const Tmedida& m = *(*Measures)[static_cast<std::size_t>(RowCursor)].second;
+    for (std::string& line : BuildMeasureLines(m, *Listastd, *ListaOscLocal)) row.WriteString(std::move(line));
+    row.WriteGraphic(BmpBytes(PictureImage(m, kPictureImageSize)));
+    row.WriteGraphic(BmpBytes(FixedSize(Charts.Spectrum, m, kSpectrumImageSize)));
+    row.WriteGraphic(BmpBytes(FixedSize(Charts.SyncLine, m, kSyncLineImageSize)));
+  }
+  ++RowCursor;
+}
+
+}  // namespace kyp::report

@@ -1,0 +1,256 @@
+#include "report/report_dialog.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "model/tipos.h"
+#include "report/report_charts.h"
+#include "report/report_definition.h"
+#include "tables/ui_texts.h"
+#include "ui/error_box.h"
+#include "ui/main_window.h"
+#include "ui/qt_text.h"
+#include "ui/spectrum_chart.h"
+#include "ui/sync_line_chart.h"
+
+namespace kyp::report {
+
+namespace tx = ui_text;
+
+namespace {
+
+constexpr QSize kClientSize{614, 202};
+
+// The status window "Report Status": one line naming the page being made.
+class StatusWindow : public QDialog {
+ public:
+  StatusWindow(QWidget* parent, Destination destination) : QDialog(parent), destination_(destination) {
+    setObjectName("ReportStatus");
+    setWindowTitle(Q(tx::kReportStatusTitle));
+    auto* column = new QVBoxLayout(this);
+    text_ = new QLabel(this);
+    text_->setObjectName("StatusText");
+    text_->setMinimumWidth(240);
+    column->addWidget(text_);
+    show();
+  }
+  void Page(int page) {
+    text_->setText(ReportStatusText(destination_, page));
+    // The report runs on this thread: paint now, the event loop is not running.
+    text_->repaint();
+  }
+
+ private:
+  Destination destination_;
+  QLabel* text_ = nullptr;
+};
+
+QString PdfFilter() { return Q(tx::kReportPdfName) + " (" + Q(tx::kReportPdfPattern) + ")"; }
+
+}  // namespace
+
+// ---- output set-up ------------------------------------------------------------------------------
+
+std::optional<ReportOutput> AskReportOutput(QWidget* parent) {
+  QDialog setup(parent);
+  setup.setObjectName("OutputSetup");
+  setup.setWindowTitle(Q(tx::kReportSetupTitle));
+  setup.setMinimumWidth(280);
+  auto* column = new QVBoxLayout(&setup);
+  auto* printer = new QRadioButton(Q(tx::kReportSetupPrinter), &setup);
+  printer->setObjectName("DestinationPrinter");
+  auto* file = new QRadioButton(Q(tx::kReportSetupFile), &setup);
+  file->setObjectName("DestinationFile");
+  file->setChecked(true);
+  auto* buttons = new QDialogButtonBox(&setup);
+  buttons->addButton(Q(tx::kOkButton), QDialogButtonBox::AcceptRole);
+  buttons->addButton(Q(tx::kReportCancelButton), QDialogButtonBox::RejectRole);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &setup, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &setup, &QDialog::reject);
+  column->addWidget(printer);
+  column->addWidget(file);
+  column->addWidget(buttons);
+  if (setup.exec() != QDialog::Accepted) return std::nullopt;
+
+  ReportOutput output;
+  if (printer->isChecked()) {
+    output.destination = Destination::Printer;
+    output.printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(output.printer.get(), parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return output;
+  }
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString name = QFileDialog::getSaveFileName(parent, Q(tx::kReportSetupTitle),
+                                                    QDir(folder).filePath(Q(tx::kReportDefaultPdfName)), PdfFilter());
+  if (name.isEmpty()) return std::nullopt;
+  output.file = QFile::encodeName(name).toStdString();
+  return output;
+}
+
+// ---- dialog -------------------------------------------------------------------------------------
+
+TFreport::TFreport(QWidget* parent) : QDialog(parent) {
+  setObjectName("Freport");
+  setModal(true);
+  setFixedSize(kClientSize);
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+
+  Label1 = new QLabel(this);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(8, 4, 201, 30);
+  // The caption is longer than the list is wide: let it take two lines rather than cut it.
+  Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  LB1 = new QListWidget(this);
+  LB1->setObjectName("LB1");
+  LB1->setSelectionMode(QAbstractItemView::MultiSelection);
+  LB1->setGeometry(8, 36, 201, 113);
+  Label2 = new QLabel(this);
+  Label2->setObjectName("Label2");
+  Label2->setGeometry(224, 4, 377, 30);
+  Label2->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName("Memo1");
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setGeometry(224, 36, 377, 113);
+  CrearReport = new QPushButton(this);
+  CrearReport->setObjectName("CrearReport");
+  CrearReport->setGeometry(224, 162, 100, 28);
+  Button1 = new QPushButton(this);
+  Button1->setObjectName("Button1");
+  Button1->setGeometry(501, 162, 100, 28);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName("Image1");
+  Image1->setFixedSize(kPictureImageSize);
+  Chart1 = new TSpectrumChart("Chart1", this);
+  Chart1->setFixedSize(kSpectrumImageSize);
+  Chart2 = new TSyncLineChart("Chart2", this);
+  Chart2->setFixedSize(kSyncLineImageSize);
+  for (QWidget* surface : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Chart1), static_cast<QWidget*>(Chart2)})
+    surface->hide();
+
+  rvDatos.Measures = &MeasureList;
+  DefinitionFile = QDir(QCoreApplication::applicationDirPath()).filePath(Q(tx::kReportDefinitionFile));
+  SetCaptions();
+
+  connect(Memo1, &QPlainTextEdit::textChanged, this, &TFreport::LimitMemo);
+  connect(CrearReport, &QPushButton::clicked, this, &TFreport::CrearReportClick);
+  connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TFreport::~TFreport() = default;
+
+void TFreport::SetCaptions() {
+  setWindowTitle(Q(tx::kReportCaption));
+  Label1->setText(Q(tx::kReportLabel1));
+  Label2->setText(Q(tx::kReportLabel2));
+  CrearReport->setText(Q(tx::kReportCreateButton));
+  Button1->setText(Q(tx::kReportCancelButton));
+  Chart1->chart()->setTitle(Q(tx::kReportChart1Title));
+  Chart2->chart()->setTitle(Q(tx::kReportChart2Title));
+}
+
+void TFreport::SetDatalogger(Tdatalogger* d) {
+  datalogger_ = d;
+  if (!d) return;
+  LoadGroupChoices();
+  Headerdefinition.SetDatalogger(*d);
+}
+
+void TFreport::LoadGroupChoices() {
+  LB1->setUpdatesEnabled(false);
+  LB1->clear();
+  if (datalogger_) {
+    for (const auto& g : datalogger_->Groups) {
+      if (!g->Points->HasAnyMeasurement()) continue;
+      auto* item = new QListWidgetItem(Q(g->Name), LB1);
+      item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(g.get())));
+    }
+  }
+  LB1->setUpdatesEnabled(true);
+  rvDatos.RowCursor = 0;
+}
+
+void TFreport::CollectSelected() {
+  for (int i = 0; i < LB1->count(); ++i) {
+    const QListWidgetItem* item = LB1->item(i);
+    if (!item->isSelected()) continue;
+    const auto* g = static_cast<const TGrupo*>(item->data(Qt::UserRole).value<void*>());
+    g->Points->CollectMeasurements(MeasureList);
+  }
+}
+
+void TFreport::LimitMemo() {
+  const QString text = Memo1->toPlainText();
+  if (text.size() <= kMemoMaxLength) return;
+  // A paste may overshoot: keep the first 640 characters, as a length-limited edit does.
+  const QSignalBlocker block(Memo1);
+  Memo1->setPlainText(text.left(kMemoMaxLength));
+  Memo1->moveCursor(QTextCursor::End);
+}
+
+void TFreport::CrearReportClick() {
+  if (LB1->selectedItems().isEmpty()) return;
+  try {
+    const ReportDefinition def = ReadReportDefinition(QFile::encodeName(DefinitionFile).toStdString());
+    const std::optional<ReportOutput> output = AskOutput ? AskOutput(this) : std::nullopt;
+    if (!output) return;
+    RunReport(def, *output);
+  } catch (const std::exception& e) {
+    if (ShowError) {
+      ShowError(e);
+    } else {
+      QMessageBox::critical(this, windowTitle(), Q(e.what()));
+    }
+    return;
+  }
+  accept();
+}
+
+void TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output) {
+  // Every run starts afresh, so that a run after a failed one reports the same rows, once.
+  MeasureList.clear();
+  CollectSelected();
+  rvDatos.RowCursor = 0;
+  Headerdefinition.HeaderRowCursor = 0;
+  Headerdefinition.Lines = MemoLines(Memo1->toPlainText().toStdString());
+  for (QWidget* surface : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Chart1), static_cast<QWidget*>(Chart2)})
+    surface->hide();
+  if (rvDatos.ListaOscLocal != nullptr) rvDatos.Charts = ViewerChartImages(*Chart1, *Chart2, *rvDatos.ListaOscLocal);
+
+  StatusWindow status(this, output.destination);
+  auto progress = [&status](int page) { status.Page(page); };
+  if (output.destination == Destination::Printer) {
+    PrintReport(def, Headerdefinition, rvDatos, *output.printer, progress);
+  } else {
+    WriteReportPdf(def, Headerdefinition, rvDatos, output.file, progress);
+  }
+}
+
+void ShowReport(TForm1& form) {
+  TFreport dialog(&form);
+  dialog.SetDatalogger(form.Datalogger.get());
+  dialog.SetListastd(form.Standards.get());
+  dialog.SetListaOscLocal(form.Oscillators.get());
+  dialog.ShowError = [](const std::exception& e) { ShowException(e); };
+  dialog.exec();
+}
+
+}  // namespace kyp::report

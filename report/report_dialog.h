@@ -1,0 +1,98 @@
+#pragma once
+// The report dialog: the user picks groups and types a few header lines; "Creare" reads the
+// report definition, asks where the report goes and runs the report engine over the two
+// connections.
+#include <QDialog>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "report/connections.h"
+#include "report/report_engine.h"
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPrinter;
+class QPushButton;
+
+namespace kyp {
+class Tdatalogger;
+class TlistaStandard;
+class TForm1;
+class TListaOscLocalFI;
+class TSpectrumChart;
+class TSyncLineChart;
+}  // namespace kyp
+
+namespace kyp::report {
+
+inline constexpr int kMemoMaxLength = 640;
+
+// Where the report goes, as the output set-up dialog chose it.
+struct ReportOutput {
+  Destination destination = Destination::File;
+  std::string file;                   // File: the PDF's name
+  std::shared_ptr<QPrinter> printer;  // Printer: set up by the print dialog
+};
+// The output set-up dialog "Opzioni di uscita", then the print dialog or the file dialog;
+// none when the user cancels.
+std::optional<ReportOutput> AskReportOutput(QWidget* parent);
+
+class TFreport : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFreport(QWidget* parent = nullptr);
+  ~TFreport() override;
+
+  // Borrowed from the main window. Setting the datalogger fills the group list.
+  void SetDatalogger(Tdatalogger* d);
+  void SetListastd(const TlistaStandard* standards) { rvDatos.Listastd = standards; }
+  void SetListaOscLocal(const TListaOscLocalFI* oscillators) { rvDatos.ListaOscLocal = oscillators; }
+  Tdatalogger* Datalogger() const { return datalogger_; }
+
+  void SetCaptions();
+  // One item per group holding a measurement, in the datalogger's order.
+  void LoadGroupChoices();
+  // Appends the measurements of the selected groups, in list order, to MeasureList.
+  void CollectSelected();
+  // Runs the report and closes the dialog; a failure is shown and the dialog stays open.
+  void CrearReportClick();
+
+  QString DefinitionFile;
+  MeasureItems MeasureList;
+  HeaderConnection Headerdefinition;
+  MeasureConnection rvDatos;
+
+  // Seams: where the report goes, and how a failure is shown.
+  std::function<std::optional<ReportOutput>(QWidget*)> AskOutput = AskReportOutput;
+  std::function<void(const std::exception&)> ShowError;
+
+  QLabel* Label1 = nullptr;
+  QListWidget* LB1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QPushButton* CrearReport = nullptr;
+  QPushButton* Button1 = nullptr;
+  // Hidden drawing surfaces, kept at the sizes of the report's images.
+  QLabel* Image1 = nullptr;
+  TSpectrumChart* Chart1 = nullptr;
+  TSyncLineChart* Chart2 = nullptr;
+
+ private:
+  void RunReport(const ReportDefinition& def, const ReportOutput& output);
+  void LimitMemo();
+
+  Tdatalogger* datalogger_ = nullptr;
+};
+
+// The main window's report command: the dialog, shown modally with the window's datalogger
+// and tables.
+void ShowReport(TForm1& form);
+
+}  // namespace kyp::report

@@ -1,0 +1,155 @@
+#include "report/report_dialog.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/report/report_fixture.h"
+#include "tests/support/temp_dir.h"
+#include "ui/spectrum_chart.h"
+#include "ui/sync_line_chart.h"
+
+namespace kyp::report {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReportDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.AddGroup("G1", {1, 2});
+    f.AddGroup("EMPTY", {0, 0});
+    f.AddGroup("G3", {1});
+    f.AddGroup("G4", {2});
+    dialog.SetDatalogger(&f.datalogger);
+    dialog.SetListastd(&f.standards);
+    dialog.SetListaOscLocal(&f.oscillators);
+    dialog.ShowError = [this](const std::exception& e) { errors.push_back(e.what()); };
+    dialog.DefinitionFile = QString::fromStdString(std::string(KYP_SOURCE_DIR) + "/report/KYP.rav");
+  }
+  std::vector<std::string> Collected() const {
+    std::vector<std::string> names;
+    for (const auto& [name, m] : dialog.MeasureList) names.push_back(name);
+    return names;
+  }
+  // A run that writes to pdf, without asking.
+  void OutputTo(const std::string& pdf) {
+    dialog.AskOutput = [pdf](QWidget*) { return std::optional<ReportOutput>(ReportOutput{Destination::File, pdf, {}}); };
+  }
+
+  test::ReportFixture f;
+  TFreport dialog;
+  std::vector<std::string> errors;
+  test::TempDir dir;
+};
+
+TEST_F(ReportDialog, ControlsCaptionsAndSizes) {
+  EXPECT_EQ(dialog.size(), QSize(614, 202));
+  EXPECT_EQ(dialog.windowTitle(), "Crear informe");
+  EXPECT_EQ(dialog.Label1->text(), "seleziona i gruppi per creare el informe");
+  EXPECT_EQ(dialog.Label2->text(), "scrivi le informazione del informe");
+  EXPECT_EQ(dialog.CrearReport->text(), "Creare");
+  EXPECT_EQ(dialog.Button1->text(), "Cancellare");
+  EXPECT_EQ(dialog.LB1->selectionMode(), QAbstractItemView::MultiSelection);
+  EXPECT_EQ(dialog.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_EQ(dialog.Image1->size(), QSize(241, 181));
+  EXPECT_EQ(dialog.Chart1->size(), QSize(286, 223));
+  EXPECT_EQ(dialog.Chart2->size(), QSize(286, 223));
+  EXPECT_EQ(dialog.Chart1->chart()->title(), "Spettro");
+  EXPECT_EQ(dialog.Chart2->chart()->title(), QString::fromUtf8("Línea di sincronismo"));
+  for (const char* name : {"LB1", "Memo1", "CrearReport", "Button1", "Image1", "Chart1", "Chart2"})
+    EXPECT_NE(dialog.findChild<QWidget*>(name), nullptr) << name;
+  EXPECT_TRUE(dialog.DefinitionFile.endsWith("/KYP.rav"));
+}
+
+TEST_F(ReportDialog, ListsOnlyGroupsWithMeasurements) {
+  std::vector<QString> names;
+  for (int i = 0; i < dialog.LB1->count(); ++i) names.push_back(dialog.LB1->item(i)->text());
+  EXPECT_EQ(names, (std::vector<QString>{"G1", "G3", "G4"}));
+  EXPECT_EQ(dialog.Headerdefinition.KYPname, "Modello: FELDATOR KYP");
+}
+
+TEST_F(ReportDialog, NoGroupWithMeasurementsGivesAnEmptyList) {
+  test::ReportFixture empty;
+  empty.AddGroup("EMPTY", {0});
+  dialog.SetDatalogger(&empty.datalogger);
+  EXPECT_EQ(dialog.LB1->count(), 0);
+  bool asked = false;
+  dialog.AskOutput = [&](QWidget*) {
+    asked = true;
+    return std::optional<ReportOutput>();
+  };
+  dialog.CrearReportClick();
+  EXPECT_FALSE(asked);
+}
+
+TEST_F(ReportDialog, CollectsInListOrderWhateverTheClickOrder) {
+  dialog.LB1->item(1)->setSelected(true);  // G3 first
+  dialog.LB1->item(0)->setSelected(true);
+  dialog.CollectSelected();
+  EXPECT_EQ(Collected(), (std::vector<std::string>{"G1/P1/1", "G1/P2/1", "G1/P2/2", "G3/P1/1"}));
+}
+
+TEST_F(ReportDialog, MissingDefinitionKeepsTheDialogOpen) {
+  dialog.DefinitionFile = QString::fromStdString(dir / "KYP.rav");
+  dialog.LB1->item(0)->setSelected(true);
+  OutputTo(dir / "out.pdf");
+  dialog.CrearReportClick();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "The following reporting project does not exist:\n\"" + dir / "KYP.rav" + "\"");
+  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_FALSE(fs::exists(dir / "out.pdf"));
+}
+
+TEST_F(ReportDialog, CreareWritesThePdfAndCloses) {
+  dialog.LB1->item(2)->setSelected(true);
+  dialog.Memo1->setPlainText("riga uno\nriga due");
+  OutputTo(dir / "out.pdf");
+  dialog.CrearReportClick();
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_GT(fs::file_size(dir / "out.pdf"), 0u);
+  EXPECT_EQ(Collected(), (std::vector<std::string>{"G4/P1/1", "G4/P1/2"}));
+}
+
+TEST_F(ReportDialog, AFailedRunCanBeRepeatedWithTheSameRows) {
+  dialog.LB1->item(0)->setSelected(true);
+  OutputTo(dir / "no-such-folder/out.pdf");
+  dialog.CrearReportClick();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("no-such-folder/out.pdf"), std::string::npos) << errors[0];
+  EXPECT_EQ(dialog.result(), 0);
+
+  // As a run that failed part-way would leave them.
+  dialog.rvDatos.RowCursor = 7;
+  dialog.Headerdefinition.HeaderRowCursor = 1;
+  OutputTo(dir / "out.pdf");
+  dialog.CrearReportClick();
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(Collected().size(), 3u);
+  EXPECT_EQ(dialog.rvDatos.RowCursor, 3);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(ReportDialog, CancelledOutputMakesNoReport) {
+  dialog.LB1->item(0)->setSelected(true);
+  dialog.AskOutput = [](QWidget*) { return std::optional<ReportOutput>(); };
+  dialog.CrearReportClick();
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(dialog.result(), 0);
+}
+
+TEST_F(ReportDialog, MemoTakesAtMost640Characters) {
+  dialog.Memo1->setPlainText(QString(700, 'x'));
+  EXPECT_EQ(dialog.Memo1->toPlainText().size(), 640);
+}
+
+}  // namespace
+}  // namespace kyp::report

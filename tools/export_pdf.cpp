@@ -1,0 +1,122 @@
+#include "tools/export_pdf.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QApplication>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+#include "files/errors.h"
+#include "model/import.h"
+#include "model/tipos.h"
+#include "report/report_charts.h"
+#include "report/report_definition.h"
+#include "report/report_engine.h"
+#include "tables/lista_standard.h"
+#include "tables/ui_texts.h"
+#include "ui/spectrum_chart.h"
+#include "ui/sync_line_chart.h"
+
+namespace kyp::report {
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// The groups to report, in the datalogger's order, as the dialog's list would offer them.
+std::vector<const TGrupo*> ChosenGroups(const Tdatalogger& d, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const bool known = std::ranges::any_of(d.Groups, [&](const auto& g) { return SameName(g->Name, name); });
+    if (!known) throw KypError("No group named " + name);
+  }
+  std::vector<const TGrupo*> groups;
+  for (const auto& g : d.Groups) {
+    const bool named = std::ranges::any_of(names, [&](const std::string& n) { return SameName(g->Name, n); });
+    if (names.empty() ? g->Points->HasAnyMeasurement() : named) groups.push_back(g.get());
+  }
+  return groups;
+}
+
+}  // namespace
+
+int ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
+              const PdfExport& job) {
+  const ReportDefinition def = ReadReportDefinition(job.definition);
+  MeasureItems measures;
+  for (const TGrupo* g : ChosenGroups(d, job.groups)) g->Points->CollectMeasurements(measures);
+
+  HeaderConnection header;
+  header.SetDatalogger(d);
+  header.Lines = job.lines;
+  MeasureConnection detail;
+  detail.Measures = &measures;
+  detail.Listastd = &standards;
+  detail.ListaOscLocal = &oscillators;
+  detail.Charts = job.charts;
+  return WriteReportPdf(def, header, detail, job.output);
+}
+
+int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args) {
+  auto usage = [](const std::string& what) {
+    std::cerr << "kyp-export: " << what << "\nTry 'kyp-export --help'.\n";
+    return 2;
+  };
+  PdfExport job;
+  std::string folder;
+  bool have_definition = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    const bool takes_value = word == "--group" || word == "--line" || word == "--definition";
+    if (takes_value && i + 1 == args.size()) return usage(word + " needs a value");
+    if (word == "--group") {
+      job.groups.push_back(args[++i]);
+    } else if (word == "--line") {
+      job.lines.push_back(args[++i]);
+    } else if (word == "--definition") {
+      job.definition = args[++i];
+      have_definition = true;
+    } else if (job.output.empty()) {
+      job.output = word;
+    } else if (folder.empty()) {
+      folder = word;
+    } else {
+      return usage("--pdf takes one OUT.pdf and one FOLDER");
+    }
+  }
+  if (job.output.empty() || folder.empty()) return usage("--pdf takes one OUT.pdf and one FOLDER");
+  if (job.lines.size() > static_cast<std::size_t>(kHeaderLineCount))
+    return usage("at most " + std::to_string(kHeaderLineCount) + " --line texts");
+
+  // No window: fonts and images still need a platform, and the offscreen one needs no display.
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The report draws its charts with the viewer's chart widgets.
+  QApplication app(argc, argv);
+  if (!have_definition)
+    job.definition = QFile::encodeName(QDir(QCoreApplication::applicationDirPath())
+                                           .filePath(QString::fromUtf8(ui_text::kReportDefinitionFile.data(),
+                                                                       ui_text::kReportDefinitionFile.size())))
+                         .toStdString();
+  try {
+    Tdatalogger datalogger;
+    ImportFolder(datalogger, folder);
+    const TlistaStandard standards;
+    const TListaOscLocalFI oscillators{};
+    TSpectrumChart spectrum;
+    TSyncLineChart sync_line;
+    job.charts = ViewerChartImages(spectrum, sync_line, oscillators);
+    ExportPdf(datalogger, standards, oscillators, job);
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace kyp::report

@@ -1,0 +1,36 @@
+#pragma once
+// kyp-export --pdf: the viewer's report of an imported datalogger, written with no window.
+#include <string>
+#include <vector>
+
+#include "report/connections.h"
+
+namespace kyp {
+class Tdatalogger;
+class TlistaStandard;
+class TListaOscLocalFI;
+}  // namespace kyp
+
+namespace kyp::report {
+
+struct PdfExport {
+  std::string output;                 // the PDF to write
+  std::vector<std::string> groups;    // group names (letter case ignored); none: every group with measurements
+  std::vector<std::string> lines;     // header lines, at most kHeaderLineCount
+  std::string definition;             // the report definition file
+  ChartImages charts = WhiteChartImages();
+};
+
+// Writes the report; returns the number of pages. Throws KypError (DefinitionError, IoError
+// naming the output) when the definition is missing or damaged, a group is unknown or the
+// PDF cannot be written. Needs a QGuiApplication.
+int ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
+              const PdfExport& job);
+
+// kyp-export --pdf OUT.pdf [--group NAME]... [--line TEXT]... [--definition FILE] FOLDER, with
+// args the words after "--pdf". Sets up the offscreen platform unless another is set; the
+// definition defaults to KYP.rav beside the program. Returns the exit status: 0 done, 1 the
+// import or the report failed (message on stderr), 2 wrong call.
+int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args);
+
+}  // namespace kyp::report

@@ -229,7 +229,7 @@ ReportDefinition ReadReportDefinition(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) throw DefinitionError(MissingDefinitionMessage(path));
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw IoError(std::string(ui_text::kCannotRead) + " " + path);
+  if (!in) throw IoError(std::string(ui_text::kCannotRead) + " " + PathForMessage(path));
   std::ostringstream text;
   text << in.rdbuf();
   return ParseReportDefinition(text.str(), path);

@@ -9,6 +9,7 @@
 #include "model/tipos.h"
 #include "present/measure_table.h"
 #include "tables/lista_standard.h"
+#include "tools/checked_output.h"
 #include "tools/export_json.h"
 #include "tools/tables_json.h"
 
@@ -51,9 +52,11 @@ bool Import(kyp::Tdatalogger& datalogger, const char* folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Every output is flushed and checked: a full disk must not pass for success.
+  kyp::CheckedStdout out;
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
     std::cout << kUsage;
-    return 0;
+    return out.Finish(0);
   }
   if (argc < 2) return UsageError("missing option");
   const std::string_view option = argv[1];
@@ -63,8 +66,8 @@ int main(int argc, char** argv) {
     if (!Import(datalogger, argv[2])) return 1;
     const kyp::TlistaStandard standards;
     const kyp::TListaOscLocalFI oscillators{};
-    std::cout << kyp::DumpJson(kyp::DataloggerJson(datalogger, standards, oscillators)) << "\n";
-    return std::cout ? 0 : 1;
+    kyp::WriteDataloggerJson(std::cout, datalogger, standards, oscillators);
+    return out.Finish(0);
   }
   if (option == "--csv") {
     const bool comma = argc == 4 && std::string_view(argv[2]) == "--decimal-comma";
@@ -75,15 +78,14 @@ int main(int argc, char** argv) {
     const kyp::TlistaStandard standards;
     const kyp::TListaOscLocalFI oscillators{};
     kyp::WriteCsv(std::cout, kyp::BuildMeasureTable(datalogger, standards, oscillators, decimal), decimal);
-    std::cout.flush();
-    return std::cout ? 0 : 1;
+    return out.Finish(0);
   }
   if (option == "--tables") {
     if (argc != 2) return UsageError("--tables takes no argument");
     const kyp::TlistaStandard standards;
     const kyp::TListaOscLocalFI oscillators{};
     std::cout << kyp::DumpJson(kyp::TablesJson(standards, oscillators)) << "\n";
-    return std::cout ? 0 : 1;
+    return out.Finish(0);
   }
   return UsageError("unknown option '" + std::string(option) + "'");
 }

@@ -22,10 +22,12 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/import.h"
@@ -173,6 +175,40 @@ struct TempFolder {
   }
 };
 
+void WriteBytes(const fs::path& path, std::string_view bytes, std::uint64_t& total) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  total += bytes.size();
+}
+
+// 300 measurements whose 16-byte .spc and 8-byte .vid headers claim 65535 samples that are not
+// there, as a damaged card can hold. Returns the bytes written.
+std::uint64_t WriteShortFilesTree(const std::string& log) {
+  static constexpr char kSpectrum[16] = {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '\xFF', '\xFF', 0, 0};
+  static constexpr char kVideo[8] = {0, 0, 0, 0, 0, 0, '\xFF', '\xFF'};
+  std::uint64_t total = 0;
+  for (int p = 0; p < 10; ++p) {
+    for (int m = 0; m < 30; ++m) {
+      const fs::path base = fs::path(log) / "G1" / "meas" / ("P" + std::to_string(p)) / ("M" + std::to_string(m));
+      WriteBytes(base.string() + ".mes", "[Main]\r\nCarrierMode=0\r\n", total);
+      WriteBytes(base.string() + ".spc", std::string_view(kSpectrum, sizeof kSpectrum), total);
+      WriteBytes(base.string() + ".vid", std::string_view(kVideo, sizeof kVideo), total);
+    }
+  }
+  return total;
+}
+
+// The heap a fresh model of log holds once loaded, and the highest point during the import.
+std::pair<long long, long long> ModelHeap(const std::string& log) {
+  auto d = std::make_unique<kyp::Tdatalogger>();
+  g_live = g_peak = 0;
+  g_counting = true;
+  kyp::ImportFolder(*d, log);
+  const std::pair<long long, long long> heap{g_live, g_peak};
+  g_counting = false;
+  return heap;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -263,16 +299,21 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  // Memory: the heap a fresh model holds once loaded, and the highest point during the import.
-  long long held = 0, peak = 0;
-  {
-    auto d = std::make_unique<kyp::Tdatalogger>();
-    g_live = g_peak = 0;
-    g_counting = true;
-    kyp::ImportFolder(*d, log);
-    held = g_live;
-    peak = g_peak;
-    g_counting = false;
+  const auto [held, peak] = ModelHeap(log);
+
+  // Short files: the model follows the bytes read, whatever the headers claim.
+  TempFolder short_folder;
+  std::uint64_t short_bytes = 0;
+  long long short_held = 0;
+  try {
+    std::string tmpl = (fs::temp_directory_path() / "kyp-bench-short-XXXXXX").string();
+    if (::mkdtemp(tmpl.data()) == nullptr) return Usage("cannot make a temporary folder");
+    short_folder.path = tmpl;
+    short_bytes = WriteShortFilesTree(short_folder.path + "/log");
+    short_held = ModelHeap(short_folder.path + "/log").first;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kyp-bench-import: the short-files tree failed: %s\n", e.what());
+    return 2;
   }
 
   const double floor_med = Median(floors), import_med = Median(imports);
@@ -283,6 +324,8 @@ int main(int argc, char** argv) {
   const long long limit = 2 * data_bytes + kMemoryBase;
   const bool time_ok = ratio_med <= kTimeTarget;
   const bool held_ok = held <= limit, peak_ok = peak <= limit;
+  const long long short_limit = 2 * static_cast<long long>(short_bytes) + kMemoryBase;
+  const bool short_ok = short_held <= short_limit;
   auto mib = [](long long b) { return static_cast<double>(b) / (1024.0 * 1024.0); };
 
   std::printf("\n");
@@ -303,5 +346,9 @@ int main(int argc, char** argv) {
   std::printf("%-26s %10.1f %10.1f %s\n", "peak during the import", mib(peak), mib(limit), peak_ok ? "ok" : "MISSED");
   std::printf("%-26s %10.0f bytes\n", "held per measurement", static_cast<double>(held) / static_cast<double>(st.measurements));
   std::printf("(limit = 2 x .spc + .vid bytes + 1 MiB; %d repetitions each, alternating)\n", reps);
-  return time_ok && held_ok && peak_ok ? 0 : 1;
+  std::printf("\n%-26s %10s %10s\n", "short files (300 x 65535 claimed)", "KiB", "limit");
+  std::printf("%-26s %10.1f %10.1f %s\n", "held after the import", static_cast<double>(short_held) / 1024.0,
+              static_cast<double>(short_limit) / 1024.0, short_ok ? "ok" : "MISSED");
+  std::printf("(limit = 2 x the %llu bytes read + 1 MiB)\n", static_cast<unsigned long long>(short_bytes));
+  return time_ok && held_ok && peak_ok && short_ok ? 0 : 1;
 }

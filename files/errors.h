@@ -10,6 +10,29 @@
 
 namespace kyp {
 
+// A path as a message shows it: control characters as \n, \t or \xHH, so that a message stays
+// on one line whatever a file name holds.
+inline std::string PathForMessage(std::string_view path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(path.size());
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 class KypError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -19,7 +42,7 @@ class KypError : public std::runtime_error {
 class RangeError : public KypError {
  public:
   RangeError(std::string_view file, std::string_view section, std::string_view key, std::string_view value)
-      : KypError(std::string(ui_text::kRangeCheckError) + ": " + std::string(file) + " [" + std::string(section) + "] " +
+      : KypError(std::string(ui_text::kRangeCheckError) + ": " + PathForMessage(file) + " [" + std::string(section) + "] " +
                  std::string(key) + "=" + std::string(value)) {}
 };
 
@@ -31,7 +54,20 @@ class IoError : public KypError {
 
 // "Cannot read PATH: REASON", the reason being the system's text for err.
 inline IoError CannotRead(std::string_view path, int err) {
-  return IoError(std::string(ui_text::kCannotRead) + " " + std::string(path) + ": " + std::strerror(err));
+  return IoError(std::string(ui_text::kCannotRead) + " " + PathForMessage(path) + ": " + std::strerror(err));
 }
+
+// "Cannot read PATH: REASON" with a reason of our own.
+inline IoError CannotRead(std::string_view path, std::string_view reason) {
+  return IoError(std::string(ui_text::kCannotRead) + " " + PathForMessage(path) + ": " + std::string(reason));
+}
+
+// "Unable to write to TARGET", with ": REASON" when there is one.
+inline IoError UnableToWrite(std::string_view target, std::string_view reason = {}) {
+  std::string text = std::string(ui_text::kUnableToWrite) + " " + PathForMessage(target);
+  if (!reason.empty()) text += ": " + std::string(reason);
+  return IoError(text);
+}
+inline IoError UnableToWrite(std::string_view target, int err) { return UnableToWrite(target, std::strerror(err)); }
 
 }  // namespace kyp

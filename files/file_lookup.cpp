@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 #include "files/errors.h"
 
@@ -84,7 +85,11 @@ bool FileExistsOrFound(const std::string& path) {
   return t && Present(*t);
 }
 
-std::optional<std::string> ReadDataloggerFile(const std::string& path, std::size_t max_bytes, Lookup lookup) {
+namespace {
+
+// too_large: the reason a file larger than refuse_above is refused with, before it is read.
+std::optional<std::string> ReadFile(const std::string& path, std::size_t max_bytes, Lookup lookup,
+                                    std::uint64_t refuse_above, std::string_view too_large) {
   // Look before opening: opening a FIFO for reading releases its writer, opening a device may
   // act on it. A listed file was seen to be regular by the scan; O_NONBLOCK and the check
   // after opening still reject one swapped in since.
@@ -106,6 +111,10 @@ std::optional<std::string> ReadDataloggerFile(const std::string& path, std::size
     ::close(fd);
     return std::nullopt;
   }
+  if (t.size > refuse_above) {
+    ::close(fd);
+    throw CannotRead(path, too_large);
+  }
   std::string data;
   data.resize(static_cast<std::size_t>(std::min<std::uint64_t>(t.size, max_bytes)));
   std::size_t got = 0;
@@ -123,6 +132,16 @@ std::optional<std::string> ReadDataloggerFile(const std::string& path, std::size
   ::close(fd);
   data.resize(got);
   return data;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadDataloggerFile(const std::string& path, std::size_t max_bytes, Lookup lookup) {
+  return ReadFile(path, max_bytes, lookup, std::numeric_limits<std::uint64_t>::max(), {});
+}
+
+std::optional<std::string> ReadSettingsFile(const std::string& path, Lookup lookup) {
+  return ReadFile(path, kMaxSettingsFileBytes, lookup, kMaxSettingsFileBytes, "file too large for a settings file");
 }
 
 }  // namespace kyp

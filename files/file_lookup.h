@@ -33,4 +33,12 @@ std::optional<std::string> ReadDataloggerFile(const std::string& path,
                                               std::size_t max_bytes = std::numeric_limits<std::size_t>::max(),
                                               Lookup lookup = Lookup::Check);
 
+// The meter writes settings files of a few hundred bytes; a larger one is no settings file,
+// and parsing it would cost many times its size.
+inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
+
+// ReadDataloggerFile for a settings file: one larger than kMaxSettingsFileBytes is refused,
+// before it is read, with IoError "Cannot read PATH: file too large for a settings file".
+std::optional<std::string> ReadSettingsFile(const std::string& path, Lookup lookup = Lookup::Check);
+
 }  // namespace kyp

@@ -4,6 +4,7 @@
 #include <fnmatch.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -18,14 +19,38 @@ using FolderId = std::pair<dev_t, ino_t>;
 
 enum class Kind { Skip, File, Folder };
 
-// Regular files and folders only (links followed): a FIFO or a device is never kept.
-Kind KindOf(const std::string& full, unsigned char d_type, FolderId& id) {
+struct Scan {
+  std::string mask;
+  std::string root;  // the scanned folder with every link resolved
+  std::set<FolderId> seen;
+};
+
+// True when the link's target lies inside the scanned folder. A card copied on Linux can hold
+// a link to "/" or to a network mount: following it would walk the whole machine.
+bool TargetInside(const std::string& link, const std::string& root) {
+  char* resolved = ::realpath(link.c_str(), nullptr);
+  if (resolved == nullptr) return false;
+  const std::string_view target = resolved;
+  const bool inside = target.starts_with(root) &&
+                      (target.size() == root.size() || target[root.size()] == kPathSeparator || root == "/");
+  std::free(resolved);
+  return inside;
+}
+
+// Regular files and folders only (links followed): a FIFO or a device is never kept. A link to
+// a folder is followed only into the scanned folder.
+Kind KindOf(const std::string& full, unsigned char d_type, const Scan& scan, FolderId& id) {
   struct stat st{};
   if (d_type == DT_REG) return Kind::File;
   if (d_type != DT_DIR && d_type != DT_LNK && d_type != DT_UNKNOWN) return Kind::Skip;
   if (::stat(full.c_str(), &st) != 0) return Kind::Skip;  // dangling link
   if (S_ISREG(st.st_mode)) return Kind::File;
   if (!S_ISDIR(st.st_mode)) return Kind::Skip;
+  if (d_type != DT_DIR) {
+    struct stat link{};
+    if (::lstat(full.c_str(), &link) != 0) return Kind::Skip;
+    if (S_ISLNK(link.st_mode) && !TargetInside(full, scan.root)) return Kind::Skip;
+  }
   id = {st.st_dev, st.st_ino};
   return Kind::Folder;
 }
@@ -35,22 +60,22 @@ bool MatchesMask(const std::string& mask, const char* name) {
   return ::fnmatch(mask.c_str(), name, 0) == 0;
 }
 
-void ScanInto(const std::string& dir, const std::string& mask, TStructuradir& node, std::set<FolderId>& seen) {
+void ScanInto(const std::string& dir, TStructuradir& node, Scan& scan) {
   const auto listing = ListFolder(dir);
   if (!listing) return;  // unreadable: no entries
   for (const FolderEntry& e : *listing) {
     const char* name = e.Name.c_str();
-    if (!MatchesMask(mask, name)) continue;
+    if (!MatchesMask(scan.mask, name)) continue;
     std::string full = JoinPath(dir, e.Name);
     FolderId id{};
-    switch (KindOf(full, e.Type, id)) {
+    switch (KindOf(full, e.Type, scan, id)) {
       case Kind::Folder: {
-        if (!seen.insert(id).second) break;  // already listed elsewhere in this scan
+        if (!scan.seen.insert(id).second) break;  // already listed elsewhere in this scan
         auto child = std::make_unique<TStructuradir>();
         child->ParentPath = dir;
         TStructuradir& child_ref = *child;
         node.Entries.push_back({full, std::move(child)});
-        ScanInto(full, mask, child_ref, seen);
+        ScanInto(full, child_ref, scan);
         break;
       }
       case Kind::File:
@@ -101,10 +126,18 @@ std::string FindLogFolder(const std::string& path) {
 }
 
 void ScanFolder(const std::string& dir, const std::string& mask, TStructuradir& node) {
-  std::set<FolderId> seen;
+  Scan scan{mask, {}, {}};
+  // Resolved first: a chosen folder that is itself a link, or lies below one, still holds its
+  // own links' targets.
+  if (char* resolved = ::realpath(dir.c_str(), nullptr)) {
+    scan.root = resolved;
+    std::free(resolved);
+  } else {
+    return;  // gone or unreadable: no entries
+  }
   struct stat st{};
-  if (::stat(dir.c_str(), &st) == 0) seen.insert({st.st_dev, st.st_ino});
-  ScanInto(dir, mask, node, seen);
+  if (::stat(dir.c_str(), &st) == 0) scan.seen.insert({st.st_dev, st.st_ino});
+  ScanInto(dir, node, scan);
 }
 
 std::unique_ptr<TStructuradir> ScanDatalogger(const std::string& path) {

@@ -33,7 +33,8 @@ void PruneGroupFolders(TStructuradir& root);
 // Entries of the node and of every node below it (the node itself does not count).
 int CountEntries(const TStructuradir* node);
 // Depth-first listing of dir into node, keeping folders and datalogger files. A folder reached
-// a second time (through a link, same device and inode) is left out, so link cycles end.
+// a second time (through a link, same device and inode) is left out, so link cycles end; a link
+// to a folder outside dir (links resolved) is not followed.
 void ScanFolder(const std::string& dir, const std::string& mask, TStructuradir& node);
 // mes, spc, vid, jpg, grp, prg or txt, letter case ignored.
 bool IsDataloggerFile(std::string_view path);

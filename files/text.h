@@ -9,7 +9,8 @@ namespace kyp {
 bool IsValidUtf8(std::string_view s);
 // Windows-1252 bytes to UTF-8 (the five undefined bytes map to the same code point).
 std::string Cp1252ToUtf8(std::string_view s);
-// Settings-file text: kept when it is valid UTF-8, else read as Windows-1252.
+// Settings-file text, and names from the file system as they are shown: kept when it is valid
+// UTF-8, else read as Windows-1252.
 std::string DecodeText(std::string_view s);
 
 // Characters of a name: code points when the text is valid UTF-8, else bytes.

@@ -26,6 +26,13 @@ std::string CompanionBase(const std::string& path) {
   return path.substr(0, path.size() - ext.size()) + ".";
 }
 
+// Up to claimed samples, as many as the bytes left hold (a last partial one included).
+template <class T>
+void ReadSamples(ByteReader& r, std::vector<T>& out, std::size_t claimed) {
+  out.assign(std::min(claimed, (r.Remaining() + sizeof(T) - 1) / sizeof(T)), 0);
+  r.OverlayArray(out);
+}
+
 }  // namespace
 
 std::string FindCompanion(std::string_view wanted, const FolderListing& folder_files) {
@@ -77,12 +84,14 @@ void Tmedida::ClearSpectrum() {
   SpectrumData.Trace1.shrink_to_fit();
   SpectrumData.Trace2.clear();
   SpectrumData.Trace2.shrink_to_fit();
+  SpectrumData.Trace1Points = SpectrumData.Trace2Points = 0;
 }
 
 void Tmedida::ClearVideo() {
   VideoHeader = {};
   VideoData.Samples.clear();
   VideoData.Samples.shrink_to_fit();
+  VideoData.Count = 0;
 }
 
 void Tmedida::LoadSpectrum(const std::string& path, Lookup lookup) {
@@ -97,10 +106,10 @@ void Tmedida::LoadSpectrum(const std::string& path, Lookup lookup) {
   r.Overlay(SpectrumHeader.Points);
   r.Overlay(SpectrumHeader.LevelOffset);
   const std::uint32_t kind = SpectrumHeader.Kind;
-  if (kind == 0 || kind == 2) SpectrumData.Trace1.assign(SpectrumHeader.Points, 0);
-  if (kind == 1 || kind == 2) SpectrumData.Trace2.assign(SpectrumHeader.Points, 0);
-  r.OverlayArray(SpectrumData.Trace1);
-  r.OverlayArray(SpectrumData.Trace2);
+  if (kind == 0 || kind == 2) SpectrumData.Trace1Points = SpectrumHeader.Points;
+  if (kind == 1 || kind == 2) SpectrumData.Trace2Points = SpectrumHeader.Points;
+  ReadSamples(r, SpectrumData.Trace1, SpectrumData.Trace1Points);
+  ReadSamples(r, SpectrumData.Trace2, SpectrumData.Trace2Points);
 }
 
 void Tmedida::LoadVideo(const std::string& path, Lookup lookup) {
@@ -111,8 +120,8 @@ void Tmedida::LoadVideo(const std::string& path, Lookup lookup) {
   r.Overlay(VideoHeader.LineFormat);
   r.Overlay(VideoHeader.Reserved);
   r.Overlay(VideoHeader.Samples);
-  VideoData.Samples.assign(VideoHeader.Samples, 0);
-  r.OverlayArray(VideoData.Samples);
+  VideoData.Count = VideoHeader.Samples;
+  ReadSamples(r, VideoData.Samples, VideoData.Count);
 }
 
 }  // namespace kyp

@@ -61,7 +61,7 @@ void TListaProgramas::LoadFromDir(const TStructuradir& node, TProgressSink* prog
 void TlistaPuntoMedidas::LoadFromDir(const TStructuradir& node, TProgressSink* progress) {
   for (const auto& e : node.Entries) {
     if (!e.Child) continue;
-    TPuntodemedida* point = AddPoint(EntryName(e));
+    TPuntodemedida* point = AddPoint(DecodeText(EntryName(e)));
     StepOf(progress);
     point->LoadFromDir(*e.Child, progress);
   }
@@ -92,7 +92,7 @@ void Tdatalogger::LoadFromStructure(const TStructuradir* root, TProgressSink* pr
   Clear();
   for (const auto& e : root->Entries) {
     if (e.Child) {
-      TGrupo* group = AddGroup(EntryName(e));
+      TGrupo* group = AddGroup(DecodeText(EntryName(e)));
       StepOf(progress);
       if (group != nullptr) group->LoadFromDir(*e.Child, progress);
     } else if (AsciiIEquals(ExtensionOf(e.Path), ".txt")) {

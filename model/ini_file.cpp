@@ -65,7 +65,7 @@ IniFile::IniFile(std::string file_name, std::string bytes)
 }
 
 std::optional<IniFile> IniFile::Open(const std::string& path, Lookup lookup) {
-  auto bytes = ReadDataloggerFile(path, std::numeric_limits<std::size_t>::max(), lookup);
+  auto bytes = ReadSettingsFile(path, lookup);
   if (!bytes) return std::nullopt;
   return IniFile(path, std::move(*bytes));
 }
@@ -135,16 +135,13 @@ std::vector<std::string> IniFile::SectionNames() const {
 bool IniFile::SectionExists(std::string_view section) const { return FindSection(section) != nullptr; }
 
 IniWriter::IniWriter(std::string path) : path_(std::move(path)) {
-  const auto read = ReadDataloggerFile(path_);
+  const auto read = ReadSettingsFile(path_);
   if (!read) return;
   const std::string& bytes = *read;
   Section* current = nullptr;
   ForEachLine(DecodeText(bytes), [&](std::string_view line) {
     if (auto name = SectionHeader(line)) {
-      current = nullptr;
-      for (auto& s : sections_)
-        if (AsciiIEquals(s.name, *name)) current = &s;
-      if (current == nullptr) current = &sections_.emplace_back(Section{std::string(*name), {}});
+      current = &FindOrAdd(*name);
       return;
     }
     const auto eq = line.find('=');
@@ -153,28 +150,43 @@ IniWriter::IniWriter(std::string path) : path_(std::move(path)) {
   });
 }
 
+IniWriter::Section* IniWriter::Find(std::string_view section) {
+  const auto it = index_.find(AsciiLower(section));
+  return it == index_.end() ? nullptr : &sections_[it->second];
+}
+
+IniWriter::Section& IniWriter::FindOrAdd(std::string_view section) {
+  const auto [it, added] = index_.try_emplace(AsciiLower(section), sections_.size());
+  if (added) sections_.push_back(Section{std::string(section), {}});
+  return sections_[it->second];
+}
+
 std::vector<std::string> IniWriter::SectionNames() const {
   std::vector<std::string> names;
-  for (const auto& s : sections_) names.push_back(s.name);
+  for (const auto& s : sections_)
+    if (!s.erased) names.push_back(s.name);
   return names;
 }
 
 void IniWriter::EraseSection(std::string_view section) {
-  std::erase_if(sections_, [&](const Section& s) { return AsciiIEquals(s.name, section); });
+  const auto it = index_.find(AsciiLower(section));
+  if (it == index_.end()) return;
+  Section& s = sections_[it->second];
+  s.erased = true;
+  s.keys.clear();
+  s.keys.shrink_to_fit();
+  index_.erase(it);
 }
 
 void IniWriter::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  Section* target = nullptr;
-  for (auto& s : sections_)
-    if (AsciiIEquals(s.name, section)) target = &s;
-  if (target == nullptr) target = &sections_.emplace_back(Section{std::string(section), {}});
-  for (auto& [k, v] : target->keys) {
+  Section& target = FindOrAdd(section);
+  for (auto& [k, v] : target.keys) {
     if (AsciiIEquals(k, key)) {
       v = value;
       return;
     }
   }
-  target->keys.emplace_back(std::string(key), std::string(value));
+  target.keys.emplace_back(std::string(key), std::string(value));
 }
 
 void IniWriter::WriteInteger(std::string_view section, std::string_view key, std::int64_t value) {
@@ -184,6 +196,7 @@ void IniWriter::WriteInteger(std::string_view section, std::string_view key, std
 void IniWriter::Flush() const {
   std::string out;
   for (const auto& s : sections_) {
+    if (s.erased) continue;
     out += "[" + s.name + "]\r\n";
     for (const auto& [k, v] : s.keys) out += k + "=" + v + "\r\n";
     out += "\r\n";
@@ -191,7 +204,7 @@ void IniWriter::Flush() const {
   std::ofstream file(path_, std::ios::binary | std::ios::trunc);
   file.write(out.data(), static_cast<std::streamsize>(out.size()));
   file.close();
-  if (!file) throw IoError(std::string(ui_text::kUnableToWrite) + " " + path_);
+  if (!file) throw UnableToWrite(path_);
 }
 
 }  // namespace kyp

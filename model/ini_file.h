@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "files/errors.h"
@@ -76,9 +77,17 @@ class IniWriter {
   struct Section {
     std::string name;
     std::vector<std::pair<std::string, std::string>> keys;
+    bool erased = false;
   };
+  // The live section of that name (any letter case); null when there is none.
+  Section* Find(std::string_view section);
+  Section& FindOrAdd(std::string_view section);
+
   std::string path_;
+  // In file order; an erased section stays as a gap so that the index below stays valid.
   std::vector<Section> sections_;
+  // Lower-case name to position in sections_: lookups stay constant-time with many sections.
+  std::unordered_map<std::string, std::size_t> index_;
 };
 
 // Reads an integer key into a field, stopping with a range error when it does not fit.

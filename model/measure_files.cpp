@@ -101,7 +101,7 @@ std::uint32_t Tmedidabase::ErrorsValue() const { return ErrorCount(ErrorsNumber)
 
 void TGrupo::LoadOptions(const std::string& path) {
   // A file that is not there reads as one without sections: the defaults apply.
-  auto read = ReadDataloggerFile(path);
+  auto read = ReadSettingsFile(path);
   const IniFile ini(path, std::move(read).value_or(std::string()));
   ReadField(ini, "Options", "FmPause", FmPause, 0);
   ReadField(ini, "Options", "BandPause", BandPause, 0);

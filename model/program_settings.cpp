@@ -4,6 +4,7 @@
 
 #include "files/errors.h"
 #include "files/paths.h"
+#include "files/text.h"
 #include "model/ini_file.h"
 
 namespace kyp {
@@ -113,7 +114,8 @@ void TPrograma::LoadSettings(const std::string& path, Lookup lookup) {
 void TPrograma::LoadFromIni(const IniFile* ini_ptr) {
   if (ini_ptr == nullptr) return;
   const IniFile& ini = *ini_ptr;
-  Name = std::string(FileNameWithoutExtension(ini.FileName()));
+  // Shown and exported as the texts are; the file keeps the bytes it was opened by.
+  Name = DecodeText(FileNameWithoutExtension(ini.FileName()));
   // Row by row: Band and CarrierMode are read before the rows that depend on them.
   for (const ProgramKey& k : kProgramKeys) {
     if (!HasKey(*this, k)) continue;

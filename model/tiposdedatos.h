@@ -1,5 +1,7 @@
 #pragma once
 // Records of the spectrum (.spc) and sync-line (.vid) files. Both are little-endian on disk.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,10 +17,29 @@ struct TSpectrumHeader {
 };
 inline constexpr std::size_t kSpectrumHeaderBytes = 16;
 
+// Sample i of a block: a header may claim more samples than its file holds; those are not
+// stored and read as 0, so that a forged count costs no memory.
+template <class T>
+T SampleAt(const std::vector<T>& stored, std::size_t i) {
+  return i < stored.size() ? stored[i] : T{0};
+}
+// The stored samples padded with zeros to the claimed count, for one view at a time.
+template <class T>
+std::vector<T> PaddedSamples(const std::vector<T>& stored, std::size_t claimed) {
+  std::vector<T> all(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(std::min(stored.size(), claimed)));
+  all.resize(claimed, T{0});
+  return all;
+}
+
 using TarrSpdata = std::vector<std::int16_t>;
 struct RECORD_SPECTRUM_DATA_t {
-  TarrSpdata Trace1;
+  TarrSpdata Trace1;  // the samples the file holds, at most Trace1Points
   TarrSpdata Trace2;
+  std::size_t Trace1Points = 0;  // samples the header gives the trace (0: the trace is absent)
+  std::size_t Trace2Points = 0;
+  // Length of a trace: the claimed count, never fewer than the samples stored.
+  std::size_t Trace1Size() const { return std::max(Trace1.size(), Trace1Points); }
+  std::size_t Trace2Size() const { return std::max(Trace2.size(), Trace2Points); }
 };
 
 // 8 bytes: LineFormat, two reserved bytes, Samples.
@@ -31,7 +52,9 @@ inline constexpr std::size_t kVideoHeaderBytes = 8;
 
 using TarrVdata = std::vector<std::uint8_t>;
 struct RECORD_VIDE_DATA_t {
-  TarrVdata Samples;
+  TarrVdata Samples;  // the samples the file holds, at most Count
+  std::size_t Count = 0;  // samples the header claims
+  std::size_t Size() const { return std::max(Samples.size(), Count); }
 };
 
 }  // namespace kyp

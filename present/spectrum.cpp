@@ -55,14 +55,15 @@ SpectrumView BuildSpectrum(const Tmedida& m, const TListaOscLocalFI& oscillators
 
   const bool satellite = m.Band == kSatelliteBand;
   const TarrSpdata& trace = m.SpectrumData.Trace1;
-  view.Points.reserve(trace.size());
-  for (std::size_t i = 0; i < trace.size(); ++i) {
+  const std::size_t points = m.SpectrumData.Trace1Size();
+  view.Points.reserve(points);
+  for (std::size_t i = 0; i < points; ++i) {
     std::int64_t khz = SpectrumSampleFrequency(i, h.Points, h.SpanWidth, h.CentreFrequency);
     if (satellite) {
       khz = Downlink(oscillators, khz, m);
       if (m.StandardOrOscillator == TListaOscLocalFI::kInvertingOscillator) view.Inverted = true;
     }
-    view.Points.push_back({khz / 1000.0, (trace[i] + h.LevelOffset) / 10.0});
+    view.Points.push_back({khz / 1000.0, (SampleAt(trace, i) + h.LevelOffset) / 10.0});
   }
   // The series keeps ascending x: a C-band trace arrives from high to low frequencies.
   if (!std::is_sorted(view.Points.begin(), view.Points.end(), ByX))

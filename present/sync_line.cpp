@@ -72,4 +72,9 @@ SyncLineView BuildSyncLine(const TVideoHeader& header, std::span<const std::uint
   return view;
 }
 
+SyncLineView BuildSyncLine(const TVideoHeader& header, const RECORD_VIDE_DATA_t& data) {
+  if (data.Samples.size() >= data.Size()) return BuildSyncLine(header, std::span<const std::uint8_t>(data.Samples));
+  return BuildSyncLine(header, PaddedSamples(data.Samples, data.Size()));
+}
+
 }  // namespace kyp

@@ -198,8 +198,9 @@ ReportDefinition ParseReportDefinition(std::string_view text, std::string_view f
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    // The parser's own text carries the byte position of the fault.
+  } catch (const json::exception& e) {
+    // The parser's own text carries the byte position of the fault; a number too large for a
+    // double is its out_of_range, not a parse_error.
     r.Fail(std::string(ui_text::kDefinitionNotJson), e.what());
   }
   if (!root.is_object()) r.Fail("", ui_text::kDefinitionNeedsObject);
@@ -229,7 +230,7 @@ ReportDefinition ReadReportDefinition(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) throw DefinitionError(MissingDefinitionMessage(path));
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw IoError(std::string(ui_text::kCannotRead) + " " + path);
+  if (!in) throw IoError(std::string(ui_text::kCannotRead) + " " + PathForMessage(path));
   std::ostringstream text;
   text << in.rdbuf();
   return ParseReportDefinition(text.str(), path);

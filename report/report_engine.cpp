@@ -85,7 +85,7 @@ int PaintReport(const ReportDefinition& def, DataConnection& header, DataConnect
   CheckColumns(def, header_columns, detail_columns);
   const Row header_row = header.Eof() ? Row() : ReadRow(header, header_columns);
 
-  const IoError failure(std::string(ui_text::kUnableToWrite) + " " + target);
+  const IoError failure = UnableToWrite(target);
   QPainter painter;
   if (!painter.begin(&device)) throw failure;
   BandPainter bands(painter, def, device.logicalDpiY() / kMillimetresPerInch);
@@ -125,7 +125,7 @@ int WriteReportPdf(const ReportDefinition& def, DataConnection& header, DataConn
                    const std::string& pdf_path, const PageProgress& progress) {
   const QString name = QFile::decodeName(pdf_path.c_str());
   auto failure = [&](const QSaveFile& file) {
-    return IoError(std::string(ui_text::kUnableToWrite) + " " + pdf_path + ": " + file.errorString().toStdString());
+    return UnableToWrite(pdf_path, file.errorString().toStdString());
   };
   // QSaveFile writes beside the chosen name and renames only on commit; dropped without a
   // commit, it removes its temporary file.

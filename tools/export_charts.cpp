@@ -28,7 +28,7 @@ ordered_json SpectrumJson(const Tmedida& m, const TListaOscLocalFI& oscillators)
 }
 
 ordered_json SyncLineJson(const Tmedida& m) {
-  const SyncLineView v = BuildSyncLine(m.VideoHeader, m.VideoData.Samples);
+  const SyncLineView v = BuildSyncLine(m.VideoHeader, m.VideoData);
   if (!v.Reference) return nullptr;
   return ordered_json{{"Reference", *v.Reference}, {"Points", PointsJson(v.Points)}};
 }

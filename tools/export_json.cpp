@@ -6,6 +6,7 @@
 #include "present/value_rows.h"
 #include "tools/export_charts.h"
 #include "tools/verdict_json.h"
+#include "tools/json_writer.h"
 
 namespace kyp {
 
@@ -42,10 +43,10 @@ ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards, 
                                      {"SpanWidth", h.SpanWidth},
                                      {"Points", h.Points},
                                      {"LevelOffset", h.LevelOffset}};
-  j["Trace1"] = m.SpectrumData.Trace1;
-  j["Trace2"] = m.SpectrumData.Trace2;
+  j["Trace1"] = PaddedSamples(m.SpectrumData.Trace1, m.SpectrumData.Trace1Size());
+  j["Trace2"] = PaddedSamples(m.SpectrumData.Trace2, m.SpectrumData.Trace2Size());
   j["VideoHeader"] = ordered_json{{"LineFormat", m.VideoHeader.LineFormat}, {"Samples", m.VideoHeader.Samples}};
-  j["VideoSamples"] = m.VideoData.Samples;
+  j["VideoSamples"] = PaddedSamples(m.VideoData.Samples, m.VideoData.Size());
   j["HasSpectrum"] = m.HasSpectrum();
   j["HasSyncLine"] = m.HasSyncLine();
   const ValueRows value_rows = MeasureValueRows(m, standards, oscillators, '.');
@@ -58,28 +59,44 @@ ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards, 
   return j;
 }
 
-ordered_json DataloggerJson(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-                            const LimitSet* limits) {
-  ordered_json groups = ordered_json::array();
+void WriteDataloggerJson(std::ostream& out, const Tdatalogger& d, const TlistaStandard& standards,
+                         const TListaOscLocalFI& oscillators, const LimitSet* limits) {
+  // Measurement by measurement: only one measurement's document is in memory at a time.
+  JsonWriter w(out);
+  w.BeginObject();
+  w.Members(ordered_json{{"SerialNumber", d.SerialNumber}, {"Model", d.Model}});
+  w.Key("Groups");
+  w.BeginArray();
   for (const auto& g : d.Groups) {
-    ordered_json programs = ordered_json::array();
-    for (const auto& p : g->Programs->Programs) programs.push_back(ProgramJson(*p));
-    ordered_json points = ordered_json::array();
+    w.BeginObject();
+    w.Members(ordered_json{{"Name", g->Name},
+                           {"FmPause", g->FmPause},
+                           {"BandPause", g->BandPause},
+                           {"MeasureType", g->MeasureType},
+                           {"Repetition", g->Repetition},
+                           {"Period", g->Period}});
+    w.Key("Programs");
+    w.BeginArray();
+    for (const auto& p : g->Programs->Programs) w.Value(ProgramJson(*p));
+    w.EndArray();
+    w.Key("Points");
+    w.BeginArray();
     for (const auto& pt : g->Points->Points) {
-      ordered_json measurements = ordered_json::array();
-      for (const auto& m : pt->Measurements) measurements.push_back(MeasurementJson(*m, standards, oscillators, limits));
-      points.push_back(ordered_json{{"Name", pt->Name}, {"Measurements", std::move(measurements)}});
+      w.BeginObject();
+      w.Key("Name");
+      w.Value(pt->Name);
+      w.Key("Measurements");
+      w.BeginArray();
+      for (const auto& m : pt->Measurements) w.Value(MeasurementJson(*m, standards, oscillators, limits));
+      w.EndArray();
+      w.EndObject();
     }
-    groups.push_back(ordered_json{{"Name", g->Name},
-                                  {"FmPause", g->FmPause},
-                                  {"BandPause", g->BandPause},
-                                  {"MeasureType", g->MeasureType},
-                                  {"Repetition", g->Repetition},
-                                  {"Period", g->Period},
-                                  {"Programs", std::move(programs)},
-                                  {"Points", std::move(points)}});
+    w.EndArray();
+    w.EndObject();
   }
-  return ordered_json{{"SerialNumber", d.SerialNumber}, {"Model", d.Model}, {"Groups", std::move(groups)}};
+  w.EndArray();
+  w.EndObject();
+  out << "\n";
 }
 
 std::string DumpJson(const ordered_json& j) {

@@ -1,6 +1,7 @@
 #pragma once
 // The whole imported model as one JSON document (the fixed schema of kyp-export --json).
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 namespace kyp {
@@ -17,8 +18,9 @@ nlohmann::ordered_json ProgramJson(const TPrograma& p);
 // then "Verdict" against limits (no limits: unjudged, "Result" null).
 nlohmann::ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards,
                                        const TListaOscLocalFI& oscillators, const LimitSet* limits = nullptr);
-nlohmann::ordered_json DataloggerJson(const Tdatalogger& d, const TlistaStandard& standards,
-                                      const TListaOscLocalFI& oscillators, const LimitSet* limits = nullptr);
+// The whole document, written to out as it is built; each sample array on one line.
+void WriteDataloggerJson(std::ostream& out, const Tdatalogger& d, const TlistaStandard& standards,
+                         const TListaOscLocalFI& oscillators, const LimitSet* limits = nullptr);
 
 // Pretty-printed text; invalid UTF-8 in names is replaced, never fatal.
 std::string DumpJson(const nlohmann::ordered_json& j);

@@ -12,6 +12,7 @@
 #include "model/tipos.h"
 #include "present/measure_table.h"
 #include "tables/lista_standard.h"
+#include "tools/checked_output.h"
 #include "tools/export_json.h"
 #include "tools/limit_options.h"
 #include "tools/tables_json.h"
@@ -91,9 +92,11 @@ int LimitsStatus(const kyp::LimitOptions& options, const std::optional<kyp::Limi
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Every output is flushed and checked: a full disk must not pass for success.
+  kyp::CheckedStdout out;
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
     std::cout << kUsage;
-    return 0;
+    return out.Finish(0);
   }
   kyp::LimitOptions limit_options;
   try {
@@ -112,9 +115,8 @@ int main(int argc, char** argv) {
     const kyp::TlistaStandard standards;
     const kyp::TListaOscLocalFI oscillators{};
     const kyp::LimitSet* set = limits ? &*limits : nullptr;
-    std::cout << kyp::DumpJson(kyp::DataloggerJson(datalogger, standards, oscillators, set)) << "\n";
-    if (!std::cout) return 1;
-    return LimitsStatus(limit_options, limits, datalogger, standards, oscillators);
+    kyp::WriteDataloggerJson(std::cout, datalogger, standards, oscillators, set);
+    return out.Finish(LimitsStatus(limit_options, limits, datalogger, standards, oscillators));
   }
   if (option == "--csv") {
     const bool comma = argc == 4 && std::string_view(argv[2]) == "--decimal-comma";
@@ -128,9 +130,7 @@ int main(int argc, char** argv) {
     const kyp::TListaOscLocalFI oscillators{};
     const kyp::LimitSet* set = limits ? &*limits : nullptr;
     kyp::WriteCsv(std::cout, kyp::BuildMeasureTable(datalogger, standards, oscillators, decimal, set), decimal);
-    std::cout.flush();
-    if (!std::cout) return 1;
-    return LimitsStatus(limit_options, limits, datalogger, standards, oscillators);
+    return out.Finish(LimitsStatus(limit_options, limits, datalogger, standards, oscillators));
   }
 #ifdef KYP_EXPORT_PDF
   if (option == "--pdf") return kyp::report::RunPdfExport(argc, argv, std::vector<std::string>(argv + 2, argv + argc));
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     const kyp::TlistaStandard standards;
     const kyp::TListaOscLocalFI oscillators{};
     std::cout << kyp::DumpJson(kyp::TablesJson(standards, oscillators)) << "\n";
-    return std::cout ? 0 : 1;
+    return out.Finish(0);
   }
   return UsageError("unknown option '" + std::string(option) + "'");
 }

@@ -21,7 +21,7 @@ TSyncLineChart::TSyncLineChart(const QString& objectName, QWidget* parent)
 }
 
 void TSyncLineChart::ShowSyncLine(const Tmedida& m) {
-  const SyncLineView view = BuildSyncLine(m.VideoHeader, m.VideoData.Samples);
+  const SyncLineView view = BuildSyncLine(m.VideoHeader, m.VideoData);
   AxisX()->setTitleText(Q(view.BottomTitle));
   AxisY()->setTitleText(Q(view.LeftTitle));
   QList<QPointF> points;

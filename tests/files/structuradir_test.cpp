@@ -171,15 +171,12 @@ TEST_F(ScanTest, ListsEachFolderOnceSoLinkCyclesEnd) {
   EXPECT_EQ(NamesOf(*root), (Names{"G1/"}));
   const TStructuradir* g1 = Child(*root, "G1");
   ASSERT_NE(g1, nullptr);
-  // top reaches the fixture folder, whose log was already listed: log is left out below top.
-  const TStructuradir* top = Child(*g1, "top");
-  ASSERT_NE(top, nullptr);
-  EXPECT_EQ(NamesOf(*top), Names{});
-  EXPECT_EQ(NamesOf(*g1), (Names{"meas/", "top/"}));
+  // top leaves the scanned folder: not followed.
+  EXPECT_EQ(NamesOf(*g1), (Names{"meas/"}));
   const TStructuradir* p1 = Child(*Child(*g1, "meas"), "P1");
   ASSERT_NE(p1, nullptr);
   EXPECT_EQ(NamesOf(*p1), (Names{"M1.mes"}));
-  EXPECT_EQ(CountEntries(root.get()), 5);
+  EXPECT_EQ(CountEntries(root.get()), 4);
 }
 
 TEST_F(ScanTest, SecondLinkToAFolderIsLeftOut) {

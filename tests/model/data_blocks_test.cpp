@@ -86,12 +86,17 @@ TEST(SpectrumTest, ShortFilesLeaveZeros) {
   EXPECT_TRUE(m.SpectrumData.Trace1.empty());
   EXPECT_FALSE(m.HasSpectrum());
 
-  // Both traces announced, three samples and one byte there: the rest stays zero.
+  // Both traces announced, three samples and one byte there: the rest reads as zero but only
+  // what the file holds is stored.
   auto short_file = Spectrum(2, 4, 3);
   short_file.push_back(0x05);
   m.LoadSpectrum(dir.write("short.spc", short_file));
-  EXPECT_EQ(m.SpectrumData.Trace1, (std::vector<std::int16_t>{1, 2, 3, 5}));
-  EXPECT_EQ(m.SpectrumData.Trace2, (std::vector<std::int16_t>{0, 0, 0, 0}));
+  const RECORD_SPECTRUM_DATA_t& data = m.SpectrumData;
+  EXPECT_EQ(data.Trace1, (std::vector<std::int16_t>{1, 2, 3, 5}));
+  EXPECT_TRUE(data.Trace2.empty());
+  EXPECT_EQ(data.Trace2Size(), 4u);
+  EXPECT_EQ(PaddedSamples(data.Trace2, data.Trace2Size()), (std::vector<std::int16_t>{0, 0, 0, 0}));
+  EXPECT_EQ(SampleAt(data.Trace2, 3), 0);
 
   m.LoadSpectrum(dir / "missing.spc");  // clears what was there
   EXPECT_EQ(m.SpectrumHeader.Kind, 0u);
@@ -112,7 +117,9 @@ TEST(VideoTest, ReadsTheSyncLine) {
 
   Tmedida shorter(nullptr);
   shorter.LoadVideo(dir.write("short.vid", Video(0, 6, 2)));
-  EXPECT_EQ(shorter.VideoData.Samples, (std::vector<std::uint8_t>{0, 7, 0, 0, 0, 0}));
+  EXPECT_EQ(shorter.VideoData.Samples, (std::vector<std::uint8_t>{0, 7}));
+  EXPECT_EQ(PaddedSamples(shorter.VideoData.Samples, shorter.VideoData.Size()),
+            (std::vector<std::uint8_t>{0, 7, 0, 0, 0, 0}));
 
   Tmedida none(nullptr);
   none.LoadVideo(dir.write("zero.vid", Video(0, 0, 3)));

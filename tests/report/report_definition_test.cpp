@@ -108,7 +108,7 @@ TEST(ReportDefinitionTest, DamageNamesFileKeyAndBand) {
 }
 
 TEST(ReportDefinitionTest, TextThatIsNoJsonNamesTheFile) {
-  for (const char* text : {"", "{\"page\": ", "[1, 2]"}) {
+  for (const char* text : {"", "{\"page\": ", "[1, 2]", "{\"page\": 222e22222}"}) {
     SCOPED_TRACE(text);
     try {
       ParseReportDefinition(text, "/opt/kyp/KYP.rav");

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -102,6 +104,23 @@ TEST(KypExportJsonTest, AFolderThatIsNotThereFailsWithTheMessageOnStderr) {
     } else {
       EXPECT_EQ(out, "");
     }
+  }
+}
+
+TEST(KypExportOutputTest, AFailedWriteIsReportedNotTakenForSuccess) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  const test::TempDir dir;
+  dir.write("card/log/G1/meas/P1/M1.mes", "[Main]\r\nBand=1\r\n");
+  const std::string err_file = dir / "stderr.txt";
+  // Small and large outputs alike: the small one used to pass unnoticed in the buffer.
+  for (const std::string& args : {std::string("--help"), std::string("--tables"), "--json '" + (dir / "card") + "'",
+                                  "--csv '" + (dir / "card") + "'"}) {
+    const int status = std::system((std::string(KYP_EXPORT_PATH) + " " + args + " >/dev/full 2>'" + err_file + "'").c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << args;
+    std::ifstream err(err_file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}),
+              "Unable to write to standard output: No space left on device\n")
+        << args;
   }
 }
 

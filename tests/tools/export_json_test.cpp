@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <locale>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,12 @@ class ExportTest : public ::testing::Test {
     dir.write("card/log/G1/meas/P1/M1.jpg", "jpeg");
     dir.mkdir("card/log/G2");  // no meas: pruned
   }
-  ordered_json Json(const Tdatalogger& d) const { return DataloggerJson(d, standards, oscillators); }
+  std::string Text(const Tdatalogger& d) const {
+    std::ostringstream out;
+    WriteDataloggerJson(out, d, standards, oscillators);
+    return out.str();
+  }
+  ordered_json Json(const Tdatalogger& d) const { return ordered_json::parse(Text(d)); }
   test::TempDir dir;
   const TlistaStandard standards;
   const TListaOscLocalFI oscillators{};
@@ -126,7 +132,9 @@ TEST_F(ExportTest, EveryKeyOfTheSchemaInOrderWithItsType) {
 TEST(ExportExamplesTest, ChartKeysFollowTheDataOfEachMeasurement) {
   Tdatalogger d;
   ImportFolder(d, std::string(KYP_SOURCE_DIR) + "/examples");
-  const ordered_json j = ordered_json::parse(DumpJson(DataloggerJson(d, TlistaStandard{}, TListaOscLocalFI{})));
+  std::ostringstream text;
+  WriteDataloggerJson(text, d, TlistaStandard{}, TListaOscLocalFI{});
+  const ordered_json j = ordered_json::parse(text.str());
   int spectra = 0, lines = 0;
   for (const auto& g : j["Groups"])
     for (const auto& pt : g["Points"])
@@ -182,10 +190,15 @@ TEST_F(ExportTest, TheValueListRowsWithTheirLabels) {
 TEST_F(ExportTest, NumbersAreWrittenWithADot) {
   Tdatalogger d;
   ImportFolder(d, dir / "card");
-  const std::string text = DumpJson(Json(d));
+  const std::string text = Text(d);
   EXPECT_NE(text.find("\"LevelValue\": 65.3,"), std::string::npos);
   EXPECT_NE(text.find("\"AvValue\": -3.5,"), std::string::npos);
-  EXPECT_EQ(ordered_json::parse(text), Json(d));
+  // Indented as before, but each sample array on one line.
+  EXPECT_NE(text.find("{\n  \"SerialNumber\": \"A\xC3\xA9" "1\",\n"), std::string::npos);
+  EXPECT_NE(text.find("\n          \"Measurements\": [\n            {\n"), std::string::npos);
+  EXPECT_NE(text.find("\"Trace1\": [5,-5],\n"), std::string::npos);
+  EXPECT_NE(text.find("\"Trace2\": [],\n"), std::string::npos);
+  EXPECT_NE(text.find("\"VideoSamples\": [9,8,7],\n"), std::string::npos);
 }
 
 TEST_F(ExportTest, NumbersAreWrittenWithADotUnderACommaLocale) {
@@ -200,7 +213,7 @@ TEST_F(ExportTest, NumbersAreWrittenWithADotUnderACommaLocale) {
   std::locale::global(std::locale(found));
   Tdatalogger d;
   ImportFolder(d, dir / "card");
-  const std::string text = DumpJson(Json(d));
+  const std::string text = Text(d);
   std::locale::global(std::locale::classic());
   std::setlocale(LC_ALL, "C");
   EXPECT_NE(text.find("\"LevelValue\": 65.3,"), std::string::npos) << found;
@@ -209,11 +222,11 @@ TEST_F(ExportTest, NumbersAreWrittenWithADotUnderACommaLocale) {
 }
 
 TEST_F(ExportTest, NamesThatAreNotUtf8AreReplacedNotFatal) {
-  dir.mkdir("card/log/G\xE9/meas");  // a Windows-1252 folder name
   Tdatalogger d;
   ImportFolder(d, dir / "card");
+  d.Groups[0]->Name = "G\xE9";  // only a name set by hand can still be invalid
   std::string text;
-  ASSERT_NO_THROW(text = DumpJson(Json(d)));
+  ASSERT_NO_THROW(text = Text(d));
   EXPECT_TRUE(IsValidUtf8(text));
   EXPECT_NE(text.find("\"G\xEF\xBF\xBD\""), std::string::npos);  // U+FFFD
 }
@@ -229,7 +242,9 @@ TEST_F(ExportTest, AnImportErrorLeavesThePartialModelToExport) {
 
 TEST(ExportEmptyTest, AnEmptyDataloggerHasTheTopKeys) {
   Tdatalogger d;
-  EXPECT_EQ(DataloggerJson(d, TlistaStandard{}, TListaOscLocalFI{}), ordered_json::parse(R"({"SerialNumber":"","Model":"","Groups":[]})"));
+  std::ostringstream out;
+  WriteDataloggerJson(out, d, TlistaStandard{}, TListaOscLocalFI{});
+  EXPECT_EQ(out.str(), "{\n  \"SerialNumber\": \"\",\n  \"Model\": \"\",\n  \"Groups\": []\n}\n");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "model/import.h"
@@ -28,10 +30,16 @@ class SampleVerdicts : public ::testing::Test {
   const TlistaStandard standards;
   const TListaOscLocalFI oscillators{};
   const LimitFile shipped = ShippedLimitFile();
+
+  ordered_json Json(const LimitSet* limits) const {
+    std::ostringstream out;
+    WriteDataloggerJson(out, datalogger, standards, oscillators, limits);
+    return ordered_json::parse(out.str());
+  }
 };
 
 TEST_F(SampleVerdicts, TheJsonJudgesTheWeakMultiplexAndPassesOthers) {
-  const ordered_json j = DataloggerJson(datalogger, standards, oscillators, &DefaultLimitSet(shipped));
+  const ordered_json j = Json(&DefaultLimitSet(shipped));
   int passed = 0;
   for (const auto& g : j["Groups"])
     for (const auto& p : g["Points"])
@@ -41,7 +49,7 @@ TEST_F(SampleVerdicts, TheJsonJudgesTheWeakMultiplexAndPassesOthers) {
   ASSERT_EQ(weak["Name"], "M0005");
   EXPECT_EQ(weak["Verdict"], ordered_json::parse(R"j({"Result": "FAIL", "Rows": [["Potenza", "low"], ["BER (a)", "within"]]})j"));
 
-  const ordered_json unjudged = DataloggerJson(datalogger, standards, oscillators, nullptr);
+  const ordered_json unjudged = Json(nullptr);
   EXPECT_EQ(unjudged["Groups"][2]["Points"][0]["Measurements"][4]["Verdict"],
             ordered_json::parse(R"({"Result": null, "Rows": []})"));
 }

@@ -1,0 +1,49 @@
+#pragma once
+// Standard output through a buffer that keeps the reason of the first failed write, so that a
+// full disk or a closed pipe is reported, never taken for success.
+#include <array>
+#include <ostream>
+#include <streambuf>
+
+namespace kyp {
+
+class CheckedOutput : public std::streambuf {
+ public:
+  explicit CheckedOutput(int fd) : fd_(fd) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+  ~CheckedOutput() override { sync(); }
+  CheckedOutput(const CheckedOutput&) = delete;
+  CheckedOutput& operator=(const CheckedOutput&) = delete;
+
+  // The system's error of the first write that failed; 0 while every write succeeded.
+  int Error() const { return error_; }
+
+ protected:
+  int_type overflow(int_type c) override;
+  int sync() override;
+
+ private:
+  bool Drain();
+
+  int fd_;
+  int error_ = 0;
+  std::array<char, 1 << 16> buffer_{};
+};
+
+// std::cout through a CheckedOutput on file descriptor 1 for the object's lifetime.
+class CheckedStdout {
+ public:
+  CheckedStdout();
+  ~CheckedStdout();
+  CheckedStdout(const CheckedStdout&) = delete;
+  CheckedStdout& operator=(const CheckedStdout&) = delete;
+
+  // Flushes; a failed write gives "Unable to write to standard output: REASON" on stderr and
+  // status 1, else the status given.
+  int Finish(int status);
+
+ private:
+  CheckedOutput output_;
+  std::streambuf* previous_;
+};
+
+}  // namespace kyp

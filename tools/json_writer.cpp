@@ -1,0 +1,112 @@
+#include "tools/json_writer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace kyp {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+bool AllNumbers(const ordered_json& array) {
+  return std::all_of(array.begin(), array.end(), [](const ordered_json& e) { return e.is_number(); });
+}
+
+}  // namespace
+
+void JsonWriter::NewLine(std::size_t depth) {
+  out_.put('\n');
+  for (std::size_t i = 0; i < depth; ++i) out_.write("  ", 2);
+}
+
+void JsonWriter::BeforeValue() {
+  if (after_key_) {
+    after_key_ = false;
+    return;
+  }
+  if (levels_.empty()) return;
+  if (!levels_.back().empty) out_.put(',');
+  levels_.back().empty = false;
+  NewLine(levels_.size());
+}
+
+void JsonWriter::Close(char bracket) {
+  const bool empty = levels_.back().empty;
+  levels_.pop_back();
+  if (!empty) NewLine(levels_.size());
+  out_.put(bracket);
+}
+
+void JsonWriter::BeginObject() {
+  BeforeValue();
+  out_.put('{');
+  levels_.push_back({});
+}
+
+void JsonWriter::EndObject() { Close('}'); }
+
+void JsonWriter::BeginArray() {
+  BeforeValue();
+  out_.put('[');
+  levels_.push_back({});
+}
+
+void JsonWriter::EndArray() { Close(']'); }
+
+void JsonWriter::Key(std::string_view key) {
+  BeforeValue();
+  out_ << ordered_json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << ": ";
+  after_key_ = true;
+}
+
+void JsonWriter::Scalar(const ordered_json& value) {
+  // Integers are most of a large export (the sample arrays): written without a temporary string.
+  char digits[24];
+  const char* end = nullptr;
+  if (value.is_number_integer()) {
+    end = std::to_chars(digits, digits + sizeof digits, value.get<std::int64_t>()).ptr;
+  } else if (value.is_number_unsigned()) {
+    end = std::to_chars(digits, digits + sizeof digits, value.get<std::uint64_t>()).ptr;
+  }
+  if (end != nullptr) {
+    out_.write(digits, end - digits);
+    return;
+  }
+  out_ << value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void JsonWriter::Members(const ordered_json& object) {
+  for (const auto& [key, value] : object.items()) {
+    Key(key);
+    Value(value);
+  }
+}
+
+void JsonWriter::Value(const ordered_json& value) {
+  if (value.is_object()) {
+    BeginObject();
+    Members(value);
+    EndObject();
+  } else if (value.is_array() && !value.empty() && !AllNumbers(value)) {
+    BeginArray();
+    for (const ordered_json& element : value) Value(element);
+    EndArray();
+  } else if (value.is_array()) {
+    BeforeValue();
+    out_.put('[');
+    bool first = true;
+    for (const ordered_json& element : value) {
+      if (!first) out_.put(',');
+      first = false;
+      Scalar(element);
+    }
+    out_.put(']');
+  } else {
+    BeforeValue();
+    Scalar(value);
+  }
+}
+
+}  // namespace kyp

@@ -130,8 +130,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ChooseLimits = [this](const QStringList& items, int current, int& chosen) {
     return AskLimitChoice(this, items, current, chosen);
   };
-  Limits = StartupLimitFile();
-  ApplyLimitSet(Limits ? ChosenLimitSet(*Limits, RememberedLimitChoice()) : nullptr);
+  LimitsFile = StartupLimitFile();
+  ApplyLimitSet(LimitsFile ? ChosenLimitSet(*LimitsFile, RememberedLimitChoice()) : nullptr);
 
   resize(790, 560);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -391,8 +391,8 @@ void TForm1::ALimiti1Execute() {
   int chosen = 0;
   if (!ChooseLimits(items, current, chosen)) return;
   const LimitChoice choice = LimitChoiceAt(&file, chosen);
-  Limits = std::move(file);
-  ApplyLimitSet(ChosenLimitSet(*Limits, choice));
+  LimitsFile = std::move(file);
+  ApplyLimitSet(ChosenLimitSet(*LimitsFile, choice));
   RememberLimitChoice(choice);
 }
 

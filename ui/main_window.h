@@ -124,7 +124,7 @@ class TForm1 : public QMainWindow {
   // The import's folder picker; BrowseForFolder unless replaced.
   FolderPicker Picker;
   // The limits file read (none: damaged) and the set in use, one of its sets or none.
-  std::optional<LimitFile> Limits;
+  std::optional<LimitFile> LimitsFile;
   const LimitSet* LimitSetInUse = nullptr;
   // The limit set chooser: entries, current entry, chosen entry; true when one was chosen.
   using LimitsChooser = std::function<bool(const QStringList&, int, int&)>;

@@ -10,9 +10,11 @@
 
 #include <algorithm>
 
+#include "present/judged_rows.h"
 #include "present/value_rows.h"
 #include "tables/lista_standard.h"
 #include "tables/ui_texts.h"
+#include "ui/limits_choice.h"
 #include "ui/named_controls.h"
 #include "ui/picture_view.h"
 #include "ui/qt_text.h"
@@ -163,11 +165,20 @@ void TMeasurePage::ShowMeasurement(const Tdatalogger& d, const TlistaStandard& s
 
 void TMeasurePage::FillMeasureList(const Tmedida& m, const TlistaStandard& standards,
                                    const TListaOscLocalFI& oscillators) {
-  const ValueRows rows = MeasureValueRows(m, standards, oscillators, LocaleDecimalPoint());
+  const JudgedRows rows = JudgedValueRows(m, MeasureValueRows(m, standards, oscillators, LocaleDecimalPoint()), Limits);
   QList<QTreeWidgetItem*> items;
   items.reserve(static_cast<qsizetype>(rows.size()));
-  for (const ValueRow& row : rows)
-    items.append(new QTreeWidgetItem({Q(row.Label + std::string(tx::kRowLabelSuffix)), Q(row.Value)}));
+  for (const JudgedRow& row : rows) {
+    auto* item = new QTreeWidgetItem({Q(row.Label + std::string(tx::kRowLabelSuffix)), Q(row.Value)});
+    if (row.Mark != RowMark::None) item->setForeground(1, MarkColour(row.Mark));
+    items.append(item);
+  }
+  // The verdict row stands out from the measured values above it.
+  if (Limits != nullptr && !items.isEmpty()) {
+    QFont bold = LVMedida->font();
+    bold.setBold(true);
+    for (int column : {0, 1}) items.back()->setFont(column, bold);
+  }
   // One insertion and one layout for the whole list.
   LVMedida->setUpdatesEnabled(false);
   LVMedida->clear();

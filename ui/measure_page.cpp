@@ -3,7 +3,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -50,12 +49,6 @@ View* FillPanel(QWidget* panel, View* view) {
   fill->setContentsMargins(0, 0, 0, 0);
   fill->addWidget(view);
   return view;
-}
-
-// The row texts take one byte; a separator outside ASCII falls back to '.'.
-char LocaleDecimalPoint() {
-  const QString point = QLocale().decimalPoint();
-  return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode()) : '.';
 }
 
 void SetChartCaptions(QChartView* view, std::string_view title, std::string_view series) {
@@ -165,7 +158,7 @@ void TMeasurePage::ShowMeasurement(const Tdatalogger& d, const TlistaStandard& s
 
 void TMeasurePage::FillMeasureList(const Tmedida& m, const TlistaStandard& standards,
                                    const TListaOscLocalFI& oscillators) {
-  const JudgedRows rows = JudgedValueRows(m, MeasureValueRows(m, standards, oscillators, LocaleDecimalPoint()), Limits);
+  const JudgedRows rows = JudgedValueRows(m, MeasureValueRows(m, standards, oscillators, LocaleDecimal()), Limits);
   QList<QTreeWidgetItem*> items;
   items.reserve(static_cast<qsizetype>(rows.size()));
   for (const JudgedRow& row : rows) {

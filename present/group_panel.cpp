@@ -1,7 +1,6 @@
 #include "present/group_panel.h"
 
 #include "model/tipos.h"
-#include "present/report_marks.h"
 #include "tables/ui_texts.h"
 
 namespace kyp {
@@ -9,15 +8,6 @@ namespace kyp {
 TGroupOptionsView GroupOptionsView(const TGrupo& group) {
   return {group.FmPause != 0, group.BandPause != 0, group.MeasureType & 1, std::to_string(group.Repetition),
           std::to_string(group.Period)};
-}
-
-int FailingMeasurementCount(const TGrupo& group, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-                            const LimitSet& set) {
-  int count = 0;
-  for (const auto& point : group.Points->Points)
-    for (const auto& m : point->Measurements)
-      if (JudgeMeasure(*m, standards, oscillators, set).Result == Verdict::Fail) ++count;
-  return count;
 }
 
 std::string FailCountText(int count) {

@@ -1,14 +1,11 @@
 #pragma once
-// What the group panel's options box shows for one group, and how many of its measurements
-// fail the chosen limits.
+// What the group panel's options box shows for one group, and the text of how many of its
+// measurements fail the chosen limits.
 #include <string>
 
 namespace kyp {
 
 class TGrupo;
-class TlistaStandard;
-class TListaOscLocalFI;
-struct LimitSet;
 
 struct TGroupOptionsView {
   bool FmPause = false;       // CBGrpFM ticked
@@ -21,9 +18,6 @@ struct TGroupOptionsView {
 // Only the lowest bit of MeasureType counts: 2 is a full measure, 3 a basic one.
 TGroupOptionsView GroupOptionsView(const TGrupo& group);
 
-// How many of the group's measurements fail set.
-int FailingMeasurementCount(const TGrupo& group, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-                            const LimitSet& set);
 // "1 misura fuori limiti", "3 misure fuori limiti"; also for none, so that a passing group
 // says so.
 std::string FailCountText(int count);

@@ -20,16 +20,13 @@ std::vector<std::string> LineMarks(const ValueRows& rows, const MeasureJudgement
   return marks;
 }
 
-MeasureJudgement JudgeMeasure(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-                              const LimitSet& set) {
-  return JudgeMeasurement(m, MeasureValueRows(m, standards, oscillators), set);
-}
-
 Verdict ReportConclusion(const std::vector<std::pair<std::string, Tmedida*>>& measures,
                          const TlistaStandard& standards, const TListaOscLocalFI& oscillators, const LimitSet& set) {
   Verdict conclusion = Verdict::Unjudged;
-  for (const auto& [name, m] : measures)
-    conclusion = CombineVerdicts(conclusion, JudgeMeasure(*m, standards, oscillators, set).Result);
+  for (const auto& [name, m] : measures) {
+    const MeasureJudgement judgement = JudgeMeasurement(*m, MeasureValueRows(*m, standards, oscillators), set);
+    conclusion = CombineVerdicts(conclusion, judgement.Result);
+  }
   return conclusion;
 }
 

@@ -23,10 +23,6 @@ std::string_view MarkText(std::optional<RowOutcome> outcome);
 // mark of the row's label in judgement, and empty for the filler lines.
 std::vector<std::string> LineMarks(const ValueRows& rows, const MeasureJudgement& judgement);
 
-// m judged by its value-list rows.
-MeasureJudgement JudgeMeasure(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-                              const LimitSet& set);
-
 // The conclusion over the measurements of a report, as CollectMeasurements lists them: FAIL
 // when one fails, PASS when none fails and one passes, Unjudged when none was judged.
 Verdict ReportConclusion(const std::vector<std::pair<std::string, Tmedida*>>& measures,

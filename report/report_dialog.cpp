@@ -252,6 +252,7 @@ void ShowReport(TForm1& form) {
   dialog.SetDatalogger(form.Datalogger.get());
   dialog.SetListastd(form.Standards.get());
   dialog.SetListaOscLocal(form.Oscillators.get());
+  dialog.Limits = form.LimitSetInUse;
   dialog.ShowError = [](const std::exception& e) { ShowException(e); };
   dialog.exec();
 }

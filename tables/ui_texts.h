@@ -257,6 +257,15 @@ inline constexpr std::string_view kLimitsNoSuchSet = "no such limit set:";  // t
 inline constexpr std::string_view kVerdictColumn = "Esito";
 inline constexpr std::string_view kVerdictPass = "PASS";
 inline constexpr std::string_view kVerdictFail = "FAIL";
+inline constexpr std::string_view kVerdictNone = "---";  // the viewer's verdict row: nothing judged
+// After a failing value in the value list: above its maximum, below its minimum.
+inline constexpr std::string_view kLimitHighMark = "↑";
+inline constexpr std::string_view kLimitLowMark = "↓";
+// The limit set chooser (Archivio menu).
+inline constexpr std::string_view kALimiti1Caption = "Limiti…";
+inline constexpr std::string_view kALimiti1Hint = "Scegliere i limiti";
+inline constexpr std::string_view kLimitsPrompt = "Limiti:";
+inline constexpr std::string_view kLimitsNone = "Nessuno";  // judge nothing
 // The report's marks beside a failing value: above its maximum, below its minimum.
 inline constexpr std::string_view kMarkHigh = "HI";
 inline constexpr std::string_view kMarkLow = "LO";

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "model/tipos.h"
-#include "present/group_panel.h"
+#include "present/judged_rows.h"
 
 namespace kyp {
 

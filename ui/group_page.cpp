@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "present/group_panel.h"
+#include "present/judged_rows.h"
 #include "tables/lista_standard.h"
 #include "tables/ui_texts.h"
 #include "ui/entry_object.h"

@@ -22,6 +22,8 @@
 #include <algorithm>
 
 #include "model/import.h"
+#include "present/judged_rows.h"
+#include "present/limit_choice.h"
 #include "tables/ui_texts.h"
 #include "ui/about_box.h"
 #include "ui/accessible_names.h"
@@ -29,6 +31,7 @@
 #include "ui/folder_picker.h"
 #include "ui/group_page.h"
 #include "ui/images.h"
+#include "ui/limits_choice.h"
 #include "ui/measure_page.h"
 #include "ui/named_controls.h"
 #include "ui/navigation_tree.h"
@@ -126,6 +129,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ApplyAccessibleNames(*this);
   // The folder of the last run, where the picker starts.
   FolderPath = RememberedFolder();
+  ChooseLimits = [this](const QStringList& items, int current, int& chosen) {
+    return AskLimitChoice(this, items, current, chosen);
+  };
+  LimitsFile = StartupLimitFile();
+  ApplyLimitSet(LimitsFile ? ChosenLimitSet(*LimitsFile, RememberedLimitChoice()) : nullptr);
 
   resize(790, 560);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -154,11 +162,13 @@ void TForm1::CreateActions() {
   AImport1 = make("AImport1", &import);
   Aprint = make("Aprint", &print);
   FilePrintSetup1 = make("FilePrintSetup1", nullptr);
+  ALimiti1 = make("ALimiti1", nullptr);
   FileExit1 = make("FileExit1", &exit);
   About1 = make("About1", nullptr);
   connect(AImport1, &QAction::triggered, this, [this] { RunGuarded([this] { AImport1Execute(); }); });
   connect(Aprint, &QAction::triggered, this, [this] { RunGuarded([this] { AprintExecute(); }); });
   connect(FilePrintSetup1, &QAction::triggered, this, [this] { RunGuarded([this] { FilePrintSetup1Execute(); }); });
+  connect(ALimiti1, &QAction::triggered, this, [this] { RunGuarded([this] { ALimiti1Execute(); }); });
   connect(FileExit1, &QAction::triggered, this, [this] { close(); });
   connect(About1, &QAction::triggered, this, [this] { RunGuarded([this] { About1Execute(); }); });
 }
@@ -173,6 +183,8 @@ void TForm1::CreateMenuAndToolBar() {
   File1->addAction(Aprint);
   File1->addSeparator();
   File1->addAction(FilePrintSetup1);
+  File1->addSeparator();
+  File1->addAction(ALimiti1);
   File1->addSeparator();
   File1->addAction(FileExit1);
   Help1 = MainMenu1->addMenu(QString());
@@ -315,6 +327,8 @@ void TForm1::ApplyCaptions() {
   FilePrintSetup1->setText(Q(tx::kFilePrintSetup1Caption));
   Aprint->setText(Q(tx::kAprintCaption));
   Aprint->setToolTip(Q(tx::kAprintHint));
+  ALimiti1->setText(Q(tx::kALimiti1Caption));
+  ALimiti1->setToolTip(Q(tx::kALimiti1Hint));
   File1->setTitle(Q(tx::kFile1));
   Help1->setTitle(Q(tx::kHelp1));
   About1->setText(Q(tx::kAbout1Caption));
@@ -368,6 +382,32 @@ void TForm1::FilePrintSetup1Execute() {
   QPrintDialog dialog(printer_.get(), this);
   dialog.setWindowTitle(Q(tx::kFilePrintSetup1Caption));
   dialog.exec();
+}
+
+void TForm1::ALimiti1Execute() {
+  // Read again, so that a file the user has just edited is offered; a damaged one throws here.
+  LimitFile file = DefaultLimitFile();
+  const int current = LimitChoiceIndex(&file, LimitSetInUse);
+  QStringList items;
+  for (const std::string& item : LimitChoiceItems(&file)) items.append(Q(item));
+  int chosen = 0;
+  if (!ChooseLimits(items, current, chosen)) return;
+  const LimitChoice choice = LimitChoiceAt(&file, chosen);
+  LimitsFile = std::move(file);
+  ApplyLimitSet(ChosenLimitSet(*LimitsFile, choice));
+  RememberLimitChoice(choice);
+}
+
+void TForm1::ApplyLimitSet(const LimitSet* set) {
+  LimitSetInUse = set;
+  Tabmeasures->Limits = set;
+  if (set == nullptr) {
+    TV1->MarkFailing({});
+  } else {
+    TV1->MarkFailing([this, set](const Tmedida& m) { return MeasurementFails(m, *Standards, *Oscillators, *set); });
+  }
+  if (auto* m = dynamic_cast<Tmedida*>(NodeData(TV1->currentItem())))
+    Tabmeasures->FillMeasureList(*m, *Standards, *Oscillators);
 }
 
 // ---- import -----------------------------------------------------------------------------------

@@ -2,12 +2,15 @@
 // The main window: the frame around the navigation tree and the three pages.
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "model/import.h"
 #include "model/tipos.h"
+#include "present/limit_sets.h"
 #include "tables/lista_standard.h"
 
 class QAction;
@@ -68,6 +71,10 @@ class TForm1 : public QMainWindow {
   void About1Execute();
   void AprintExecute();
   void FilePrintSetup1Execute();
+  // "Limiti…": re-reads the limits file, asks for a set or none, applies and remembers it.
+  void ALimiti1Execute();
+  // Judges by set (none: nothing is judged): the value list shown and the tree marks follow.
+  void ApplyLimitSet(const LimitSet* set);
   void AImport1Execute();
   // Imports folder as the import command does once a folder is chosen: progress bar, error
   // through the caller's guard, tree and group list rebuilt; remembered for the next run.
@@ -120,6 +127,13 @@ class TForm1 : public QMainWindow {
 
   // The import's folder picker; BrowseForFolder unless replaced.
   FolderPicker Picker;
+  // The limits file read (none: damaged) and the set in use, one of its sets or none.
+  std::optional<LimitFile> LimitsFile;
+  const LimitSet* LimitSetInUse = nullptr;
+  // The limit set chooser: entries, current entry, chosen entry; true when one was chosen.
+  using LimitsChooser = std::function<bool(const QStringList&, int, int&)>;
+  LimitsChooser ChooseLimits;
+
   // Shows the report dialog modally with the window's objects; none: no dialog.
   std::function<void(TForm1&)> ShowReportDialog;
 
@@ -127,6 +141,7 @@ class TForm1 : public QMainWindow {
   QAction* AImport1 = nullptr;
   QAction* Aprint = nullptr;
   QAction* FilePrintSetup1 = nullptr;
+  QAction* ALimiti1 = nullptr;
   QAction* FileExit1 = nullptr;
   QAction* About1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;

@@ -3,16 +3,17 @@
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "present/judged_rows.h"
 #include "present/value_rows.h"
 #include "tables/lista_standard.h"
 #include "tables/ui_texts.h"
+#include "ui/limits_choice.h"
 #include "ui/named_controls.h"
 #include "ui/picture_view.h"
 #include "ui/qt_text.h"
@@ -48,12 +49,6 @@ View* FillPanel(QWidget* panel, View* view) {
   fill->setContentsMargins(0, 0, 0, 0);
   fill->addWidget(view);
   return view;
-}
-
-// The row texts take one byte; a separator outside ASCII falls back to '.'.
-char LocaleDecimalPoint() {
-  const QString point = QLocale().decimalPoint();
-  return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode()) : '.';
 }
 
 void SetChartCaptions(QChartView* view, std::string_view title, std::string_view series) {
@@ -163,11 +158,20 @@ void TMeasurePage::ShowMeasurement(const Tdatalogger& d, const TlistaStandard& s
 
 void TMeasurePage::FillMeasureList(const Tmedida& m, const TlistaStandard& standards,
                                    const TListaOscLocalFI& oscillators) {
-  const ValueRows rows = MeasureValueRows(m, standards, oscillators, LocaleDecimalPoint());
+  const JudgedRows rows = JudgedValueRows(m, MeasureValueRows(m, standards, oscillators, LocaleDecimal()), Limits);
   QList<QTreeWidgetItem*> items;
   items.reserve(static_cast<qsizetype>(rows.size()));
-  for (const ValueRow& row : rows)
-    items.append(new QTreeWidgetItem({Q(row.Label + std::string(tx::kRowLabelSuffix)), Q(row.Value)}));
+  for (const JudgedRow& row : rows) {
+    auto* item = new QTreeWidgetItem({Q(row.Label + std::string(tx::kRowLabelSuffix)), Q(row.Value)});
+    if (row.Mark != RowMark::None) item->setForeground(1, MarkColour(row.Mark));
+    items.append(item);
+  }
+  // The verdict row stands out from the measured values above it.
+  if (Limits != nullptr && !items.isEmpty()) {
+    QFont bold = LVMedida->font();
+    bold.setBold(true);
+    for (int column : {0, 1}) items.back()->setFont(column, bold);
+  }
   // One insertion and one layout for the whole list.
   LVMedida->setUpdatesEnabled(false);
   LVMedida->clear();

@@ -14,6 +14,7 @@ class TPictureView;
 class TSpectrumChart;
 class TSyncLineChart;
 class TlistaStandard;
+struct LimitSet;
 
 class TMeasurePage : public QWidget {
  public:
@@ -30,10 +31,14 @@ class TMeasurePage : public QWidget {
   // Shows measurement m of point p of group g of d; an index outside its list changes nothing.
   void ShowMeasurement(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
                        int g, int p, int m);
-  // Refills LVMedida with the rows of m, numbers with the locale's decimal separator.
+  // Refills LVMedida with the rows of m, numbers with the locale's decimal separator, judged by
+  // Limits when there are limits.
   void FillMeasureList(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators);
   // Shows the picture of m, or none.
   void ShowPicture(const Tmedida& m);
+
+  // The set the value list is judged by; none: nothing is judged. The window owns it.
+  const LimitSet* Limits = nullptr;
 
   QSplitter* Splitter3 = nullptr;
   QWidget* Panel2 = nullptr;

@@ -4,6 +4,7 @@
 
 #include "tables/ui_texts.h"
 #include "ui/images.h"
+#include "ui/limits_choice.h"
 #include "ui/qt_text.h"
 
 namespace kyp {
@@ -126,15 +127,20 @@ void TNavigationTree::ExpandNode(QTreeWidgetItem* node) {
   TV1Expanded(node);
 }
 
-void TNavigationTree::ExpandAllNodes() {
+// Depth first, each node before its children, which are read after visit has run.
+void TNavigationTree::ForEachNode(const std::function<void(QTreeWidgetItem*)>& visit) {
   std::vector<QTreeWidgetItem*> pending;
-  for (int i = 0; i < topLevelItemCount(); ++i) pending.push_back(topLevelItem(i));
+  for (int i = topLevelItemCount() - 1; i >= 0; --i) pending.push_back(topLevelItem(i));
   while (!pending.empty()) {
     QTreeWidgetItem* n = pending.back();
     pending.pop_back();
-    ExpandNode(n);
+    visit(n);
     for (int i = n->childCount() - 1; i >= 0; --i) pending.push_back(n->child(i));
   }
+}
+
+void TNavigationTree::ExpandAllNodes() {
+  ForEachNode([this](QTreeWidgetItem* n) { ExpandNode(n); });
 }
 
 void TNavigationTree::TV1Expanded(QTreeWidgetItem* node) {
@@ -186,7 +192,30 @@ void TNavigationTree::AddGroupNodes(QTreeWidgetItem* node) {
 void TNavigationTree::AddMeasurementNodes(QTreeWidgetItem* node) {
   auto* point = dynamic_cast<TPuntodemedida*>(NodeData(node));
   if (point == nullptr) return;
-  for (const auto& m : point->Measurements) SetNodeImage(AddNode(node, m->Name, m.get()), kImgMeasurement);
+  for (const auto& m : point->Measurements) {
+    TTreeNode* leaf = AddNode(node, m->Name, m.get());
+    SetNodeImage(leaf, kImgMeasurement);
+    MarkNode(leaf, *m);
+  }
+}
+
+void TNavigationTree::MarkFailing(FailTest fails) {
+  fails_ = std::move(fails);
+  ForEachNode([this](QTreeWidgetItem* n) {
+    if (auto* m = dynamic_cast<Tmedida*>(NodeData(n))) MarkNode(n, *m);
+  });
+}
+
+void TNavigationTree::MarkNode(QTreeWidgetItem* node, const Tmedida& m) const {
+  if (fails_ && fails_(m))
+    node->setForeground(0, MarkColour(RowMark::Fail));
+  else
+    node->setForeground(0, QBrush());
+}
+
+QColor TNavigationTree::NodeMark(const QTreeWidgetItem* node) {
+  if (node == nullptr || node->foreground(0).style() == Qt::NoBrush) return {};
+  return node->foreground(0).color();
 }
 
 }  // namespace kyp

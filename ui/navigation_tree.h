@@ -2,6 +2,7 @@
 // TV1: the datalogger's groups, programs, points and measurements as a tree of model objects.
 #include <QTreeWidget>
 
+#include <functional>
 #include <string>
 
 #include "model/tipos.h"
@@ -31,6 +32,13 @@ class TNavigationTree : public QTreeWidget {
   void TV1Expanded(QTreeWidgetItem* node);
   void TV1Collapsed(QTreeWidgetItem* node);
 
+  // Marks the measurements for which fails holds (red text), now and in every tree built later;
+  // an empty function marks none.
+  using FailTest = std::function<bool(const Tmedida&)>;
+  void MarkFailing(FailTest fails);
+  // The colour a measurement node is marked with; invalid when it is not marked.
+  static QColor NodeMark(const QTreeWidgetItem* node);
+
   // The model object of a node; none for no node or a node without data.
   static TCompoBase* NodeData(const QTreeWidgetItem* node);
   static int NodeImage(const QTreeWidgetItem* node);
@@ -43,8 +51,12 @@ class TNavigationTree : public QTreeWidget {
   TTreeNode* AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data);
   void ExpandNode(QTreeWidgetItem* node);
   void ExpandAllNodes();
+  void ForEachNode(const std::function<void(QTreeWidgetItem*)>& visit);
   static bool IsFolderNode(const QTreeWidgetItem* node);
   static void SetNodeImage(QTreeWidgetItem* node, int image);
+  void MarkNode(QTreeWidgetItem* node, const Tmedida& m) const;
+
+  FailTest fails_;
 };
 
 }  // namespace kyp

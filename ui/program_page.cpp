@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QToolButton>
 
 #include <initializer_list>
@@ -42,14 +41,6 @@ void LabelledRows(QGridLayout* grid, Rows rows) {
 }
 
 void LabelledRows(QGroupBox* box, Rows rows) { LabelledRows(new QGridLayout(box), rows); }
-
-// Numbers are shown with the viewer's decimal separator; one the texts' single byte cannot
-// carry (the Arabic one, say) falls back to the point rather than to a NUL.
-char LocaleDecimal() {
-  const QString point = QLocale().decimalPoint();
-  const char16_t c = point.isEmpty() ? u'.' : point.front().unicode();
-  return c > 0 && c < 0x80 ? static_cast<char>(c) : '.';
-}
 
 void Apply(QComboBox* combo, TComboPick pick) {
   switch (pick.What) {

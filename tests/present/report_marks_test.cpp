@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "present/group_panel.h"
+#include "present/judged_rows.h"
 #include "present/report_lines.h"
 #include "tests/present/measure_fixture.h"
 
@@ -82,7 +83,7 @@ TEST(ReportConclusion, FailWhenOneFailsPassOnlyWhenOnePassesAndNoneFails) {
   }
 }
 
-TEST(FailingMeasurementCount, CountsTheGroupsFailingMeasurements) {
+TEST(FailCountText, TellsHowManyOfTheGroupsMeasurementsFail) {
   struct Case {
     std::vector<std::string> levels;
     int failing;

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "present/group_panel.h"
+#include "present/judged_rows.h"
 #include "present/limit_sets.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/entry_object.h"

@@ -65,6 +65,7 @@ class MeasurePageTest : public MainWindowTest {
 };
 
 TEST_F(MeasurePageTest, SelectingAMeasurementFillsTheListWithTheLocalesSeparator) {
+  form->ApplyLimitSet(nullptr);  // the rows as measured, without a verdict row
   Import(kSampleLog);
   Select(kDigitalTerrestrial);
   EXPECT_EQ(form->PageControl1->currentIndex(), kMeasuresTab);

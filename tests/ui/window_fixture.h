@@ -7,7 +7,9 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,12 +66,27 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override {
     // The remembered folder goes to a folder of the test's own, never to the user's settings.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings_dir.path()));
+    // So are the user's limit sets, read from the configuration folder.
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) saved_xdg_ = xdg;
+    setenv("XDG_CONFIG_HOME", settings_dir.path().c_str(), 1);
+    BeforeWindow();
     form = std::make_unique<TForm1>();
     // The report dialog is modal and would wait for a user; a test that wants it sets its own.
     form->ShowReportDialog = [](TForm1&) {};
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
+
+  void TearDown() override {
+    form.reset();
+    if (saved_xdg_)
+      setenv("XDG_CONFIG_HOME", saved_xdg_->c_str(), 1);
+    else
+      unsetenv("XDG_CONFIG_HOME");
+  }
+
+  // What a test puts in place before the window starts (its settings, its limits file).
+  virtual void BeforeWindow() {}
 
   // Imports folder through the picker, as if the user had chosen it.
   void Import(const std::string& folder) {
@@ -92,6 +109,9 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<TForm1> form;
   std::function<void(TForm1&)> report_dialog = report::ShowReport;  // the application's
   QString picker_title, picker_initial;
+
+ private:
+  std::optional<std::string> saved_xdg_;
 };
 
 }  // namespace kyp::test

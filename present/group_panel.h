@@ -1,5 +1,6 @@
 #pragma once
-// What the group panel's options box shows for one group.
+// What the group panel's options box shows for one group, and the text of how many of its
+// measurements fail the chosen limits.
 #include <string>
 
 namespace kyp {
@@ -16,5 +17,9 @@ struct TGroupOptionsView {
 
 // Only the lowest bit of MeasureType counts: 2 is a full measure, 3 a basic one.
 TGroupOptionsView GroupOptionsView(const TGrupo& group);
+
+// "1 misura fuori limiti", "3 misure fuori limiti"; also for none, so that a passing group
+// says so.
+std::string FailCountText(int count);
 
 }  // namespace kyp

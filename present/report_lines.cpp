@@ -13,10 +13,13 @@ std::string ValueLine(std::string_view label, std::string_view value) {
 
 std::vector<std::string> BuildMeasureLines(const Tmedida& m, const TlistaStandard& standards,
                                            const TListaOscLocalFI& oscillators, char decimal) {
+  return BuildMeasureLines(MeasureValueRows(m, standards, oscillators, decimal, RowOrder::Report));
+}
+
+std::vector<std::string> BuildMeasureLines(const ValueRows& rows) {
   std::vector<std::string> lines;
   lines.reserve(kMeasureLineCount);
-  for (const ValueRow& row : MeasureValueRows(m, standards, oscillators, decimal, RowOrder::Report))
-    lines.push_back(ValueLine(row.Label, row.Value));
+  for (const ValueRow& row : rows) lines.push_back(ValueLine(row.Label, row.Value));
   while (lines.size() < static_cast<std::size_t>(kMeasureLineCount)) lines.emplace_back(kFillerLine);
   return lines;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "present/value_rows.h"
+
 namespace kyp {
 
 class Tmedida;
@@ -21,6 +23,7 @@ inline constexpr std::string_view kFillerLine = " ";
 std::string ValueLine(std::string_view label, std::string_view value);
 
 // Exactly kMeasureLineCount lines: the rows of RowOrder::Report, then filler lines.
+std::vector<std::string> BuildMeasureLines(const ValueRows& rows);
 std::vector<std::string> BuildMeasureLines(const Tmedida& m, const TlistaStandard& standards,
                                            const TListaOscLocalFI& oscillators, char decimal = '.');
 

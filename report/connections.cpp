@@ -5,8 +5,10 @@
 #include <QPainter>
 
 #include "model/tipos.h"
+#include "present/limits.h"
 #include "present/picture.h"
 #include "present/report_lines.h"
+#include "present/report_marks.h"
 #include "tables/ui_texts.h"
 
 namespace kyp::report {
@@ -88,11 +90,23 @@ void HeaderConnection::SetDatalogger(const Tdatalogger& d) {
   KYPSerial = HeaderText(tx::kReportSerialLabel, d.SerialNumber);
 }
 
+void HeaderConnection::SetLimits(const LimitSet* set, const MeasureItems& measures, const TlistaStandard& standards,
+                                 const TListaOscLocalFI& oscillators) {
+  Conclusion.clear();
+  LimitSetName.clear();
+  if (set == nullptr) return;
+  const Verdict conclusion = ReportConclusion(measures, standards, oscillators, *set);
+  if (conclusion != Verdict::Unjudged) Conclusion = HeaderText(tx::kReportConclusionLabel, VerdictText(conclusion));
+  LimitSetName = HeaderText(tx::kReportLimitSetLabel, set->Name);
+}
+
 std::vector<ColumnDef> HeaderConnection::Columns() {
   std::vector<ColumnDef> columns = {StringColumn(tx::kHeaderColumns[0], 80, tx::kHeaderModelDescription),
                                     StringColumn(tx::kHeaderColumns[1], 80, tx::kHeaderSerialDescription)};
   for (int i = 1; i <= kHeaderLineCount; ++i)
     columns.push_back(StringColumn(std::string(tx::kHeaderLinePrefix) + std::to_string(i), 80));
+  columns.push_back(StringColumn(tx::kHeaderConclusionColumn, 80, tx::kHeaderConclusionDescription));
+  columns.push_back(StringColumn(tx::kHeaderLimitSetColumn, 80, tx::kHeaderLimitSetDescription));
   return columns;
 }
 
@@ -100,6 +114,8 @@ void HeaderConnection::GetRow(RowWriter& row) {
   row.WriteString(KYPname);
   row.WriteString(KYPSerial);
   for (std::size_t i = 0; i < kHeaderLineCount; ++i) row.WriteString(i < Lines.size() ? Lines[i] : std::string());
+  row.WriteString(Conclusion);
+  row.WriteString(LimitSetName);
   ++HeaderRowCursor;
 }
 
@@ -114,6 +130,10 @@ std::vector<ColumnDef> MeasureConnection::Columns() {
                                    std::pair{tx::kSyncLineColumn, tx::kSyncLineColumnDescription}})
     columns.push_back({std::string(name), ColumnType::Graphic, 50, std::string(tx::kImageColumnDisplayName),
                        std::string(description)});
+  for (int i = 1; i <= kMeasureLineCount; ++i)
+    columns.push_back(StringColumn(std::string(tx::kMeasureMarkPrefix) + std::to_string(i), 2,
+                                   tx::kMeasureMarkDescription));
+  columns.push_back(StringColumn(tx::kMeasureVerdictColumn, 4, tx::kMeasureVerdictDescription));
   return columns;
 }
 
@@ -125,10 +145,14 @@ bool MeasureConnection::Eof() {
 void MeasureConnection::GetRow(RowWriter& row) {
   if (!Eof() && RowCursor >= 0) {
     const Tmedida& m = *(*Measures)[static_cast<std::size_t>(RowCursor)].second;
-    for (std::string& line : BuildMeasureLines(m, *Listastd, *ListaOscLocal)) row.WriteString(std::move(line));
+    const ValueRows rows = MeasureValueRows(m, *Listastd, *ListaOscLocal, '.', RowOrder::Report);
+    for (std::string& line : BuildMeasureLines(rows)) row.WriteString(std::move(line));
     row.WriteGraphic(BmpBytes(PictureImage(m, kPictureImageSize)));
     row.WriteGraphic(BmpBytes(FixedSize(Charts.Spectrum, m, kSpectrumImageSize)));
     row.WriteGraphic(BmpBytes(FixedSize(Charts.SyncLine, m, kSyncLineImageSize)));
+    const MeasureJudgement judgement = Limits ? JudgeMeasurement(m, rows, *Limits) : MeasureJudgement{};
+    for (std::string& mark : LineMarks(rows, judgement)) row.WriteString(std::move(mark));
+    row.WriteString(std::string(VerdictText(judgement.Result)));
   }
   ++RowCursor;
 }

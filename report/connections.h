@@ -1,6 +1,7 @@
 #pragma once
 // The report's two data connections: the header row (meter model, serial number, eight lines
-// of free text) and one row per measurement (17 text lines and three images). No widgets: the
+// of free text, the conclusion against a limit set) and one row per measurement (17 text lines,
+// three images, and against a limit set a mark per line and the verdict). No widgets: the
 // images are drawn into QImages and handed over as BMP bytes.
 #include <QImage>
 #include <QSize>
@@ -14,6 +15,7 @@
 #include "report/data_connection.h"
 
 namespace kyp {
+struct LimitSet;
 class Tdatalogger;
 class Tmedida;
 class TlistaStandard;
@@ -58,14 +60,23 @@ class HeaderConnection : public DataConnection {
   // Sets KYPname and KYPSerial from the datalogger's model and serial number.
   void SetDatalogger(const Tdatalogger& d);
 
+  // The conclusion over measures ("Esito: FAIL"; empty when nothing was judged) and the set's
+  // name ("Limiti: Generale"); no set: both empty. Call it once the measurements are chosen,
+  // before the header row is read.
+  void SetLimits(const LimitSet* set, const MeasureItems& measures, const TlistaStandard& standards,
+                 const TListaOscLocalFI& oscillators);
+
   std::vector<ColumnDef> Columns() override;
   bool Eof() override { return HeaderRowCursor > 0; }
-  // KYPname, KYPSerial, then the first eight of Lines, padded with empty texts.
+  // KYPname, KYPSerial, the first eight of Lines padded with empty texts, Conclusion and
+  // LimitSetName.
   void GetRow(RowWriter& row) override;
 
   std::string KYPname;
   std::string KYPSerial;
   std::vector<std::string> Lines;
+  std::string Conclusion;
+  std::string LimitSetName;
   int HeaderRowCursor = 0;
 };
 
@@ -73,14 +84,17 @@ class MeasureConnection : public DataConnection {
  public:
   std::vector<ColumnDef> Columns() override;
   bool Eof() override;
-  // The 17 lines, the picture, the spectrum and the sync line of the measurement at RowCursor;
-  // past the end nothing is written. The cursor moves on either way.
+  // The 17 lines, the picture, the spectrum and the sync line of the measurement at RowCursor,
+  // then judged by Limits the 17 marks ("HI", "LO" or empty) and the verdict ("PASS", "FAIL", or
+  // empty when nothing was judged; all empty without Limits). Past the end nothing is written.
+  // The cursor moves on either way.
   void GetRow(RowWriter& row) override;
 
-  // Borrowed; they must outlive the reading. A row needs all three.
+  // Borrowed; they must outlive the reading. A row needs the first three.
   const MeasureItems* Measures = nullptr;
   const TlistaStandard* Listastd = nullptr;
   const TListaOscLocalFI* ListaOscLocal = nullptr;
+  const LimitSet* Limits = nullptr;  // none: nothing is judged
   ChartImages Charts = WhiteChartImages();
   int RowCursor = 0;
 };

@@ -231,6 +231,9 @@ void TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output
   rvDatos.RowCursor = 0;
   Headerdefinition.HeaderRowCursor = 0;
   Headerdefinition.Lines = MemoLines(Memo1->toPlainText().toStdString());
+  rvDatos.Limits = Limits;
+  if (rvDatos.Listastd != nullptr && rvDatos.ListaOscLocal != nullptr)
+    Headerdefinition.SetLimits(Limits, MeasureList, *rvDatos.Listastd, *rvDatos.ListaOscLocal);
   for (QWidget* surface : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Chart1), static_cast<QWidget*>(Chart2)})
     surface->hide();
   if (rvDatos.ListaOscLocal != nullptr) rvDatos.Charts = ViewerChartImages(*Chart1, *Chart2, *rvDatos.ListaOscLocal);
@@ -249,6 +252,7 @@ void ShowReport(TForm1& form) {
   dialog.SetDatalogger(form.Datalogger.get());
   dialog.SetListastd(form.Standards.get());
   dialog.SetListaOscLocal(form.Oscillators.get());
+  dialog.Limits = form.LimitSetInUse;
   dialog.ShowError = [](const std::exception& e) { ShowException(e); };
   dialog.exec();
 }

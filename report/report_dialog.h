@@ -21,6 +21,7 @@ class QPrinter;
 class QPushButton;
 
 namespace kyp {
+struct LimitSet;
 class Tdatalogger;
 class TlistaStandard;
 class TForm1;
@@ -65,6 +66,8 @@ class TFreport : public QDialog {
   void CrearReportClick();
 
   QString DefinitionFile;
+  // Borrowed: the set the report judges by; none judges nothing.
+  const LimitSet* Limits = nullptr;
   MeasureItems MeasureList;
   HeaderConnection Headerdefinition;
   MeasureConnection rvDatos;

@@ -94,6 +94,9 @@ inline constexpr std::string_view kLRepeticion = "Ripetizione";
 inline constexpr std::string_view kLPeriodo = "Periodo";
 inline constexpr std::string_view kEGrprepetitionDesign = "0";
 inline constexpr std::string_view kEGrpPeriodDesign = "1";
+// After the number of the group's measurements that fail the chosen limits.
+inline constexpr std::string_view kFailCountOne = " misura fuori limiti";
+inline constexpr std::string_view kFailCountMany = " misure fuori limiti";
 
 // ---- Navigation tree and import --------------------------------------------------------
 inline constexpr std::string_view kTreeRoot = "log";
@@ -222,6 +225,18 @@ inline constexpr std::string_view kPictureColumnDescription = "Img";
 inline constexpr std::string_view kSpectrumColumnDescription = "Spectrum";
 inline constexpr std::string_view kSyncLineColumnDescription = "Sync";
 inline constexpr std::string_view kImageColumnDisplayName = "Bitmap 1";
+// Judged against a limit set: a mark beside each text line (kMeasureMarkPrefix + 1..17), the
+// measurement's verdict, and in the header the report's conclusion and the set's name.
+inline constexpr std::string_view kMeasureMarkPrefix = "FieldMedMark";
+inline constexpr std::string_view kMeasureVerdictColumn = "FieldMedVerdict";
+inline constexpr std::string_view kMeasureMarkDescription = "HI or LO beside a value outside its limits";
+inline constexpr std::string_view kMeasureVerdictDescription = "PASS or FAIL against the limits";
+inline constexpr std::string_view kHeaderConclusionColumn = "FieldConclusion";
+inline constexpr std::string_view kHeaderLimitSetColumn = "FieldLimitSet";
+inline constexpr std::string_view kHeaderConclusionDescription = "PASS when no reported measurement fails";
+inline constexpr std::string_view kHeaderLimitSetDescription = "Name of the limit set";
+inline constexpr std::string_view kReportConclusionLabel = "Esito";   // "Esito: FAIL"
+inline constexpr std::string_view kReportLimitSetLabel = "Limiti";    // "Limiti: Generale"
 
 // ---- Limit sets ------------------------------------------------------------------------
 // A damaged limits file: this, a line break, the quoted file name, a line break, then the set
@@ -251,6 +266,9 @@ inline constexpr std::string_view kALimiti1Caption = "Limiti…";
 inline constexpr std::string_view kALimiti1Hint = "Scegliere i limiti";
 inline constexpr std::string_view kLimitsPrompt = "Limiti:";
 inline constexpr std::string_view kLimitsNone = "Nessuno";  // judge nothing
+// The report's marks beside a failing value: above its maximum, below its minimum.
+inline constexpr std::string_view kMarkHigh = "HI";
+inline constexpr std::string_view kMarkLow = "LO";
 
 // ---- About box -------------------------------------------------------------------------
 inline constexpr std::string_view kAboutTitle = "cerca";

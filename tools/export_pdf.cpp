@@ -19,6 +19,7 @@
 #include "report/report_engine.h"
 #include "tables/lista_standard.h"
 #include "tables/ui_texts.h"
+#include "tools/limit_options.h"
 #include "ui/spectrum_chart.h"
 #include "ui/sync_line_chart.h"
 
@@ -55,15 +56,17 @@ int ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const TList
   HeaderConnection header;
   header.SetDatalogger(d);
   header.Lines = job.lines;
+  header.SetLimits(job.limits, measures, standards, oscillators);
   MeasureConnection detail;
   detail.Measures = &measures;
   detail.Listastd = &standards;
   detail.ListaOscLocal = &oscillators;
+  detail.Limits = job.limits;
   detail.Charts = job.charts;
   return WriteReportPdf(def, header, detail, job.output);
 }
 
-int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args) {
+int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, const LimitOptions& limits) {
   auto usage = [](const std::string& what) {
     std::cerr << "kyp-export: " << what << "\nTry 'kyp-export --help'.\n";
     return 2;
@@ -104,6 +107,8 @@ int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args) {
                                                                        ui_text::kReportDefinitionFile.size())))
                          .toStdString();
   try {
+    const std::optional<LimitSet> set = ChosenLimitSet(limits);
+    job.limits = set ? &*set : nullptr;
     Tdatalogger datalogger;
     ImportFolder(datalogger, folder);
     const TlistaStandard standards;
@@ -112,7 +117,8 @@ int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args) {
     TSyncLineChart sync_line;
     job.charts = ViewerChartImages(spectrum, sync_line, oscillators);
     ExportPdf(datalogger, standards, oscillators, job);
-    return 0;
+    const bool failed = limits.FailOnLimits && set && AnyMeasurementFails(datalogger, standards, oscillators, *set);
+    return failed ? kLimitsFailedStatus : 0;
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 1;

@@ -6,6 +6,8 @@
 #include "report/connections.h"
 
 namespace kyp {
+struct LimitOptions;
+struct LimitSet;
 class Tdatalogger;
 class TlistaStandard;
 class TListaOscLocalFI;
@@ -19,6 +21,7 @@ struct PdfExport {
   std::vector<std::string> lines;     // header lines, at most kHeaderLineCount
   std::string definition;             // the report definition file
   ChartImages charts = WhiteChartImages();
+  const LimitSet* limits = nullptr;   // the set the report judges by; none judges nothing
 };
 
 // Writes the report; returns the number of pages. Throws KypError (DefinitionError, IoError
@@ -28,9 +31,10 @@ int ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const TList
               const PdfExport& job);
 
 // kyp-export --pdf OUT.pdf [--group NAME]... [--line TEXT]... [--definition FILE] FOLDER, with
-// args the words after "--pdf". Sets up the offscreen platform unless another is set; the
-// definition defaults to KYP.rav beside the program. Returns the exit status: 0 done, 1 the
-// import or the report failed (message on stderr), 2 wrong call.
-int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args);
+// args the words after "--pdf" and limits the limit options taken out before. Sets up the
+// offscreen platform unless another is set; the definition defaults to KYP.rav beside the
+// program. Returns the exit status: 0 done, 1 the import, the limits or the report failed
+// (message on stderr), 2 wrong call, 3 with --fail-on-limits a measurement fails.
+int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, const LimitOptions& limits);
 
 }  // namespace kyp::report

@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: kyp-export --json [LIMITS] FOLDER\n"
     "       kyp-export --csv [--decimal-comma] [LIMITS] FOLDER\n"
-    "       kyp-export --pdf OUT.pdf [--group NAME]... [--line TEXT]... [--definition FILE] FOLDER\n"
+    "       kyp-export --pdf OUT.pdf [--group NAME]... [--line TEXT]... [--definition FILE] [LIMITS] FOLDER\n"
     "       kyp-export --tables\n"
     "       kyp-export --help\n"
     "\n"
@@ -43,8 +43,9 @@ constexpr const char* kUsage =
     "                 oscillators and the setting value lists as JSON on stdout (kHz)\n"
     "  --help         print this text\n"
     "\n"
-    "LIMITS, with --json and --csv: each measurement is judged against a limit set; --json adds\n"
-    "its \"Verdict\", --csv a last column \"Esito\" (PASS, FAIL, or empty when nothing was judged)\n"
+    "LIMITS, with --json, --csv and --pdf: each measurement is judged against a limit set; --json\n"
+    "adds its \"Verdict\", --csv a last column \"Esito\" (PASS, FAIL, or empty when nothing was\n"
+    "judged), --pdf the HI/LO marks, the verdicts and the report's conclusion\n"
     "  --limits FILE     the sets of FILE (default: ~/.config/kyp/limits.json when it exists,\n"
     "                    else the shipped sets)\n"
     "  --limit-set NAME  the set NAME (default: \"Generale\", or the file's first set)\n"
@@ -133,7 +134,9 @@ int main(int argc, char** argv) {
     return out.Finish(LimitsStatus(limit_options, limits, datalogger, standards, oscillators));
   }
 #ifdef KYP_EXPORT_PDF
-  if (option == "--pdf") return kyp::report::RunPdfExport(argc, argv, std::vector<std::string>(argv + 2, argv + argc));
+  if (option == "--pdf") {
+    return kyp::report::RunPdfExport(argc, argv, std::vector<std::string>(argv + 2, argv + argc), limit_options);
+  }
 #endif
   if (option == "--tables") {
     if (argc != 2) return UsageError("--tables takes no argument");

@@ -4,8 +4,7 @@
 #include <string_view>
 
 #include "model/tipos.h"
-#include "present/limits.h"
-#include "present/value_rows.h"
+#include "present/judged_rows.h"
 
 namespace kyp {
 
@@ -43,10 +42,7 @@ std::optional<LimitSet> ChosenLimitSet(const LimitOptions& options) {
 bool AnyMeasurementFails(const Tdatalogger& datalogger, const TlistaStandard& standards,
                          const TListaOscLocalFI& oscillators, const LimitSet& set) {
   for (const auto& group : datalogger.Groups)
-    for (const auto& point : group->Points->Points)
-      for (const auto& m : point->Measurements)
-        if (JudgeMeasurement(*m, MeasureValueRows(*m, standards, oscillators), set).Result == Verdict::Fail)
-          return true;
+    if (FailingMeasurementCount(*group, standards, oscillators, set) > 0) return true;
   return false;
 }
 

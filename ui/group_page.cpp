@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "present/group_panel.h"
+#include "present/judged_rows.h"
+#include "tables/lista_standard.h"
 #include "tables/ui_texts.h"
 #include "ui/entry_object.h"
 #include "ui/named_controls.h"
@@ -21,6 +23,21 @@
 namespace kyp {
 
 namespace tx = ui_text;
+
+namespace {
+
+// The fixed tables the value rows are built from; only which rows a measurement has matters
+// to its verdict, so the page needs no window's copy.
+struct Tables {
+  TlistaStandard standards;
+  TListaOscLocalFI oscillators;
+};
+const Tables& FixedTables() {
+  static const Tables tables;
+  return tables;
+}
+
+}  // namespace
 
 TGroupPage::TGroupPage(QWidget* parent) : QWidget(parent) {
   setObjectName("TabGrp");
@@ -56,6 +73,9 @@ TGroupPage::TGroupPage(QWidget* parent) : QWidget(parent) {
   grid->addWidget(EGrpPeriod, 4, 1);
   grid->setColumnStretch(2, 1);
   col->addWidget(GBoptions);
+  LFailCount = NewLabel(this, "LFailCount");
+  LFailCount->hide();
+  col->addWidget(LFailCount);
   col->addStretch(1);
 }
 
@@ -98,6 +118,23 @@ void TGroupPage::ShowGroupOptions(int i) {
   RGGrpMeasureType->SetItemIndex(view.MeasureTypeItem);
   EGrprepetition->setText(Q(view.Repetition));
   EGrpPeriod->setText(Q(view.Period));
+  ShowFailCount(g, limits_);
+}
+
+void TGroupPage::SetLimits(const LimitSet* set) {
+  limits_ = set;
+  ShowFailCount(GroupAt(CurrentIndex()), limits_);
+}
+
+void TGroupPage::ShowFailCount(const TGrupo* g, const LimitSet* set) {
+  if (g == nullptr || set == nullptr) {
+    LFailCount->clear();
+    LFailCount->hide();
+    return;
+  }
+  const Tables& t = FixedTables();
+  LFailCount->setText(Q(FailCountText(FailingMeasurementCount(*g, t.standards, t.oscillators, *set))));
+  LFailCount->show();
 }
 
 int TGroupPage::SelectGroup(const TGrupo* g) {

@@ -1,5 +1,6 @@
 #pragma once
-// The Groups tab: the current group and the measuring options stored with it.
+// The Groups tab: the current group, the measuring options stored with it, and how many of its
+// measurements fail the chosen limits.
 #include <QWidget>
 
 #include "model/tipos.h"
@@ -14,6 +15,7 @@ class QTreeWidgetItem;
 
 namespace kyp {
 
+struct LimitSet;
 class TRadioGroup;
 
 class TGroupPage : public QWidget {
@@ -26,8 +28,13 @@ class TGroupPage : public QWidget {
 
   // Refills CBlistgrp1 with the groups of d in model order and makes the first current.
   void FillGroupList(const Tdatalogger& d);
-  // Shows the options of the group at index i of CBlistgrp1.
+  // Shows the options and the fail count of the group at index i of CBlistgrp1.
   void ShowGroupOptions(int i);
+  // Borrowed: the set the fail count judges by (none: no count); shows the current group's.
+  void SetLimits(const LimitSet* set);
+  const LimitSet* Limits() const { return limits_; }
+  // LFailCount: how many of g's measurements fail set; hidden without a group or a set.
+  void ShowFailCount(const TGrupo* g, const LimitSet* set);
   // Makes g the current entry of CBlistgrp1, without a change event; its index there, or -1.
   int SelectGroup(const TGrupo* g);
   // The node of group o among the children of the tree's first root; none when o is no group.
@@ -47,6 +54,10 @@ class TGroupPage : public QWidget {
   QLineEdit* EGrprepetition = nullptr;
   QLabel* LPeriodo = nullptr;
   QLineEdit* EGrpPeriod = nullptr;
+  QLabel* LFailCount = nullptr;
+
+ private:
+  const LimitSet* limits_ = nullptr;
 };
 
 }  // namespace kyp

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "present/limit_sets.h"
 #include "present/report_lines.h"
 #include "tables/ui_texts.h"
 #include "tests/report/report_fixture.h"
@@ -59,12 +60,14 @@ TEST(HeaderConnection, WritesModelSerialAndEightLines) {
     RowWriter row;
     header.GetRow(row);
     const std::vector<std::string> values = Strings(row.Take());
-    ASSERT_EQ(values.size(), 10u);
+    ASSERT_EQ(values.size(), 12u);
     EXPECT_EQ(values[0], "Modello: FELDATOR KYP");
     EXPECT_EQ(values[1], "Num. serie: 04711");
     for (int i = 1; i <= 8; ++i)
       EXPECT_EQ(values[static_cast<std::size_t>(i + 1)], i <= c.used ? "line " + std::to_string(i) : "")
           << c.memo_lines << " lines, FieldLinea" << i;
+    EXPECT_EQ(values[10], "") << "no limits, no conclusion";
+    EXPECT_EQ(values[11], "");
     EXPECT_TRUE(header.Eof());
   }
 }
@@ -80,13 +83,15 @@ TEST(HeaderConnection, EmptyModelAndSerialKeepTheirLabels) {
 TEST(HeaderConnection, Columns) {
   HeaderConnection header;
   const std::vector<ColumnDef> columns = header.Columns();
-  ASSERT_EQ(columns.size(), 10u);
+  ASSERT_EQ(columns.size(), 12u);
   EXPECT_EQ(columns[0].name, "FieldModelKYP");
   EXPECT_EQ(columns[0].display_name, "FieldModelKYP");
   EXPECT_EQ(columns[0].description, "Model of the meter");
   EXPECT_EQ(columns[1].name, "FieldSerialKYP");
   EXPECT_EQ(columns[1].description, "Serial number of the meter");
   EXPECT_EQ(columns[9].name, "FieldLinea8");
+  EXPECT_EQ(columns[10].name, "FieldConclusion");
+  EXPECT_EQ(columns[11].name, "FieldLimitSet");
   for (const ColumnDef& c : columns) {
     EXPECT_EQ(c.type, ColumnType::String) << c.name;
     EXPECT_EQ(c.width, 80) << c.name;
@@ -111,10 +116,13 @@ TEST(MeasureConnection, Columns) {
       {17, "BMPImg", ColumnType::Graphic, 50, "Bitmap 1", "Img"},
       {18, "BMSpectrum", ColumnType::Graphic, 50, "Bitmap 1", "Spectrum"},
       {19, "BMLINESYNC", ColumnType::Graphic, 50, "Bitmap 1", "Sync"},
+      {20, "FieldMedMark1", ColumnType::String, 2, "FieldMedMark1", "HI or LO beside a value outside its limits"},
+      {36, "FieldMedMark17", ColumnType::String, 2, "FieldMedMark17", "HI or LO beside a value outside its limits"},
+      {37, "FieldMedVerdict", ColumnType::String, 4, "FieldMedVerdict", "PASS or FAIL against the limits"},
   };
   MeasureConnection detail;
   const std::vector<ColumnDef> columns = detail.Columns();
-  ASSERT_EQ(columns.size(), 20u);
+  ASSERT_EQ(columns.size(), 38u);
   for (const Case& c : cases) {
     const ColumnDef& col = columns[c.index];
     EXPECT_EQ(col.name, c.name);
@@ -150,11 +158,74 @@ TEST_F(MeasureRows, OneRowPerMeasurementThenEof) {
   for (const auto& [name, m] : list) {
     ASSERT_FALSE(detail.Eof());
     const std::vector<Value> values = Read();
-    ASSERT_EQ(values.size(), 20u);
+    ASSERT_EQ(values.size(), 38u);
     const std::vector<std::string> expected = BuildMeasureLines(*m, f.standards, f.oscillators);
     for (std::size_t i = 0; i < 17; ++i) EXPECT_EQ(std::get<std::string>(values[i]), expected[i]) << name << " line " << i;
   }
   EXPECT_TRUE(detail.Eof());
+}
+
+// The fixture's measurements are digital terrestrial at 45.2 dBuV.
+LimitSet LevelSet(std::string name, double min) {
+  LimitSet set;
+  set.Name = std::move(name);
+  set.For(LimitBand::Terrestrial, LimitSignal::Digital).Level = {min, 70};
+  return set;
+}
+
+struct LimitsCase {
+  const char* name;
+  std::optional<LimitSet> set;
+  std::string power_mark;  // beside the "Potenza" line
+  std::string verdict;
+  std::string conclusion;
+  std::string set_name;
+};
+
+std::vector<LimitsCase> LimitsCases() {
+  return {
+      {"no limits", std::nullopt, "", "", "", ""},
+      {"within", LevelSet("Largo", 35), "", "PASS", "Esito: PASS", "Limiti: Largo"},
+      {"below the minimum", LevelSet("Stretto", 50), "LO", "FAIL", "Esito: FAIL", "Limiti: Stretto"},
+      {"nothing to judge", LimitSet{"Vuoto", "", {}}, "", "", "", "Limiti: Vuoto"},
+  };
+}
+
+TEST_F(MeasureRows, MarksBesideTheLinesAndTheVerdict) {
+  for (const LimitsCase& c : LimitsCases()) {
+    detail.RowCursor = 0;
+    detail.Limits = c.set ? &*c.set : nullptr;
+    const std::vector<Value> values = Read();
+    ASSERT_EQ(values.size(), 38u);
+    int power_lines = 0;
+    for (std::size_t i = 0; i < 17; ++i) {
+      const std::string line = std::get<std::string>(values[i]);
+      const std::string mark = std::get<std::string>(values[20 + i]);
+      power_lines += line.starts_with("Potenza: ");
+      EXPECT_EQ(mark, line.starts_with("Potenza: ") ? c.power_mark : "") << c.name << ": " << line;
+    }
+    EXPECT_EQ(power_lines, 1) << c.name;
+    EXPECT_EQ(std::get<std::string>(values[37]), c.verdict) << c.name;
+  }
+}
+
+TEST_F(MeasureRows, HeaderConclusionOverTheReportedMeasurements) {
+  for (const LimitsCase& c : LimitsCases()) {
+    HeaderConnection header;
+    header.SetLimits(c.set ? &*c.set : nullptr, list, f.standards, f.oscillators);
+    RowWriter row;
+    header.GetRow(row);
+    const std::vector<std::string> values = Strings(row.Take());
+    ASSERT_EQ(values.size(), 12u);
+    EXPECT_EQ(values[10], c.conclusion) << c.name;
+    EXPECT_EQ(values[11], c.set_name) << c.name;
+  }
+  // One failing measurement among passing ones fails the report.
+  list[1].second->Level = "280";
+  HeaderConnection header;
+  const LimitSet set = LevelSet("Largo", 35);
+  header.SetLimits(&set, list, f.standards, f.oscillators);
+  EXPECT_EQ(header.Conclusion, "Esito: FAIL");
 }
 
 TEST_F(MeasureRows, ReadPastTheEndWritesNothingButAdvances) {
@@ -178,7 +249,7 @@ TEST_F(MeasureRows, ImagesHaveFixedSizesInBmp) {
 
   for (bool has_picture : {true, false}) {
     const std::vector<Value> values = Read();
-    ASSERT_EQ(values.size(), 20u);
+    ASSERT_EQ(values.size(), 38u);
     for (std::size_t i = 17; i < 20; ++i) {
       const auto& bytes = std::get<ImageBytes>(values[i]);
       ASSERT_GE(bytes.size(), 2u);

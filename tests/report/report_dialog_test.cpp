@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "present/limit_sets.h"
 #include "tests/report/report_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/spectrum_chart.h"
@@ -117,6 +118,27 @@ TEST_F(ReportDialog, CreareWritesThePdfAndCloses) {
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_GT(fs::file_size(dir / "out.pdf"), 0u);
   EXPECT_EQ(Collected(), (std::vector<std::string>{"G4/P1/1", "G4/P1/2"}));
+}
+
+TEST_F(ReportDialog, JudgesTheChosenGroupsByItsLimits) {
+  // The fixture's measurements are digital terrestrial at 45.2 dBuV.
+  LimitSet strict;
+  strict.Name = "Stretto";
+  strict.For(LimitBand::Terrestrial, LimitSignal::Digital).Level = {50, 70};
+  struct Case {
+    const LimitSet* limits;
+    std::string conclusion, set_name;
+  };
+  dialog.LB1->item(2)->setSelected(true);
+  for (const Case& c : {Case{&strict, "Esito: FAIL", "Limiti: Stretto"}, Case{nullptr, "", ""}}) {
+    dialog.Limits = c.limits;
+    OutputTo(dir / "out.pdf");
+    dialog.CrearReportClick();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(dialog.rvDatos.Limits, c.limits);
+    EXPECT_EQ(dialog.Headerdefinition.Conclusion, c.conclusion);
+    EXPECT_EQ(dialog.Headerdefinition.LimitSetName, c.set_name);
+  }
 }
 
 TEST_F(ReportDialog, AFailedRunCanBeRepeatedWithTheSameRows) {

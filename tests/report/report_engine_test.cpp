@@ -13,7 +13,7 @@
 #include <memory>
 #include <sstream>
 
-#include "tables/ui_texts.h"
+#include "report/connections.h"
 #include "tests/support/temp_dir.h"
 
 namespace kyp::report {
@@ -33,21 +33,15 @@ ImageBytes Bmp(int width, int height, QColor colour) {
 
 // The two connections as the report dialog defines them, over rows held in memory.
 std::unique_ptr<MemoryConnection> Header() {
-  std::vector<ColumnDef> columns;
+  const std::vector<ColumnDef> columns = HeaderConnection().Columns();
   std::vector<Value> row = {std::string("Modello: FELDATOR KYP"), std::string("Num. serie: 04711")};
-  for (std::string_view name : ui_text::kHeaderColumns) columns.push_back({std::string(name), ColumnType::String, 80, "", ""});
-  for (int i = 1; i <= 8; ++i) {
-    columns.push_back({std::string(ui_text::kHeaderLinePrefix) + std::to_string(i), ColumnType::String, 80, "", ""});
-    row.push_back(i <= 2 ? "Impianto via Roma " + std::to_string(i) : "");
-  }
+  for (int i = 1; i <= 8; ++i) row.push_back(i <= 2 ? "Impianto via Roma " + std::to_string(i) : "");
+  row.resize(columns.size(), std::string());
   return std::make_unique<MemoryConnection>(columns, std::vector<std::vector<Value>>{row});
 }
 
 std::unique_ptr<MemoryConnection> Measurements(int count) {
-  std::vector<ColumnDef> columns;
-  for (std::string_view name : ui_text::kMeasureTextColumns) columns.push_back({std::string(name), ColumnType::String, 41, "", ""});
-  for (std::string_view name : {ui_text::kPictureColumn, ui_text::kSpectrumColumn, ui_text::kSyncLineColumn})
-    columns.push_back({std::string(name), ColumnType::Graphic, 50, "", ""});
+  const std::vector<ColumnDef> columns = MeasureConnection().Columns();
   std::vector<std::vector<Value>> rows;
   for (int r = 0; r < count; ++r) {
     std::vector<Value> row;
@@ -55,6 +49,7 @@ std::unique_ptr<MemoryConnection> Measurements(int count) {
     row.push_back(Bmp(241, 181, QColor(40, 90, 160)));
     row.push_back(Bmp(286, 223, QColor(230, 230, 200)));
     row.push_back(Bmp(286, 223, QColor(200, 230, 200)));
+    row.resize(columns.size(), std::string());  // nothing judged
     rows.push_back(std::move(row));
   }
   return std::make_unique<MemoryConnection>(columns, rows);

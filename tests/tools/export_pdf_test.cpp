@@ -9,7 +9,9 @@
 
 #include "model/import.h"
 #include "model/tipos.h"
+#include "present/limit_sets.h"
 #include "present/report_lines.h"
+#include "present/report_marks.h"
 #include "report/band_layout.h"
 #include "report/report_definition.h"
 #include "tables/lista_standard.h"
@@ -41,7 +43,10 @@ Result Shell(const std::string& command) {
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 
-Result Export(const std::string& arguments) { return Shell(Quoted(KYP_EXPORT) + " --pdf " + arguments); }
+// With config as the configuration folder, so that no user's limits file counts.
+Result RunExport(const std::string& arguments, const std::string& config) {
+  return Shell("XDG_CONFIG_HOME=" + Quoted(config) + " " + Quoted(KYP_EXPORT) + " --pdf " + arguments);
+}
 
 bool HaveTool(const char* tool) { return Shell(std::string("command -v ") + tool).status == 0; }
 
@@ -73,6 +78,8 @@ class ExportPdf : public ::testing::Test {
     return count;
   }
 
+  Result Export(const std::string& arguments) const { return RunExport(arguments, dir.path()); }
+
   Tdatalogger datalogger;
   test::TempDir dir;
 };
@@ -102,6 +109,80 @@ TEST_F(ExportPdf, TheSampleReport) {
   }
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(Trimmed(line));
+  return lines;
+}
+
+// The layout lines of one measurement's band: from its name to the next band's group line.
+std::vector<std::string> BandLines(const std::vector<std::string>& lines, const std::string& group_name,
+                                   const std::string& point_name, const std::string& measure_name) {
+  const std::string group = "Gruppo: " + group_name;
+  const std::string point = "Punto di misura: " + point_name;
+  const std::string name = "Nome: " + measure_name;
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    if (lines[i].find(name) == std::string::npos || lines[i - 1].find(point) == std::string::npos ||
+        lines[i - 2].find(group) == std::string::npos)
+      continue;
+    std::vector<std::string> band;
+    for (std::size_t j = i - 2; j < lines.size() && (j == i - 2 || lines[j].find("Gruppo: ") == std::string::npos); ++j)
+      band.push_back(lines[j]);
+    return band;
+  }
+  return {};
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) { return s.size() >= tail.size() && s.ends_with(tail); }
+
+TEST_F(ExportPdf, LimitMarksVerdictAndConclusion) {
+  // No user's file: the shipped sets.
+  const TlistaStandard standards;
+  const TListaOscLocalFI oscillators{};
+  const LimitFile shipped = ShippedLimitFile();
+  const LimitSet& set = DefaultLimitSet(shipped);
+  ASSERT_EQ(set.Name, "Generale");
+  TPuntodemedida* point = nullptr;
+  for (const auto& g : datalogger.Groups)
+    if (g->Name == "TORRE_NORD") point = g->Points->Get(0);
+  ASSERT_NE(point, nullptr);
+  const Tmedida& failing = *point->Get(4);
+  ASSERT_EQ(failing.Name, "M0005");
+  const ValueRows rows = MeasureValueRows(failing, standards, oscillators, '.', RowOrder::Report);
+  const MeasureJudgement judgement = JudgeMeasurement(failing, rows, set);
+  ASSERT_EQ(judgement.Result, Verdict::Fail);
+  ASSERT_EQ(judgement.Outcome("Potenza"), RowOutcome::Low);
+
+  const std::string pdf = dir / "limits.pdf";
+  const Result run = Export(Quoted(pdf) + " " + Quoted(kSampleLog));
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<std::string> lines = Lines(Shell("pdftotext -layout " + Quoted(pdf) + " -").output);
+  const std::vector<std::string> band = BandLines(lines, "TORRE_NORD", point->Name, failing.Name);
+  ASSERT_FALSE(band.empty());
+  const std::vector<std::string> texts = BuildMeasureLines(rows);
+  const std::vector<std::string> marks = LineMarks(rows, judgement);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (marks[i].empty()) continue;
+    const bool marked = std::ranges::any_of(band, [&](const std::string& l) {
+      return l.starts_with(Trimmed(texts[i])) && EndsWith(l, " " + marks[i]);
+    });
+    EXPECT_TRUE(marked) << texts[i] << " " << marks[i];
+  }
+  EXPECT_TRUE(std::ranges::any_of(band, [](const std::string& l) { return EndsWith(l, "FAIL"); }));
+  const bool conclusion = std::ranges::any_of(lines, [](const std::string& l) {
+    return l.starts_with("Esito: FAIL") && EndsWith(l, "Limiti: Generale");
+  });
+  EXPECT_TRUE(conclusion);
+
+  const std::string none = dir / "none.pdf";
+  const Result unjudged = Export(Quoted(none) + " --no-limits " + Quoted(kSampleLog));
+  ASSERT_EQ(unjudged.status, 0) << unjudged.output;
+  const std::string text = Shell("pdftotext -layout " + Quoted(none) + " -").output;
+  for (const char* word : {"PASS", "FAIL", "Esito", "Limiti", " LO\n", " HI\n"})
+    EXPECT_EQ(text.find(word), std::string::npos) << word;
+}
+
 TEST_F(ExportPdf, NamedGroupOnly) {
   const std::string pdf = dir / "one.pdf";
   const std::string group = datalogger.GetGroup(1)->Name;
@@ -126,6 +207,8 @@ TEST_F(ExportPdf, FailuresAndWrongCalls) {
            Quoted(kSampleLog),
        2, "at most 8 --line texts"},
       {Quoted(dir / "a.pdf"), 2, "one OUT.pdf and one FOLDER"},
+      {Quoted(dir / "a.pdf") + " --limit-set Nessuno " + Quoted(kSampleLog), 1, "no such limit set: \"Nessuno\""},
+      {Quoted(dir / "a.pdf") + " --no-limits --limit-set Generale " + Quoted(kSampleLog), 2, "--no-limits goes with"},
   };
   for (const Case& c : cases) {
     const Result run = Export(c.arguments);
@@ -133,6 +216,11 @@ TEST_F(ExportPdf, FailuresAndWrongCalls) {
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
   }
   EXPECT_FALSE(fs::exists(dir / "a.pdf"));
+
+  // The report is written all the same; the status tells a script that a measurement fails.
+  const Result failing = Export(Quoted(dir / "b.pdf") + " --fail-on-limits " + Quoted(kSampleLog));
+  EXPECT_EQ(failing.status, 3) << failing.output;
+  EXPECT_TRUE(fs::exists(dir / "b.pdf"));
 }
 
 }  // namespace

@@ -4,9 +4,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "present/group_panel.h"
+#include "present/judged_rows.h"
+#include "present/limit_sets.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/entry_object.h"
 #include "ui/widgets.h"
@@ -84,6 +88,33 @@ TEST_F(MainWindowTest, ChoosingInTheGroupComboSelectsTheGroupNode) {
   EXPECT_EQ(form->FindGroupNode(form->Datalogger->GetGroup(1)), Node("G2"));
   EXPECT_EQ(form->FindGroupNode(form->Datalogger.get()), nullptr);  // not a group
   EXPECT_EQ(form->FindGroupNode(nullptr), nullptr);
+}
+
+TEST_F(MainWindowTest, GroupPanelCountsTheFailingMeasurements) {
+  Import(std::string(KYP_SOURCE_DIR) + "/examples/log");
+  const LimitFile shipped = ShippedLimitFile();
+  const LimitSet& set = DefaultLimitSet(shipped);
+  QLabel* count = form->TabGrp->LFailCount;
+  ASSERT_NE(count, nullptr);
+  EXPECT_TRUE(count->isHidden()) << "no limits, no count";
+
+  form->TabGrp->SetLimits(&set);
+  int failing_groups = 0;
+  for (int i = 0; i < form->CBlistgrp1->count(); ++i) {
+    form->CBlistgrp1->setCurrentIndex(i);
+    emit form->CBlistgrp1->activated(i);
+    const TGrupo& g = *form->TabGrp->GroupAt(i);
+    const int failing = FailingMeasurementCount(g, *form->Standards, *form->Oscillators, set);
+    failing_groups += failing > 0;
+    EXPECT_FALSE(count->isHidden()) << g.Name;
+    EXPECT_EQ(count->text().toStdString(), FailCountText(failing)) << g.Name;
+    if (g.Name == "TORRE_NORD") EXPECT_GT(failing, 0) << "the sample's failing measurement";
+  }
+  EXPECT_GT(failing_groups, 0);
+
+  form->TabGrp->SetLimits(nullptr);
+  EXPECT_TRUE(count->isHidden());
+  EXPECT_TRUE(count->text().isEmpty());
 }
 
 }  // namespace

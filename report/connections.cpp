@@ -145,7 +145,7 @@ bool MeasureConnection::Eof() {
 void MeasureConnection::GetRow(RowWriter& row) {
   if (!Eof() && RowCursor >= 0) {
     const Tmedida& m = *(*Measures)[static_cast<std::size_t>(RowCursor)].second;
-    const ValueRows rows = MeasureValueRows(m, *Listastd, *ListaOscLocal, '.', RowOrder::Report);
+    const ValueRows rows = MeasureValueRows(m, *Listastd, *ListaOscLocal, Decimal, RowOrder::Report);
     for (std::string& line : BuildMeasureLines(rows)) row.WriteString(std::move(line));
     row.WriteGraphic(BmpBytes(PictureImage(m, kPictureImageSize)));
     row.WriteGraphic(BmpBytes(FixedSize(Charts.Spectrum, m, kSpectrumImageSize)));

@@ -96,6 +96,7 @@ class MeasureConnection : public DataConnection {
   const TListaOscLocalFI* ListaOscLocal = nullptr;
   const LimitSet* Limits = nullptr;  // none: nothing is judged
   ChartImages Charts = WhiteChartImages();
+  char Decimal = '.';  // the decimal separator of the number texts: the viewer gives the locale's
   int RowCursor = 0;
 };
 

@@ -232,6 +232,7 @@ void TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output
   Headerdefinition.HeaderRowCursor = 0;
   Headerdefinition.Lines = MemoLines(Memo1->toPlainText().toStdString());
   rvDatos.Limits = Limits;
+  rvDatos.Decimal = LocaleDecimal();
   if (rvDatos.Listastd != nullptr && rvDatos.ListaOscLocal != nullptr)
     Headerdefinition.SetLimits(Limits, MeasureList, *rvDatos.Listastd, *rvDatos.ListaOscLocal);
   for (QWidget* surface : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Chart1), static_cast<QWidget*>(Chart2)})

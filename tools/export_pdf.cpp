@@ -20,6 +20,7 @@
 #include "tables/lista_standard.h"
 #include "tables/ui_texts.h"
 #include "tools/limit_options.h"
+#include "ui/qt_text.h"
 #include "ui/spectrum_chart.h"
 #include "ui/sync_line_chart.h"
 
@@ -62,6 +63,8 @@ int ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const TList
   detail.Listastd = &standards;
   detail.ListaOscLocal = &oscillators;
   detail.Limits = job.limits;
+  // The same texts as the viewer's report.
+  detail.Decimal = LocaleDecimal();
   detail.Charts = job.charts;
   return WriteReportPdf(def, header, detail, job.output);
 }

@@ -401,6 +401,7 @@ void TForm1::ALimiti1Execute() {
 void TForm1::ApplyLimitSet(const LimitSet* set) {
   LimitSetInUse = set;
   Tabmeasures->Limits = set;
+  TabGrp->SetLimits(set);
   if (set == nullptr) {
     TV1->MarkFailing({});
   } else {

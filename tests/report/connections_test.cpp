@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -163,6 +165,15 @@ TEST_F(MeasureRows, OneRowPerMeasurementThenEof) {
     for (std::size_t i = 0; i < 17; ++i) EXPECT_EQ(std::get<std::string>(values[i]), expected[i]) << name << " line " << i;
   }
   EXPECT_TRUE(detail.Eof());
+}
+
+TEST_F(MeasureRows, NumbersTakeTheGivenDecimalSeparator) {
+  detail.Decimal = ',';
+  const std::vector<Value> values = Read();
+  const Tmedida& m = *list.front().second;
+  const std::vector<std::string> expected = BuildMeasureLines(m, f.standards, f.oscillators, ',');
+  for (std::size_t i = 0; i < 17; ++i) EXPECT_EQ(std::get<std::string>(values[i]), expected[i]) << "line " << i;
+  EXPECT_TRUE(std::ranges::any_of(expected, [](const std::string& line) { return line.find("45,20 dBuV") != std::string::npos; }));
 }
 
 // The fixture's measurements are digital terrestrial at 45.2 dBuV.

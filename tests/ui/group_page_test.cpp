@@ -96,9 +96,10 @@ TEST_F(MainWindowTest, GroupPanelCountsTheFailingMeasurements) {
   const LimitSet& set = DefaultLimitSet(shipped);
   QLabel* count = form->TabGrp->LFailCount;
   ASSERT_NE(count, nullptr);
+  form->ApplyLimitSet(nullptr);
   EXPECT_TRUE(count->isHidden()) << "no limits, no count";
 
-  form->TabGrp->SetLimits(&set);
+  form->ApplyLimitSet(&set);
   int failing_groups = 0;
   for (int i = 0; i < form->CBlistgrp1->count(); ++i) {
     form->CBlistgrp1->setCurrentIndex(i);
@@ -112,7 +113,7 @@ TEST_F(MainWindowTest, GroupPanelCountsTheFailingMeasurements) {
   }
   EXPECT_GT(failing_groups, 0);
 
-  form->TabGrp->SetLimits(nullptr);
+  form->ApplyLimitSet(nullptr);
   EXPECT_TRUE(count->isHidden());
   EXPECT_TRUE(count->text().isEmpty());
 }

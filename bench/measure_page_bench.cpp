@@ -179,7 +179,7 @@ Result Run(kyp::TForm1& form, const std::string& folder, const Case& c, int reps
 }
 
 void PrintRow(const char* what, const Spread& s) {
-  std::printf("  %-34s %9.3f  %9.3f - %-9.3f\n", what, s.median, s.low, s.high);
+  std::printf("  %-38s %8.3f  %8.3f - %.3f\n", what, s.median, s.low, s.high);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -38,6 +39,8 @@
 #include "tools/sample_writer.h"
 #include "ui/main_window.h"
 #include "ui/measure_page.h"
+#include "ui/spectrum_chart.h"
+#include "ui/sync_line_chart.h"
 #include "ui/picture_view.h"
 
 namespace {
@@ -87,7 +90,8 @@ struct Case {
 
 struct Result {
   std::size_t bytes = 0;
-  Spread decode, show, list, scale, grab, resize;
+  Spread decode, show, call, list, scale, grab, resize;
+  Spread paint_list, paint_picture, paint_spectrum, paint_sync;
   int resize_decodes = 0;
   QSize tab, fitted;
 };
@@ -139,10 +143,19 @@ Result Run(kyp::TForm1& form, const std::string& folder, const Case& c, int reps
   };
   decode();  // warm-up, untimed
   show();
-  std::vector<double> decodes_ms, shows_ms, lists_ms, grabs_ms, scales_ms;
+  std::vector<double> decodes_ms, shows_ms, calls_ms, lists_ms, grabs_ms, scales_ms;
+  std::vector<double> paint_list_ms, paint_picture_ms, paint_spectrum_ms, paint_sync_ms;
   for (int r = 0; r < reps; ++r) {
     decodes_ms.push_back(decode());
     shows_ms.push_back(show());
+    calls_ms.push_back(TimeMs([&] { form.ShowMeasurement(0, 0, 0); }));
+    (void)form.Tabmeasures->grab();
+    paint_list_ms.push_back(TimeMs([&] { (void)form.Tabmeasures->LVMedida->grab(); }));
+    paint_picture_ms.push_back(TimeMs([&] { (void)form.Image1->grab(); }));
+    if (c.charts) {
+      paint_spectrum_ms.push_back(TimeMs([&] { (void)form.Tabmeasures->Chart1->grab(); }));
+      paint_sync_ms.push_back(TimeMs([&] { (void)form.Tabmeasures->Chart2->grab(); }));
+    }
     // The parts, to tell where a miss comes from.
     lists_ms.push_back(TimeMs([&] { form.Tabmeasures->FillMeasureList(shown, *form.Standards, *form.Oscillators); }));
     grabs_ms.push_back(TimeMs([&] { (void)form.Tabmeasures->grab(); }));
@@ -171,7 +184,14 @@ Result Run(kyp::TForm1& form, const std::string& folder, const Case& c, int reps
   out.resize_decodes = decodes - decodes_before;
   out.decode = Summary(decodes_ms);
   out.show = Summary(shows_ms);
+  out.call = Summary(calls_ms);
   out.list = Summary(lists_ms);
+  out.paint_list = Summary(paint_list_ms);
+  out.paint_picture = Summary(paint_picture_ms);
+  if (c.charts) {
+    out.paint_spectrum = Summary(paint_spectrum_ms);
+    out.paint_sync = Summary(paint_sync_ms);
+  }
   out.grab = Summary(grabs_ms);
   out.scale = Summary(scales_ms);
   out.resize = Summary(resizes_ms);
@@ -233,9 +253,16 @@ int main(int argc, char** argv) {
                     r.bytes, r.tab.width(), r.tab.height(), r.fitted.width(), r.fitted.height());
         PrintRow("decode (TurboJPEG alone)", r.decode);
         PrintRow("show with repaint", r.show);
+        PrintRow("  part: ShowMeasurement, no repaint", r.call);
         PrintRow("  part: value list", r.list);
         PrintRow("  part: picture scaling", r.scale);
         PrintRow("  part: repaint of the unchanged tab", r.grab);
+        PrintRow("    of which the value list", r.paint_list);
+        PrintRow("    of which the picture", r.paint_picture);
+        if (c.charts) {
+          PrintRow("    of which the spectrum chart", r.paint_spectrum);
+          PrintRow("    of which the sync-line chart", r.paint_sync);
+        }
         PrintRow("resize with refit", r.resize);
         std::printf("  show / decode %.2f (target <= %.0f: %s); %d decodes during the resizes (target 0: %s)%s\n", ratio,
                     c.target, show_ok ? "met" : "MISSED", r.resize_decodes, resize_ok ? "met" : "MISSED",

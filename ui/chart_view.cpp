@@ -27,6 +27,11 @@ void RoundTicks(QValueAxis* axis, double axis_pixels, double label_pixels) {
 
 }  // namespace
 
+QPen Cosmetic(QPen pen) {
+  if (pen.widthF() <= 1.0) pen.setWidthF(0);
+  return pen;
+}
+
 TChartView::TChartView(const QString& objectName, const QString& title, QWidget* parent)
     : QChartView(new QChart, parent), axis_x_(new QValueAxis), axis_y_(new QValueAxis) {
   setObjectName(objectName);
@@ -48,6 +53,11 @@ TChartView::TChartView(const QString& objectName, const QString& title, QWidget*
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     axis->setLabelFormat("%g");
+    // Zero-width (cosmetic) pens draw the same one-pixel lines, but the toolkit bounds a line
+    // of a wider pen by stroking its outline, for every grid and tick line on every paint.
+    axis->setLinePen(Cosmetic(axis->linePen()));
+    axis->setGridLinePen(Cosmetic(axis->gridLinePen()));
+    axis->setMinorGridLinePen(Cosmetic(axis->minorGridLinePen()));
     connect(axis, &QValueAxis::rangeChanged, this, &TChartView::UpdateTicks);
   }
   connect(c, &QChart::plotAreaChanged, this, &TChartView::UpdateTicks);

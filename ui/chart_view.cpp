@@ -53,8 +53,7 @@ TChartView::TChartView(const QString& objectName, const QString& title, QWidget*
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     axis->setLabelFormat("%g");
-    // Zero-width (cosmetic) pens draw the same one-pixel lines, but the toolkit bounds a line
-    // of a wider pen by stroking its outline, for every grid and tick line on every paint.
+    // One-pixel lines that the toolkit bounds without stroking them on every paint.
     axis->setLinePen(Cosmetic(axis->linePen()));
     axis->setGridLinePen(Cosmetic(axis->gridLinePen()));
     axis->setMinorGridLinePen(Cosmetic(axis->minorGridLinePen()));

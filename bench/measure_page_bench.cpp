@@ -1,17 +1,25 @@
-// kyp-bench-measure-page: what showing a measurement costs next to decoding its picture. Writes a
-// one-measurement datalogger with a 640 x 480 picture into a temporary folder, imports it into
-// the main window (Qt offscreen unless QT_QPA_PLATFORM says otherwise), then times:
+// kyp-bench-measure-page: what showing a measurement costs next to decoding its picture. Writes
+// one-measurement dataloggers with a 640 x 480 picture into a temporary folder, imports each
+// into the main window at its start-up size (Qt offscreen unless QT_QPA_PLATFORM says
+// otherwise), then times, for two cases:
+//   picture - a measurement with a picture only;
+//   full    - a 401-point spectrum, a 400-sample sync line and the picture;
+// and for each of them:
 //   decode - DecodeJpeg on the picture's bytes, already in memory (TurboJPEG alone);
-//   show   - TForm1::ShowMeasurement and a grab() of the Measures tab (list, charts' visibility,
-//            file read, decode, scaling and the repaint);
+//   show   - TForm1::ShowMeasurement and a grab() of the Measures tab (list, charts, file
+//            read, decode, scaling and the repaint);
 //   resize - the window between two sizes, the events processed and the tab grabbed, so the
 //            picture is fitted again.
-// Targets: median show <= 3 x median decode; no decode during the resizes. Exit status 1 when a
-// target is missed, 2 on a wrong call or a failure.
+// Each case runs with a picture like the meter's (gradients and grain, about 64 KB) and, to
+// show how far the figures move, with the sample's flat test pattern.
+// Targets, for the meter-like picture: picture show <= 3 x decode; full show <= 4 x decode;
+// no decode during the resizes. Exit status 1 when a target is missed, 2 on a wrong call or a
+// failure.
 #include <stdlib.h>
 
 #include <QApplication>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,19 +39,27 @@
 #include "tools/sample_writer.h"
 #include "ui/main_window.h"
 #include "ui/measure_page.h"
+#include "ui/spectrum_chart.h"
+#include "ui/sync_line_chart.h"
 #include "ui/picture_view.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using kyp::sample::PictureStyle;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-double Median(std::vector<double> v) {
+struct Spread {
+  double median = 0, low = 0, high = 0;
+};
+
+Spread Summary(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   const std::size_t n = v.size();
-  return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+  const double median = n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+  return {median, v.front(), v.back()};
 }
 
 template <class F>
@@ -65,6 +82,126 @@ std::string ReadAll(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+struct Case {
+  const char* name;
+  bool charts;  // a spectrum and a sync line beside the picture
+  double target;  // show / decode
+};
+
+struct Result {
+  std::size_t bytes = 0;
+  Spread decode, show, call, list, scale, grab, resize;
+  Spread paint_list, paint_picture, paint_spectrum, paint_sync;
+  int resize_decodes = 0;
+  QSize tab, fitted;
+};
+
+kyp::sample::Options CaseOptions(const Case& c, PictureStyle style) {
+  kyp::sample::Options o;
+  o.groups = 1;
+  o.points_per_group = 1;
+  o.measurements_per_point = 1;
+  o.programs_per_group = 1;
+  o.vary = false;
+  o.spectra = c.charts;
+  o.sync_lines = c.charts;
+  o.spectrum_kind = 0;
+  o.spectrum_points = 401;
+  o.video_samples = 400;
+  // Analogue: the carrier whose measurements carry a sync line on the meter.
+  o.carriers = {c.charts ? kyp::sample::Carrier::TerrestrialAnalogue : kyp::sample::Carrier::TerrestrialDigital};
+  o.picture_width = 640;
+  o.picture_height = 480;
+  o.picture_quality = 88;
+  o.picture_style = style;
+  return o;
+}
+
+// Imports the case's datalogger into form and times it.
+Result Run(kyp::TForm1& form, const std::string& folder, const Case& c, int reps, int& decodes) {
+  form.Picker = [&](const QString&, const QString&, const QString&, QString& out) {
+    out = QString::fromStdString(folder);
+    return true;
+  };
+  form.AImport1Execute();
+  if (form.Datalogger->GroupCount() != 1) throw std::runtime_error("the import found no group");
+  const kyp::Tmedida& shown = *form.Datalogger->GetGroup(0)->Points->Points.at(0)->Measurements.at(0);
+  if (shown.HasSpectrum() != c.charts || shown.HasSyncLine() != c.charts)
+    throw std::runtime_error(std::string(c.name) + ": the measurement's charts are not as asked");
+  const std::string bytes = ReadAll(shown.PicturePath);
+  const kyp::RgbPicture probe = kyp::DecodeJpeg(bytes);
+  if (probe.Width != 640 || probe.Height != 480) throw std::runtime_error("the picture does not decode to 640 x 480");
+
+  form.PageControl1->setCurrentWidget(form.Tabmeasures);
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  auto decode = [&] { return TimeMs([&] { (void)kyp::DecodeJpeg(bytes); }); };
+  auto show = [&] {
+    return TimeMs([&] {
+      form.ShowMeasurement(0, 0, 0);
+      (void)form.Tabmeasures->grab();
+    });
+  };
+  decode();  // warm-up, untimed
+  show();
+  std::vector<double> decodes_ms, shows_ms, calls_ms, lists_ms, grabs_ms, scales_ms;
+  std::vector<double> paint_list_ms, paint_picture_ms, paint_spectrum_ms, paint_sync_ms;
+  for (int r = 0; r < reps; ++r) {
+    decodes_ms.push_back(decode());
+    shows_ms.push_back(show());
+    calls_ms.push_back(TimeMs([&] { form.ShowMeasurement(0, 0, 0); }));
+    (void)form.Tabmeasures->grab();
+    paint_list_ms.push_back(TimeMs([&] { (void)form.Tabmeasures->LVMedida->grab(); }));
+    paint_picture_ms.push_back(TimeMs([&] { (void)form.Image1->grab(); }));
+    if (c.charts) {
+      paint_spectrum_ms.push_back(TimeMs([&] { (void)form.Tabmeasures->Chart1->grab(); }));
+      paint_sync_ms.push_back(TimeMs([&] { (void)form.Tabmeasures->Chart2->grab(); }));
+    }
+    // The parts, to tell where a miss comes from.
+    lists_ms.push_back(TimeMs([&] { form.Tabmeasures->FillMeasureList(shown, *form.Standards, *form.Oscillators); }));
+    grabs_ms.push_back(TimeMs([&] { (void)form.Tabmeasures->grab(); }));
+    const QImage& picture = form.Image1->Picture();
+    const QSize fit = form.Image1->PaintedRect().size();
+    scales_ms.push_back(TimeMs([&] { (void)picture.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); }));
+  }
+  if (form.Image1->Picture().size() != QSize(640, 480)) throw std::runtime_error("the page shows no picture");
+
+  Result out;
+  out.bytes = bytes.size();
+  out.tab = form.Tabmeasures->size();
+  out.fitted = form.Image1->PaintedRect().size();
+  // Between the start-up size and a slightly larger one, back at the start-up size at the end.
+  const QSize start = form.size();
+  const QSize sizes[] = {start + QSize(110, 80), start};
+  const int decodes_before = decodes;
+  std::vector<double> resizes_ms;
+  for (int r = 0; r < reps + reps % 2; ++r) {
+    resizes_ms.push_back(TimeMs([&] {
+      form.resize(sizes[r % 2]);
+      QApplication::processEvents();
+      (void)form.Tabmeasures->grab();
+    }));
+  }
+  out.resize_decodes = decodes - decodes_before;
+  out.decode = Summary(decodes_ms);
+  out.show = Summary(shows_ms);
+  out.call = Summary(calls_ms);
+  out.list = Summary(lists_ms);
+  out.paint_list = Summary(paint_list_ms);
+  out.paint_picture = Summary(paint_picture_ms);
+  if (c.charts) {
+    out.paint_spectrum = Summary(paint_spectrum_ms);
+    out.paint_sync = Summary(paint_sync_ms);
+  }
+  out.grab = Summary(grabs_ms);
+  out.scale = Summary(scales_ms);
+  out.resize = Summary(resizes_ms);
+  return out;
+}
+
+void PrintRow(const char* what, const Spread& s) {
+  std::printf("  %-38s %8.3f  %8.3f - %.3f\n", what, s.median, s.low, s.high);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,102 +215,63 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
 
-  kyp::sample::Options o;
-  o.groups = 1;
-  o.points_per_group = 1;
-  o.measurements_per_point = 1;
-  o.programs_per_group = 1;
-  o.vary = false;
-  o.carriers = {kyp::sample::Carrier::TerrestrialDigital};
-  o.picture_width = 640;
-  o.picture_height = 480;
-  o.picture_quality = 85;
+  const Case cases[] = {{"picture only", false, 3.0}, {"spectrum 401, sync line 400, picture", true, 4.0}};
+  const struct {
+    PictureStyle style;
+    const char* name;
+  } pictures[] = {{PictureStyle::Scene, "meter-like picture"}, {PictureStyle::TestPattern, "flat test pattern"}};
 
-  TempFolder folder;
-  kyp::TForm1 form;
-  std::string picture_path;
-  try {
-    std::string tmpl = (fs::temp_directory_path() / "kyp-bench-XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    folder.path = tmpl;
-    kyp::sample::WriteDatalogger(folder.path, o);
-    form.Picker = [&](const QString&, const QString&, const QString&, QString& out) {
-      out = QString::fromStdString(folder.path);
-      return true;
-    };
-    form.AImport1Execute();
-    if (form.Datalogger->GroupCount() != 1) throw std::runtime_error("the import found no group");
-    picture_path = form.Datalogger->GetGroup(0)->Points->Points.at(0)->Measurements.at(0)->PicturePath;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "kyp-bench-measure-page: %s\n", e.what());
-    return 2;
-  }
-  const std::string bytes = ReadAll(picture_path);
-  const kyp::RgbPicture probe = kyp::DecodeJpeg(bytes);
-  if (probe.Width != 640 || probe.Height != 480) {
-    std::fprintf(stderr, "kyp-bench-measure-page: the picture does not decode to 640 x 480\n");
-    return 2;
-  }
-
+  TempFolder root;
+  kyp::TForm1 form;  // at the size it gives itself
   int decodes = 0;
   form.Image1->Decode = [&](const std::string& path) {
     ++decodes;
     return kyp::LoadPicture(path);
   };
-  form.resize(1024, 768);
   form.show();
-  form.PageControl1->setCurrentWidget(form.Tabmeasures);
   for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  const QSize window = form.size();
 
-  auto decode = [&] { return TimeMs([&] { (void)kyp::DecodeJpeg(bytes); }); };
-  auto show = [&] {
-    return TimeMs([&] {
-      form.ShowMeasurement(0, 0, 0);
-      (void)form.Tabmeasures->grab();
-    });
-  };
-  decode();  // warm-up, untimed
-  show();
-  std::vector<double> decodes_ms, shows_ms, lists_ms, grabs_ms, scales_ms;
-  const kyp::Tmedida& shown = *form.Datalogger->GetGroup(0)->Points->Points.at(0)->Measurements.at(0);
-  for (int r = 0; r < reps; ++r) {
-    decodes_ms.push_back(decode());
-    shows_ms.push_back(show());
-    // The parts, to tell where a miss comes from.
-    lists_ms.push_back(TimeMs([&] { form.Tabmeasures->FillMeasureList(shown, *form.Standards, *form.Oscillators); }));
-    grabs_ms.push_back(TimeMs([&] { (void)form.Tabmeasures->grab(); }));
-    const QImage& picture = form.Image1->Picture();
-    const QSize fit = form.Image1->PaintedRect().size();
-    scales_ms.push_back(TimeMs([&] { (void)picture.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); }));
-  }
-  if (form.Image1->Picture().size() != QSize(640, 480)) {
-    std::fprintf(stderr, "kyp-bench-measure-page: the page shows no picture\n");
+  bool ok = true;
+  try {
+    std::string tmpl = (fs::temp_directory_path() / "kyp-bench-XXXXXX").string();
+    if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    root.path = tmpl;
+    std::printf("window %d x %d, median of %d runs, times in ms: median  min - max\n", window.width(), window.height(),
+                reps);
+    int folder_number = 0;
+    for (const auto& picture : pictures) {
+      const bool counts = picture.style == PictureStyle::Scene;
+      for (const Case& c : cases) {
+        const std::string folder = root.path + "/" + std::to_string(++folder_number);
+        kyp::sample::WriteDatalogger(folder, CaseOptions(c, picture.style));
+        const Result r = Run(form, folder, c, reps, decodes);
+        const double ratio = r.show.median / r.decode.median;
+        const bool show_ok = ratio <= c.target, resize_ok = r.resize_decodes == 0;
+        if (counts) ok = ok && show_ok && resize_ok;
+        std::printf("\n%s, %s: %zu bytes; Measures tab %d x %d, picture fitted to %d x %d\n", c.name, picture.name,
+                    r.bytes, r.tab.width(), r.tab.height(), r.fitted.width(), r.fitted.height());
+        PrintRow("decode (TurboJPEG alone)", r.decode);
+        PrintRow("show with repaint", r.show);
+        PrintRow("  part: ShowMeasurement, no repaint", r.call);
+        PrintRow("  part: value list", r.list);
+        PrintRow("  part: picture scaling", r.scale);
+        PrintRow("  part: repaint of the unchanged tab", r.grab);
+        PrintRow("    of which the value list", r.paint_list);
+        PrintRow("    of which the picture", r.paint_picture);
+        if (c.charts) {
+          PrintRow("    of which the spectrum chart", r.paint_spectrum);
+          PrintRow("    of which the sync-line chart", r.paint_sync);
+        }
+        PrintRow("resize with refit", r.resize);
+        std::printf("  show / decode %.2f (target <= %.0f: %s); %d decodes during the resizes (target 0: %s)%s\n", ratio,
+                    c.target, show_ok ? "met" : "MISSED", r.resize_decodes, resize_ok ? "met" : "MISSED",
+                    counts ? "" : "  [not counted]");
+      }
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kyp-bench-measure-page: %s\n", e.what());
     return 2;
   }
-
-  const QSize sizes[] = {QSize(1280, 1024), QSize(900, 700)};
-  const int decodes_before = decodes;
-  std::vector<double> resizes_ms;
-  for (int r = 0; r < reps; ++r) {
-    resizes_ms.push_back(TimeMs([&] {
-      form.resize(sizes[r % 2]);
-      QApplication::processEvents();
-      (void)form.Tabmeasures->grab();
-    }));
-  }
-  const int resize_decodes = decodes - decodes_before;
-  const QRect fitted = form.Image1->PaintedRect();
-
-  const double d = Median(decodes_ms), s = Median(shows_ms), z = Median(resizes_ms);
-  const bool show_ok = s <= 3.0 * d;
-  const bool resize_ok = resize_decodes == 0;
-  std::printf("picture: 640 x 480, %zu bytes; Measures tab %d x %d after the resizes, picture at %d x %d\n",
-              bytes.size(), form.Tabmeasures->width(), form.Tabmeasures->height(), fitted.width(), fitted.height());
-  std::printf("median of %d: decode %.3f ms, show with repaint %.3f ms (%.2f x decode, target <= 3 x: %s)\n", reps,
-              d, s, s / d, show_ok ? "met" : "MISSED");
-  std::printf("parts: value list %.3f ms, picture scaling %.3f ms, repaint of the unchanged tab %.3f ms\n",
-              Median(lists_ms), Median(scales_ms), Median(grabs_ms));
-  std::printf("resize with refit: median %.3f ms, %d decodes (target 0: %s)\n", z, resize_decodes,
-              resize_ok ? "met" : "MISSED");
-  return show_ok && resize_ok ? 0 : 1;
+  return ok ? 0 : 1;
 }

@@ -8,9 +8,9 @@
 //            out again for every row, each row decoded afresh as in the report);
 //   small  - the report of 10 measurements.
 // Targets: report <= 1.25 x (draw + pages); peak memory of report <= 1.5 x that of small.
-// The charts come from the white chart images unless real renderers are plugged in.
+// The chart images are drawn by the viewer's own charts, hidden, as the product draws them.
 // Exit status 1 when a target is missed, 2 on a failure.
-#include <QGuiApplication>
+#include <QApplication>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,10 +27,13 @@
 #include "model/tipos.h"
 #include "present/report_lines.h"
 #include "report/connections.h"
+#include "report/report_charts.h"
 #include "report/report_definition.h"
 #include "report/report_engine.h"
 #include "tables/lista_standard.h"
 #include "tools/sample_writer.h"
+#include "ui/spectrum_chart.h"
+#include "ui/sync_line_chart.h"
 
 namespace {
 
@@ -102,12 +105,17 @@ double RunCase(const std::string& which, const Setup& s) {
   const ReportDefinition def = ReadReportDefinition(s.definition);
   if (which == "report" || which == "small") {
     Loaded data(which == "report" ? s.large_log : s.small_log);
+    TSpectrumChart spectrum;
+    TSyncLineChart sync_line;
+    data.detail.Charts = ViewerChartImages(spectrum, sync_line, data.oscillators);
     const Clock::time_point start = Clock::now();
     WriteReportPdf(def, data.header, data.detail, s.out_folder + "/" + which + ".pdf");
     return Seconds(start);
   }
   Loaded data(s.large_log);
-  const ChartImages charts = WhiteChartImages();
+  TSpectrumChart spectrum;
+  TSyncLineChart sync_line;
+  const ChartImages charts = ViewerChartImages(spectrum, sync_line, data.oscillators);
   if (which == "draw") {
     const Clock::time_point start = Clock::now();
     long long pixels = 0;
@@ -144,7 +152,7 @@ Figures InChild(const std::string& which, const Setup& s, int argc, char** argv)
     close(fds[0]);
     int status = 0;
     try {
-      QGuiApplication app(argc, argv);
+      QApplication app(argc, argv);  // the charts are widgets
       const double t = RunCase(which, s);
       dprintf(fds[1], "%.6f", t);
     } catch (const std::exception& e) {
@@ -190,7 +198,7 @@ int main(int argc, char** argv) {
     const double parts = draw.seconds + pages.seconds;
     const double time_ratio = report.seconds / parts;
     const double memory_ratio = static_cast<double>(report.peak_kib) / static_cast<double>(small.peak_kib);
-    std::printf("charts: white chart images (no chart renderer plugged in)\n");
+    std::printf("charts: the viewer's spectrum and sync-line charts, hidden\n");
     std::printf("report of 1000 measurements: %.3f s, peak %ld KiB\n", report.seconds, report.peak_kib);
     std::printf("drawing the 3000 images:     %.3f s\n", draw.seconds);
     std::printf("pages from premade images:   %.3f s\n", pages.seconds);

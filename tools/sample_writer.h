@@ -89,9 +89,13 @@ std::vector<std::uint8_t> SpectrumFile(const ProgramSetup& s, int level_tenths, 
 // Sync-line file: one video line of samples bytes (sync pulse, colour burst, a luminance pattern).
 // pattern 0: staircase, 1: ramp, 2: colour-bar luminance.
 std::vector<std::uint8_t> SyncLineFile(std::uint32_t line_format, std::uint16_t samples, int pattern, Rng& rng);
-// A test-pattern picture (colour bars, grey steps, a circle and a box placed by variant) as JPEG.
-// Throws std::runtime_error when the encoder fails.
-std::vector<std::uint8_t> PictureJpeg(int width, int height, int quality, int variant);
+// TestPattern: colour bars, grey steps, a circle and a box placed by variant; flat areas that
+// compress and decode unusually well. Scene: gradients, soft shapes and fine grain, which
+// compress like the meter's pictures of a screen (about 40-100 KB at 640 x 480, quality 85-90).
+enum class PictureStyle { TestPattern, Scene };
+// The picture as JPEG. Throws std::runtime_error when the encoder fails.
+std::vector<std::uint8_t> PictureJpeg(int width, int height, int quality, int variant,
+                                      PictureStyle style = PictureStyle::TestPattern);
 
 // A measurement added after the regular ones of a point, at a chosen level: the sample uses it
 // for a signal too weak for the shipped limits. It gets a spectrum, no sync line, no picture.
@@ -120,6 +124,7 @@ struct Options {
   int picture_width = 160;
   int picture_height = 120;
   int picture_quality = 70;
+  PictureStyle picture_style = PictureStyle::TestPattern;
   std::uint64_t seed = 1;
   std::string serial = "KYP0412073";
   std::string model = "FELDATOR KYP";

@@ -27,6 +27,11 @@ void RoundTicks(QValueAxis* axis, double axis_pixels, double label_pixels) {
 
 }  // namespace
 
+QPen Cosmetic(QPen pen) {
+  if (pen.widthF() <= 1.0) pen.setWidthF(0);
+  return pen;
+}
+
 TChartView::TChartView(const QString& objectName, const QString& title, QWidget* parent)
     : QChartView(new QChart, parent), axis_x_(new QValueAxis), axis_y_(new QValueAxis) {
   setObjectName(objectName);
@@ -48,6 +53,10 @@ TChartView::TChartView(const QString& objectName, const QString& title, QWidget*
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     axis->setLabelFormat("%g");
+    // One-pixel lines that the toolkit bounds without stroking them on every paint.
+    axis->setLinePen(Cosmetic(axis->linePen()));
+    axis->setGridLinePen(Cosmetic(axis->gridLinePen()));
+    axis->setMinorGridLinePen(Cosmetic(axis->minorGridLinePen()));
     connect(axis, &QValueAxis::rangeChanged, this, &TChartView::UpdateTicks);
   }
   connect(c, &QChart::plotAreaChanged, this, &TChartView::UpdateTicks);

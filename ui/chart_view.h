@@ -2,10 +2,15 @@
 // What the spectrum and sync-line charts share: one chart with a bottom and a left value
 // axis, white, flat, no legend, rubber-band zoom that a new measurement undoes.
 #include <QChartView>
+#include <QPen>
 
 class QValueAxis;
 
 namespace kyp {
+
+// pen as a zero-width (cosmetic) pen when it is at most one pixel wide: drawn alike without
+// antialiasing, and bounded without stroking its outline.
+QPen Cosmetic(QPen pen);
 
 class TChartView : public QChartView {
   Q_OBJECT

@@ -14,7 +14,7 @@ namespace kyp {
 TSyncLineChart::TSyncLineChart(const QString& objectName, QWidget* parent)
     : TChartView(objectName, Q(ui_text::kChart2Title), parent), series_(new QLineSeries(this)) {
   series_->setName(Q(ui_text::kChart2SeriesTitle));
-  series_->setPen(QPen(Qt::red, 1));
+  series_->setPen(Cosmetic(QPen(Qt::red, 1)));
   chart()->addSeries(series_);
   series_->attachAxis(AxisX());
   series_->attachAxis(AxisY());

@@ -11,18 +11,21 @@
 namespace kyp {
 namespace {
 
-// Ticks at round values (1, 2 or 5 times a power of ten) while the axis itself fits the data
-// exactly; no closer than label_pixels apart, so that the toolkit never elides a label.
-void RoundTicks(QValueAxis* axis, double axis_pixels, double label_pixels) {
-  const double span = axis->max() - axis->min();
-  if (!(span > 0)) return;
+// A round tick step (1, 2 or 5 times a power of ten) for span while the axis itself fits the
+// data exactly; no closer than label_pixels apart, so that the toolkit never elides a label.
+double RoundStep(double span, double axis_pixels, double label_pixels) {
   const double ticks = std::clamp(axis_pixels / label_pixels, 2.0, 10.0);
   const double rough = span / ticks;
   const double power = std::pow(10.0, std::floor(std::log10(rough)));
   double step = 10 * power;
   for (double f : {5.0, 2.0, 1.0})
     if (rough <= f * power) step = f * power;
-  axis->setTickInterval(step);
+  return step;
+}
+
+void RoundTicks(QValueAxis* axis, double min, double max, double axis_pixels, double label_pixels) {
+  const double span = max - min;
+  if (span > 0) axis->setTickInterval(RoundStep(span, axis_pixels, label_pixels));
 }
 
 }  // namespace
@@ -57,15 +60,21 @@ TChartView::TChartView(const QString& objectName, const QString& title, QWidget*
     axis->setLinePen(Cosmetic(axis->linePen()));
     axis->setGridLinePen(Cosmetic(axis->gridLinePen()));
     axis->setMinorGridLinePen(Cosmetic(axis->minorGridLinePen()));
-    connect(axis, &QValueAxis::rangeChanged, this, &TChartView::UpdateTicks);
   }
+  // Only the axis whose range changed: the other one may still hold the last measurement's
+  // range, and a step for it would make hundreds of ticks over its new span.
+  connect(axis_x_, &QValueAxis::rangeChanged, this, [this] { TickX(axis_x_->min(), axis_x_->max()); });
+  connect(axis_y_, &QValueAxis::rangeChanged, this, [this] { TickY(axis_y_->min(), axis_y_->max()); });
   connect(c, &QChart::plotAreaChanged, this, &TChartView::UpdateTicks);
 }
 
+void TChartView::TickX(double min, double max) { RoundTicks(axis_x_, min, max, chart()->plotArea().width(), 60); }
+
+void TChartView::TickY(double min, double max) { RoundTicks(axis_y_, min, max, chart()->plotArea().height(), 30); }
+
 void TChartView::UpdateTicks() {
-  const QRectF plot = chart()->plotArea();
-  RoundTicks(axis_x_, plot.width(), 60);
-  RoundTicks(axis_y_, plot.height(), 30);
+  TickX(axis_x_->min(), axis_x_->max());
+  TickY(axis_y_->min(), axis_y_->max());
 }
 
 void TChartView::LayOut() {
@@ -78,14 +87,24 @@ void TChartView::LayOut() {
     c->resize(size());
     setSceneRect(c->geometry());
   }
+  Settle();
+}
+
+void TChartView::Settle() {
   // Axis labels that changed width ask for a new layout; settle it before painting.
-  for (int i = 0; i < 3 && !c->layout()->isActivated(); ++i) c->layout()->activate();
+  QGraphicsLayout* layout = chart()->layout();
+  for (int i = 0; i < 3 && !layout->isActivated(); ++i) layout->activate();
 }
 
 void TChartView::SetRanges(double minX, double maxX, double minY, double maxY) {
   chart()->zoomReset();
+  // The steps first: an axis lays its ticks out as soon as its range changes.
+  TickX(minX, maxX);
+  TickY(minY, maxY);
   axis_x_->setRange(minX, maxX);
   axis_y_->setRange(minY, maxY);
+  // A paint before the next event loop (a grab, a print) must see the new labels' plot area.
+  Settle();
 }
 
 void TChartView::wheelEvent(QWheelEvent* event) { event->ignore(); }

@@ -32,8 +32,12 @@ class TChartView : public QChartView {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  // Activates the chart's pending layout.
+  void Settle();
   // Round tick steps for the ranges and the plot's size in pixels.
   void UpdateTicks();
+  void TickX(double min, double max);
+  void TickY(double min, double max);
 
   QValueAxis* axis_x_;
   QValueAxis* axis_y_;

@@ -73,6 +73,8 @@ TMeasurePage::TMeasurePage(QWidget* parent) : QWidget(parent) {
   LVMedida->setObjectName("LVMedida");
   LVMedida->setColumnCount(2);
   LVMedida->setRootIsDecorated(false);
+  // One line per row: the view need not measure every row to lay them out.
+  LVMedida->setUniformRowHeights(true);
   LVMedida->setColumnWidth(0, 80);
   LVMedida->setColumnWidth(1, 130);
   LVMedida->setEditTriggers(QAbstractItemView::NoEditTriggers);

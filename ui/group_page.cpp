@@ -12,7 +12,6 @@
 
 #include "present/group_panel.h"
 #include "present/judged_rows.h"
-#include "tables/lista_standard.h"
 #include "tables/ui_texts.h"
 #include "ui/entry_object.h"
 #include "ui/named_controls.h"
@@ -24,22 +23,8 @@ namespace kyp {
 
 namespace tx = ui_text;
 
-namespace {
-
-// The fixed tables the value rows are built from; only which rows a measurement has matters
-// to its verdict, so the page needs no window's copy.
-struct Tables {
-  TlistaStandard standards;
-  TListaOscLocalFI oscillators;
-};
-const Tables& FixedTables() {
-  static const Tables tables;
-  return tables;
-}
-
-}  // namespace
-
-TGroupPage::TGroupPage(QWidget* parent) : QWidget(parent) {
+TGroupPage::TGroupPage(const TlistaStandard& standards, const TListaOscLocalFI& oscillators, QWidget* parent)
+    : QWidget(parent), standards_(standards), oscillators_(oscillators) {
   setObjectName("TabGrp");
   auto* col = new QVBoxLayout(ScrollingContent(this));
   auto* top = new QHBoxLayout;
@@ -132,8 +117,7 @@ void TGroupPage::ShowFailCount(const TGrupo* g, const LimitSet* set) {
     LFailCount->hide();
     return;
   }
-  const Tables& t = FixedTables();
-  LFailCount->setText(Q(FailCountText(FailingMeasurementCount(*g, t.standards, t.oscillators, *set))));
+  LFailCount->setText(Q(FailCountText(FailingMeasurementCount(*g, standards_, oscillators_, *set))));
   LFailCount->show();
 }
 

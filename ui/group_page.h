@@ -16,11 +16,14 @@ class QTreeWidgetItem;
 namespace kyp {
 
 struct LimitSet;
+class TListaOscLocalFI;
 class TRadioGroup;
+class TlistaStandard;
 
 class TGroupPage : public QWidget {
  public:
-  explicit TGroupPage(QWidget* parent = nullptr);
+  // The standards and the oscillators outlive the page.
+  TGroupPage(const TlistaStandard& standards, const TListaOscLocalFI& oscillators, QWidget* parent = nullptr);
 
   void ApplyCaptions();
   // The panel is display-only.
@@ -32,7 +35,6 @@ class TGroupPage : public QWidget {
   void ShowGroupOptions(int i);
   // Borrowed: the set the fail count judges by (none: no count); shows the current group's.
   void SetLimits(const LimitSet* set);
-  const LimitSet* Limits() const { return limits_; }
   // LFailCount: how many of g's measurements fail set; hidden without a group or a set.
   void ShowFailCount(const TGrupo* g, const LimitSet* set);
   // Makes g the current entry of CBlistgrp1, without a change event; its index there, or -1.
@@ -57,6 +59,8 @@ class TGroupPage : public QWidget {
   QLabel* LFailCount = nullptr;
 
  private:
+  const TlistaStandard& standards_;
+  const TListaOscLocalFI& oscillators_;
   const LimitSet* limits_ = nullptr;
 };
 

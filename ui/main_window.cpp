@@ -209,7 +209,7 @@ void TForm1::CreateMenuAndToolBar() {
 }
 
 void TForm1::CreatePages() {
-  TabGrp = new TGroupPage(PageControl1);
+  TabGrp = new TGroupPage(*Standards, *Oscillators, PageControl1);
   Tabprg = new TProgramPage(*Standards, *Oscillators, PageControl1);
   Tabmeasures = new TMeasurePage(PageControl1);
   for (QWidget* page : {static_cast<QWidget*>(TabGrp), static_cast<QWidget*>(Tabprg), static_cast<QWidget*>(Tabmeasures)})

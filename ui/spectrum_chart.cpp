@@ -42,8 +42,10 @@ void TSpectrumChart::ShowSpectrum(const Tmedida& m, const TListaOscLocalFI& osci
     minX = view_.Points.front().x - 0.5;
     maxX = minX + 1;
   }
+  showing_ = true;
   SetRanges(minX, maxX, view_.Min, view_.Max);
-  Reduce();  // the range may equal the last one, which signals no change
+  showing_ = false;
+  Reduce();  // once for the new ranges and plot area, which may also equal the last ones
   viewport()->update();
 }
 
@@ -55,6 +57,7 @@ PlotArea TSpectrumChart::Plot() const {
 }
 
 void TSpectrumChart::Reduce() {
+  if (showing_) return;
   // Before the first layout the plot is empty: the view's width bounds it.
   const double plotWidth = chart()->plotArea().width();
   const int columns = plotWidth >= 1 ? static_cast<int>(plotWidth) : std::max(width(), 1);

@@ -37,6 +37,8 @@ class TSpectrumChart : public TChartView {
   SpectrumView view_;
   QLineSeries* upper_;
   QAreaSeries* series_;
+  // While a new spectrum sets its ranges: reduced once, after the layout settled.
+  bool showing_ = false;
 };
 
 }  // namespace kyp

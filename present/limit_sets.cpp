@@ -135,8 +135,9 @@ LimitFile ParseLimitFile(std::string_view text, std::string_view path) {
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    // The parser's own text carries the byte position of the fault.
+  } catch (const json::exception& e) {
+    // The parser's own text carries the byte position of the fault; a number too large for a
+    // double is its out_of_range, not a parse_error.
     r.Fail("", t::kLimitsNotJson, e.what());
   }
   if (!root.is_object()) r.Fail("", "", t::kLimitsNeedsObject);

@@ -6,12 +6,12 @@
 #include <QApplication>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 
 #include "files/errors.h"
+#include "files/text.h"
 #include "model/import.h"
 #include "model/tipos.h"
 #include "report/report_charts.h"
@@ -28,19 +28,15 @@ namespace kyp::report {
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 // The groups to report, in the datalogger's order, as the dialog's list would offer them.
 std::vector<const TGrupo*> ChosenGroups(const Tdatalogger& d, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    const bool known = std::ranges::any_of(d.Groups, [&](const auto& g) { return SameName(g->Name, name); });
+    const bool known = std::ranges::any_of(d.Groups, [&](const auto& g) { return EqualsIgnoreCase(g->Name, name); });
     if (!known) throw KypError("No group named " + name);
   }
   std::vector<const TGrupo*> groups;
   for (const auto& g : d.Groups) {
-    const bool named = std::ranges::any_of(names, [&](const std::string& n) { return SameName(g->Name, n); });
+    const bool named = std::ranges::any_of(names, [&](const std::string& n) { return EqualsIgnoreCase(g->Name, n); });
     if (names.empty() ? g->Points->HasAnyMeasurement() : named) groups.push_back(g.get());
   }
   return groups;

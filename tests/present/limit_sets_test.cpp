@@ -55,6 +55,7 @@ TEST(ParseLimitFile, ADamagedFileNamesTheFileTheSetAndTheKey) {
     const char* message_end;  // after the file line
   } cases[] = {
       {"{", "not a JSON text: "},
+      {R"({"S": {"cable": {"digital": {"mer_min": 1e999}}}})", "not a JSON text: "},
       {"[]", "an object is expected"},
       {"{}", "the file holds no limit set"},
       {R"({"S": 3})", "set \"S\": an object is expected"},

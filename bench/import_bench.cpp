@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +29,8 @@
 #include <utility>
 #include <vector>
 
+#include "files/paths.h"
+#include "files/text.h"
 #include "model/import.h"
 #include "model/tipos.h"
 #include "tools/sample_writer.h"
@@ -111,9 +112,10 @@ struct FloorCount {
   std::uint64_t bytes = 0;
 };
 
-bool HasExtension(std::string_view name, std::string_view ext) {
-  if (name.size() <= ext.size() || name[name.size() - ext.size() - 1] != '.') return false;
-  return strncasecmp(name.data() + name.size() - ext.size(), ext.data(), ext.size()) == 0;
+bool IsDataFile(std::string_view ext) {
+  for (const std::string_view e : {".mes", ".spc", ".vid", ".prg", ".grp", ".txt"})
+    if (kyp::AsciiIEquals(ext, e)) return true;
+  return false;
 }
 
 // The system work of the import and nothing else: one listing per folder, one open, read and
@@ -128,11 +130,10 @@ void FloorWalk(const std::string& dir, std::vector<char>& buffer, FloorCount& co
     const std::string full = dir + "/" + e->d_name;
     if (e->d_type == DT_DIR) {
       FloorWalk(full, buffer, count);
-    } else if (HasExtension(name, "jpg")) {
+    } else if (kyp::AsciiIEquals(kyp::ExtensionOf(name), ".jpg")) {
       struct stat st{};
       if (::stat(full.c_str(), &st) == 0) ++count.files_stated;
-    } else if (HasExtension(name, "mes") || HasExtension(name, "spc") || HasExtension(name, "vid") ||
-               HasExtension(name, "prg") || HasExtension(name, "grp") || HasExtension(name, "txt")) {
+    } else if (IsDataFile(kyp::ExtensionOf(name))) {
       const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
       if (fd < 0) continue;
       ssize_t n = 0;

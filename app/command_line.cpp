@@ -4,6 +4,24 @@
 #include "ui/version_info.h"
 
 namespace kyp {
+namespace {
+
+// The options QApplication and its X11 and Wayland platforms take out of the arguments, with
+// one or two dashes and an optional "=value".
+bool IsQtOption(QString a) {
+  static const char* const kNames[] = {
+      "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+      "qwindowicon", "qwindowtitle", "reverse", "session", "style", "stylesheet", "widgetcount",
+      "display", "geometry", "title", "name", "visual", "ncols", "cmap", "nograb", "dograb", "sync",
+  };
+  a.remove(0, a.startsWith(QLatin1String("--")) ? 2 : 1);
+  a.truncate(a.indexOf(QLatin1Char('=')) < 0 ? a.size() : a.indexOf(QLatin1Char('=')));
+  for (const char* name : kNames)
+    if (a == QLatin1String(name)) return true;
+  return false;
+}
+
+}  // namespace
 
 TCommandLine ParseCommandLine(const QStringList& args) {
   TCommandLine out;
@@ -17,7 +35,7 @@ TCommandLine ParseCommandLine(const QStringList& args) {
     if (!options_done && a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
       if (a == QLatin1String("--help") || a == QLatin1String("-h")) return {TCommandLine::Action::Help, {}, {}, {}};
       if (a == QLatin1String("--version")) return {TCommandLine::Action::Version, {}, {}, {}};
-      return {TCommandLine::Action::Usage, {}, QStringLiteral("unknown option '%1'").arg(a), a};
+      return {TCommandLine::Action::Usage, {}, QStringLiteral("unknown option '%1'").arg(a), a, IsQtOption(a)};
     }
     if (!out.Folder.isEmpty()) return {TCommandLine::Action::Usage, {}, QStringLiteral("only one FOLDER is taken"), {}};
     out.Folder = a;

@@ -10,7 +10,8 @@ struct TCommandLine {
   Action Do = Action::Run;
   QString Folder;  // Run: the folder to import once the window shows; empty for none
   QString Error;   // Usage: what was wrong
-  QString Unknown;  // Usage: the unknown option, which may be one of Qt's own ("-platform")
+  QString Unknown;  // Usage: the unknown option
+  bool QtOption = false;  // Usage: Unknown is one of Qt's own options ("-platform"), which the application takes
 };
 
 // args with the program first: as main() gets them, or as QCoreApplication::arguments() gives

@@ -34,12 +34,12 @@ int Answer(const kyp::TCommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --help, --version and a wrong call are answered without a display; an unknown option may
-  // be one of Qt's, which the application takes out of the arguments.
+  // --help, --version and a wrong call are answered without a display; one of Qt's own options
+  // is left to the application, which takes it out of the arguments.
   QStringList raw;
   for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
   const kyp::TCommandLine early = kyp::ParseCommandLine(raw);
-  if (early.Do != kyp::TCommandLine::Action::Run && early.Unknown.isEmpty()) return Answer(early);
+  if (early.Do != kyp::TCommandLine::Action::Run && !early.QtOption) return Answer(early);
 
   kyp::KypApplication app(argc, argv);
   // ~/.config/kyp/kyp-viewer.conf, beside the user's limit sets.

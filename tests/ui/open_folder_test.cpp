@@ -27,6 +27,8 @@ TEST(CommandLine, Forms) {
     QStringList args;
     Action action;
     QString folder;
+    QString unknown = {};
+    bool qt = false;
   } rows[] = {
       {{"kyp-viewer"}, Action::Run, ""},
       {{"kyp-viewer", "examples/log"}, Action::Run, "examples/log"},
@@ -34,16 +36,20 @@ TEST(CommandLine, Forms) {
       {{"kyp-viewer", "--help"}, Action::Help, ""},
       {{"kyp-viewer", "/media/card", "--version"}, Action::Version, ""},
       {{"kyp-viewer", "a", "b"}, Action::Usage, ""},
-      {{"kyp-viewer", "--verbose"}, Action::Usage, ""},
-      {{"kyp-viewer", "-x", "a"}, Action::Usage, ""},
+      {{"kyp-viewer", "--verbose"}, Action::Usage, "", "--verbose"},
+      {{"kyp-viewer", "-x", "a"}, Action::Usage, "", "-x"},
+      // Qt's own, before the application has taken them out.
+      {{"kyp-viewer", "-platform", "offscreen"}, Action::Usage, "", "-platform", true},
+      {{"kyp-viewer", "--style=fusion", "a"}, Action::Usage, "", "--style=fusion", true},
+      {{"kyp-viewer", "-platformx"}, Action::Usage, "", "-platformx"},
   };
   for (const auto& row : rows) {
     const TCommandLine line = ParseCommandLine(row.args);
     EXPECT_EQ(line.Do, row.action) << row.args.join(' ').toStdString();
     EXPECT_EQ(line.Folder, row.folder) << row.args.join(' ').toStdString();
     EXPECT_EQ(line.Error.isEmpty(), row.action != Action::Usage) << row.args.join(' ').toStdString();
-    EXPECT_EQ(line.Unknown.isEmpty(), row.args.join(' ') != "kyp-viewer --verbose" && row.args.join(' ') != "kyp-viewer -x a")
-        << row.args.join(' ').toStdString();
+    EXPECT_EQ(line.Unknown, row.unknown) << row.args.join(' ').toStdString();
+    EXPECT_EQ(line.QtOption, row.qt) << row.args.join(' ').toStdString();
   }
 }
 

@@ -122,16 +122,11 @@ void TProgramPage::CreateGeneralBox() {
     row->addStretch(1);
   }
   LBSTD1 = NewLabel(gbvarios, "LBSTD1");
-  // The standard and the oscillator list share one place; one of them shows.
-  auto* std_place = new QWidget(gbvarios);
-  {
-    QHBoxLayout* row = Row(std_place);
-    Standard_PTerr = NewList(std_place, "Standard_PTerr");
-    CBOSCLOCALSAT = NewList(std_place, "CBOSCLOCALSAT");
-    CBOSCLOCALSAT->hide();
-    row->addWidget(Standard_PTerr);
-    row->addWidget(CBOSCLOCALSAT);
-  }
+  // The standard and the oscillator list share one cell; one of them shows. Both stay the
+  // label's siblings, which is how a screen reader finds the label of a list.
+  Standard_PTerr = NewList(gbvarios, "Standard_PTerr");
+  CBOSCLOCALSAT = NewList(gbvarios, "CBOSCLOCALSAT");
+  CBOSCLOCALSAT->hide();
   LFrecuency = NewLabel(gbvarios, "LFrecuency");
   auto* freq = new QWidget(gbvarios);
   {
@@ -144,13 +139,17 @@ void TProgramPage::CreateGeneralBox() {
   }
   LCanal = NewLabel(gbvarios, "LCanal");
   CBchannel = NewList(gbvarios, "CBchannel");
-  LabelledRows(new QGridLayout(gbvarios), {{LNombre, CBprgName},
-                                           {LBVM1, CBVM1},
-                                           {LBanda, Pband},
-                                           {Ltipo, Panel7},
-                                           {LBSTD1, std_place},
-                                           {LFrecuency, freq},
-                                           {LCanal, CBchannel}});
+  auto* grid = new QGridLayout(gbvarios);
+  LabelledRows(grid, {{LNombre, CBprgName},
+                      {LBVM1, CBVM1},
+                      {LBanda, Pband},
+                      {Ltipo, Panel7},
+                      {LBSTD1, Standard_PTerr},
+                      {LFrecuency, freq},
+                      {LCanal, CBchannel}});
+  int row = 0, column = 0, rows = 0, columns = 0;
+  grid->getItemPosition(grid->indexOf(Standard_PTerr), &row, &column, &rows, &columns);
+  grid->addWidget(CBOSCLOCALSAT, row, column);
 }
 
 void TProgramPage::CreateSettingBoxes() {
@@ -334,6 +333,7 @@ void TProgramPage::ShowSettings(const TPrograma& p) {
   (view.Digital ? Sptipo1 : Sptipo0)->setChecked(true);
   CBOSCLOCALSAT->setVisible(view.OscillatorListVisible);
   Standard_PTerr->setVisible(!view.OscillatorListVisible);
+  LBSTD1->setBuddy(view.OscillatorListVisible ? CBOSCLOCALSAT : Standard_PTerr);
   Apply(Standard_PTerr, view.Standard);
   Apply(CBOSCLOCALSAT, view.Oscillator);
   Efrec->setText(Q(view.FrequencyText));

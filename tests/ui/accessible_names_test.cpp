@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, ControlsAreNamedAfterTheirLabels) {
 
 // A filled list reads as its entry; a screen reader then names it from its label.
 TEST_F(MainWindowTest, ListsAreLabelledByTheirLabels) {
-  for (const char* object : {"CBVolt1", "CBTone1", "CBSpan0", "CBIGCOFDM", "EGrpPeriod"}) {
+  for (const char* object : {"CBVolt1", "CBTone1", "CBSpan0", "CBIGCOFDM", "EGrpPeriod", "Standard_PTerr"}) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(object));
     ASSERT_NE(a, nullptr) << object;
     // The group box around a control labels it too.

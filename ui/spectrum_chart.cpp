@@ -46,7 +46,6 @@ void TSpectrumChart::ShowSpectrum(const Tmedida& m, const TListaOscLocalFI& osci
   SetRanges(minX, maxX, view_.Min, view_.Max);
   showing_ = false;
   Reduce();  // once for the new ranges and plot area, which may also equal the last ones
-  viewport()->update();
 }
 
 AxisRange TSpectrumChart::VisibleRange() const { return {AxisX()->min(), AxisX()->max()}; }
@@ -66,6 +65,9 @@ void TSpectrumChart::Reduce() {
   points.reserve(static_cast<qsizetype>(reduced.size()));
   for (const ChartPoint& p : reduced) points.append({p.x, p.y});
   upper_->replace(points);
+  // The marker belongs to no chart item: Qt would repaint only the items that moved and leave
+  // pieces of the old line where the background did not change.
+  viewport()->update();
 }
 
 void TSpectrumChart::drawForeground(QPainter* painter, const QRectF& rect) {

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAreaSeries>
 #include <QChartView>
 #include <QLocale>
+#include <QPaintEvent>
+#include <QValueAxis>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -204,5 +207,47 @@ TEST_F(MainWindowTest, MeasuresTabIsSplitAlsoWhenShownAfterTheResize) {
   EXPECT_EQ(form->Panel3->width(), tab.width() / 2);
 }
 
+// Collects what a widget is asked to repaint.
+class PaintedRegion : public QObject {
+ public:
+  QRegion region;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+};
+
+// The marker belongs to no chart item: a zoom that moves it repaints where it was, or the
+// screen keeps pieces of the old line above the area (the report's images are always whole).
+TEST_F(MeasurePageTest, AZoomRepaintsWhereTheMarkerWas) {
+  Import(kSampleLog);
+  Select(kDigitalTerrestrial);
+  QTest::qWait(50);
+  auto* chart = form->findChild<TSpectrumChart*>("Chart1");
+  const QRectF plot = chart->chart()->plotArea();
+  // A rubber band over the fractions a..b of the plot's width, dragged as a user does.
+  const auto drag = [&](double a, double b) {
+    const QPoint from = chart->mapFromScene(QPointF(plot.left() + plot.width() * a, plot.top() + 5));
+    const QPoint to = chart->mapFromScene(QPointF(plot.left() + plot.width() * b, plot.bottom() - 5));
+    QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 5; ++i) QTest::mouseMove(chart->viewport(), from + (to - from) * i / 5);
+    QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, to);
+    QTest::qWait(50);
+  };
+  drag(0.25, 0.75);  // the marker stays inside
+  ASSERT_TRUE(chart->chart()->isZoomed());
+  const QPointF at = chart->chart()->mapToPosition(QPointF(chart->CurrentFrec(), 0), chart->Series());
+  ASSERT_GT(at.x(), plot.left());
+  ASSERT_LT(at.x(), plot.left() + plot.width() * 0.7);
+  const QRect old = chart->mapFromScene(QRectF(at.x() - 1, plot.top(), 3, plot.height())).boundingRect();
+  PaintedRegion painted;
+  chart->viewport()->installEventFilter(&painted);
+  drag(0.75, 0.99);  // right of the marker
+  chart->viewport()->removeEventFilter(&painted);
+  // (QRegion::contains(QRect) only asks for an overlap.)
+  EXPECT_TRUE((QRegion(old) - painted.region).isEmpty());
+}
+
 }  // namespace
+
 }  // namespace kyp

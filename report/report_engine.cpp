@@ -9,6 +9,9 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <filesystem>
+#include <system_error>
+
 #include "report/band_layout.h"
 #include "tables/ui_texts.h"
 #include "ui/qt_text.h"
@@ -127,6 +130,12 @@ int WriteReportPdf(const ReportDefinition& def, DataConnection& header, DataConn
   auto failure = [&](const QSaveFile& file) {
     return UnableToWrite(pdf_path, file.errorString().toStdString());
   };
+  // The finished file is renamed over the chosen name: never over a device, a pipe or a
+  // folder that the name stands for.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(pdf_path, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw UnableToWrite(pdf_path, ui_text::kNotARegularFile);
   // QSaveFile writes beside the chosen name and renames only on commit; dropped without a
   // commit, it removes its temporary file.
   QSaveFile file(name);

@@ -284,6 +284,7 @@ inline constexpr std::string_view kCopyright = "Copyright © 2026 KYP viewer dev
 inline constexpr std::string_view kRangeCheckError = "Range check error";
 inline constexpr std::string_view kCannotRead = "Cannot read";
 inline constexpr std::string_view kUnableToWrite = "Unable to write to";
+inline constexpr std::string_view kNotARegularFile = "not a regular file";
 inline constexpr std::string_view kUnknownException = "Unknown exception";
 
 // ---- TV standards and colour systems ---------------------------------------------------

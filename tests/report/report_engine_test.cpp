@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,30 @@ TEST(ReportEngineTest, FolderThatCannotBeWrittenNamesTheFile) {
     }
     EXPECT_FALSE(fs::exists(pdf));
   }
+}
+
+// The finished report is renamed over the chosen name: a pipe, a device or a folder there
+// would be replaced.
+TEST(ReportEngineTest, ANameThatIsNotARegularFileIsLeftAsItIs) {
+  test::TempDir dir;
+  const std::string fifo = dir / "pipe.pdf";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(dir / "folder.pdf");
+  fs::create_symlink(fifo, dir / "link.pdf");
+  for (const char* name : {"pipe.pdf", "folder.pdf", "link.pdf"}) {
+    SCOPED_TRACE(name);
+    const std::string pdf = dir / name;
+    try {
+      WriteReportPdf(Shipped(), *Header(), *Measurements(1), pdf);
+      ADD_FAILURE() << "written";
+    } catch (const IoError& e) {
+      EXPECT_EQ(std::string(e.what()), "Unable to write to " + pdf + ": not a regular file");
+    }
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_symlink(dir / "link.pdf"));
+  EXPECT_TRUE(fs::is_directory(dir / "folder.pdf"));
+  EXPECT_EQ(Leftovers(dir.path(), {"pipe.pdf", "folder.pdf", "link.pdf"}), std::vector<std::string>{});
 }
 
 // A row source that fails half-way through the report.

@@ -150,11 +150,6 @@ IniWriter::IniWriter(std::string path) : path_(std::move(path)) {
   });
 }
 
-IniWriter::Section* IniWriter::Find(std::string_view section) {
-  const auto it = index_.find(AsciiLower(section));
-  return it == index_.end() ? nullptr : &sections_[it->second];
-}
-
 IniWriter::Section& IniWriter::FindOrAdd(std::string_view section) {
   const auto [it, added] = index_.try_emplace(AsciiLower(section), sections_.size());
   if (added) sections_.push_back(Section{std::string(section), {}});

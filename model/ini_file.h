@@ -79,8 +79,7 @@ class IniWriter {
     std::vector<std::pair<std::string, std::string>> keys;
     bool erased = false;
   };
-  // The live section of that name (any letter case); null when there is none.
-  Section* Find(std::string_view section);
+  // The live section of that name (any letter case), added at the end when there is none.
   Section& FindOrAdd(std::string_view section);
 
   std::string path_;

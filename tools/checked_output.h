@@ -1,6 +1,7 @@
 #pragma once
 // Standard output through a buffer that keeps the reason of the first failed write, so that a
-// full disk or a closed pipe is reported, never taken for success.
+// full disk is reported, never taken for success. A closed pipe ends the program by SIGPIPE,
+// as it ends any command-line tool.
 #include <array>
 #include <ostream>
 #include <streambuf>

@@ -14,6 +14,11 @@ bool AllNumbers(const ordered_json& array) {
   return std::all_of(array.begin(), array.end(), [](const ordered_json& e) { return e.is_number(); });
 }
 
+// Chart points: pairs of numbers, as many as the samples.
+bool AllNumberArrays(const ordered_json& array) {
+  return std::all_of(array.begin(), array.end(), [](const ordered_json& e) { return e.is_array() && AllNumbers(e); });
+}
+
 }  // namespace
 
 void JsonWriter::NewLine(std::size_t depth) {
@@ -77,6 +82,21 @@ void JsonWriter::Scalar(const ordered_json& value) {
   out_ << value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+void JsonWriter::Inline(const ordered_json& array) {
+  out_.put('[');
+  bool first = true;
+  for (const ordered_json& element : array) {
+    if (!first) out_.put(',');
+    first = false;
+    if (element.is_array()) {
+      Inline(element);
+    } else {
+      Scalar(element);
+    }
+  }
+  out_.put(']');
+}
+
 void JsonWriter::Members(const ordered_json& object) {
   for (const auto& [key, value] : object.items()) {
     Key(key);
@@ -89,20 +109,13 @@ void JsonWriter::Value(const ordered_json& value) {
     BeginObject();
     Members(value);
     EndObject();
-  } else if (value.is_array() && !value.empty() && !AllNumbers(value)) {
+  } else if (value.is_array() && !value.empty() && !AllNumbers(value) && !AllNumberArrays(value)) {
     BeginArray();
     for (const ordered_json& element : value) Value(element);
     EndArray();
   } else if (value.is_array()) {
     BeforeValue();
-    out_.put('[');
-    bool first = true;
-    for (const ordered_json& element : value) {
-      if (!first) out_.put(',');
-      first = false;
-      Scalar(element);
-    }
-    out_.put(']');
+    Inline(value);
   } else {
     BeforeValue();
     Scalar(value);

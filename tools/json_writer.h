@@ -1,6 +1,7 @@
 #pragma once
 // A JSON document written as it is produced, so that a large export never sits in memory whole.
-// Layout: two blanks per level, one member or element per line, an array of numbers on one line.
+// Layout: two blanks per level, one member or element per line; an array of numbers, or of
+// arrays of numbers (chart points), on one line.
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string_view>
@@ -31,6 +32,8 @@ class JsonWriter {
   void NewLine(std::size_t depth);
   void Close(char bracket);
   void Scalar(const nlohmann::ordered_json& value);
+  // An array of numbers or of such arrays, on the current line.
+  void Inline(const nlohmann::ordered_json& array);
 
   std::ostream& out_;
   std::vector<Level> levels_;

@@ -193,12 +193,15 @@ TEST_F(ExportTest, NumbersAreWrittenWithADot) {
   const std::string text = Text(d);
   EXPECT_NE(text.find("\"LevelValue\": 65.3,"), std::string::npos);
   EXPECT_NE(text.find("\"AvValue\": -3.5,"), std::string::npos);
-  // Indented as before, but each sample array on one line.
+  // Indented as before, but each sample array, and each chart's points, on one line.
   EXPECT_NE(text.find("{\n  \"SerialNumber\": \"A\xC3\xA9" "1\",\n"), std::string::npos);
   EXPECT_NE(text.find("\n          \"Measurements\": [\n            {\n"), std::string::npos);
   EXPECT_NE(text.find("\"Trace1\": [5,-5],\n"), std::string::npos);
   EXPECT_NE(text.find("\"Trace2\": [],\n"), std::string::npos);
   EXPECT_NE(text.find("\"VideoSamples\": [9,8,7],\n"), std::string::npos);
+  const std::size_t points = text.find("\"Points\": [[");
+  ASSERT_NE(points, std::string::npos);
+  EXPECT_EQ(text.find("]]", points) + 2, text.find('\n', points));
 }
 
 TEST_F(ExportTest, NumbersAreWrittenWithADotUnderACommaLocale) {

@@ -16,6 +16,7 @@
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -381,7 +382,8 @@ void TForm1::dropEvent(QDropEvent* event) {
     return;
   }
   event->acceptProposedAction();
-  RunGuarded([&] { ImportPath(folder); });
+  // The drag source waits for the drop to return: import once it has, from the event loop.
+  QTimer::singleShot(0, this, [this, folder] { RunGuarded([&] { ImportPath(folder); }); });
 }
 
 // ---- navigation tree --------------------------------------------------------------------------

@@ -109,7 +109,9 @@ TEST_F(MainWindowTest, GroupPanelCountsTheFailingMeasurements) {
     failing_groups += failing > 0;
     EXPECT_FALSE(count->isHidden()) << g.Name;
     EXPECT_EQ(count->text().toStdString(), FailCountText(failing)) << g.Name;
-    if (g.Name == "TORRE_NORD") EXPECT_GT(failing, 0) << "the sample's failing measurement";
+    if (g.Name == "TORRE_NORD") {
+      EXPECT_GT(failing, 0) << "the sample's failing measurement";
+    }
   }
   EXPECT_GT(failing_groups, 0);
 

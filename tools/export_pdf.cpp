@@ -12,6 +12,7 @@
 
 #include "files/errors.h"
 #include "files/text.h"
+#include "present/report_marks.h"
 #include "model/import.h"
 #include "model/tipos.h"
 #include "report/report_charts.h"
@@ -44,7 +45,7 @@ std::vector<const TGrupo*> ChosenGroups(const Tdatalogger& d, const std::vector<
 
 }  // namespace
 
-int ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
+PdfReport ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
               const PdfExport& job) {
   const ReportDefinition def = ReadReportDefinition(job.definition);
   MeasureItems measures;
@@ -62,7 +63,10 @@ int ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const TList
   // The same texts as the viewer's report.
   detail.Decimal = LocaleDecimal();
   detail.Charts = job.charts;
-  return WriteReportPdf(def, header, detail, job.output);
+  PdfReport report;
+  report.pages = WriteReportPdf(def, header, detail, job.output);
+  if (job.limits != nullptr) report.conclusion = ReportConclusion(measures, standards, oscillators, *job.limits);
+  return report;
 }
 
 int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, const LimitOptions& limits) {
@@ -115,9 +119,9 @@ int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, co
     TSpectrumChart spectrum;
     TSyncLineChart sync_line;
     job.charts = ViewerChartImages(spectrum, sync_line, oscillators);
-    ExportPdf(datalogger, standards, oscillators, job);
-    const bool failed = limits.FailOnLimits && set && AnyMeasurementFails(datalogger, standards, oscillators, *set);
-    return failed ? kLimitsFailedStatus : 0;
+    // The status agrees with the report's conclusion: only the reported groups count.
+    const PdfReport report = ExportPdf(datalogger, standards, oscillators, job);
+    return limits.FailOnLimits && report.conclusion == Verdict::Fail ? kLimitsFailedStatus : 0;
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 1;

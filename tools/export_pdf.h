@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "present/limits.h"
 #include "report/connections.h"
 
 namespace kyp {
@@ -24,10 +25,15 @@ struct PdfExport {
   const LimitSet* limits = nullptr;   // the set the report judges by; none judges nothing
 };
 
-// Writes the report; returns the number of pages. Throws KypError (DefinitionError, IoError
-// naming the output) when the definition is missing or damaged, a group is unknown or the
-// PDF cannot be written. Needs a QGuiApplication.
-int ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
+struct PdfReport {
+  int pages = 0;
+  Verdict conclusion = Verdict::Unjudged;  // over the reported measurements, as the header prints it
+};
+
+// Writes the report. Throws KypError (DefinitionError, IoError naming the output) when the
+// definition is missing or damaged, a group is unknown or the PDF cannot be written. Needs a
+// QGuiApplication.
+PdfReport ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
               const PdfExport& job);
 
 // kyp-export --pdf OUT.pdf [--group NAME]... [--line TEXT]... [--definition FILE] FOLDER, with

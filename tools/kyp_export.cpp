@@ -50,7 +50,7 @@ constexpr const char* kUsage =
     "                    else the shipped sets)\n"
     "  --limit-set NAME  the set NAME (default: \"Generale\", or the file's first set)\n"
     "  --no-limits       judge nothing\n"
-    "  --fail-on-limits  exit with status 3 when a measurement fails\n"
+    "  --fail-on-limits  exit with status 3 when a measurement fails (--pdf: a reported one)\n"
     "\n"
     "Exit status: 0 done, 1 the import or the limits file failed (the message is on stderr),\n"
     "2 wrong call, 3 a measurement fails its limits (with --fail-on-limits).\n";

@@ -221,6 +221,14 @@ TEST_F(ExportPdf, FailuresAndWrongCalls) {
   const Result failing = Export(Quoted(dir / "b.pdf") + " --fail-on-limits " + Quoted(kSampleLog));
   EXPECT_EQ(failing.status, 3) << failing.output;
   EXPECT_TRUE(fs::exists(dir / "b.pdf"));
+  // Only the reported groups count, as in the report's conclusion: under a set that judges the
+  // digital terrestrial level alone, HOTEL_LAGO passes and TORRE_NORD fails.
+  const std::string solo = dir.write("solo.json", R"({"Solo": {"terrestrial": {"digital": {"level_min": 30}}}})");
+  for (const auto& [group, status] : {std::pair{"HOTEL_LAGO", 0}, std::pair{"TORRE_NORD", 3}}) {
+    const Result run = Export(Quoted(dir / "c.pdf") + " --group " + group + " --limits " + Quoted(solo) +
+                              " --fail-on-limits " + Quoted(kSampleLog));
+    EXPECT_EQ(run.status, status) << group << "\n" << run.output;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -14,7 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "model/tipos.h"
 #include "report/report_charts.h"
@@ -46,11 +49,19 @@ class StatusWindow : public QDialog {
     text_->setMinimumWidth(240);
     column->addWidget(text_);
     show();
+    // The report runs on this thread, without the event loop: let the window system show the
+    // window before the first page, or it stays unpainted to the end.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() != nullptr && !windowHandle()->isExposed() && waited.elapsed() < 500) {
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      QThread::msleep(1);
+    }
   }
   void Page(int page) {
     text_->setText(ReportStatusText(destination_, page));
-    // The report runs on this thread: paint now, the event loop is not running.
-    text_->repaint();
+    // Paints this line and whatever the closed dialogs uncovered; clicks wait for the end.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "report/report_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -118,6 +120,29 @@ TEST_F(ReportDialog, CreareWritesThePdfAndCloses) {
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_GT(fs::file_size(dir / "out.pdf"), 0u);
   EXPECT_EQ(Collected(), (std::vector<std::string>{"G4/P1/1", "G4/P1/2"}));
+}
+
+// What the status window's line showed each time it was painted.
+class StatusPaints : public QObject {
+ public:
+  std::vector<std::string> texts;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && o->objectName() == "StatusText")
+      texts.push_back(static_cast<QLabel*>(o)->text().toStdString());
+    return false;
+  }
+};
+
+// The report runs without the event loop: the status window must still come up and paint.
+TEST_F(ReportDialog, TheStatusWindowShowsEachPage) {
+  dialog.LB1->item(2)->setSelected(true);
+  OutputTo(dir / "out.pdf");
+  StatusPaints paints;
+  QCoreApplication::instance()->installEventFilter(&paints);
+  dialog.CrearReportClick();
+  QCoreApplication::instance()->removeEventFilter(&paints);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  EXPECT_NE(std::find(paints.texts.begin(), paints.texts.end(), "Generando pagina 1"), paints.texts.end());
 }
 
 TEST_F(ReportDialog, JudgesTheChosenGroupsByItsLimits) {

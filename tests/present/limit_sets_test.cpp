@@ -18,8 +18,14 @@ TEST(ShippedLimits, GeneraleHoldsTheLevelWindowsAndTheBerAfterCorrection) {
   EXPECT_EQ(set.Name, "Generale");
   using B = LimitBand;
   using S = LimitSignal;
-  const LimitRules tv{{57, 74}}, fm{{50, 66}}, dvbt{{35, 70}, {}, {}, {}, 2e-4}, sat{{47, 77}},
-      dvbs{{47, 77}, {}, {}, {}, 2e-4}, dvbc{{57, 74}}, none{};
+  const auto rules = [](LimitRange level, std::optional<double> ber_after = {}) {
+    LimitRules r;
+    r.Level = level;
+    r.BerAfterMax = ber_after;
+    return r;
+  };
+  const LimitRules tv = rules({57, 74}), fm = rules({50, 66}), dvbt = rules({35, 70}, 2e-4), sat = rules({47, 77}),
+                   dvbs = rules({47, 77}, 2e-4), dvbc = rules({57, 74}), none{};
   EXPECT_EQ(set.For(B::Terrestrial, S::Analogue), tv);
   EXPECT_EQ(set.For(B::Terrestrial, S::Fm), fm);
   EXPECT_EQ(set.For(B::Terrestrial, S::Digital), dvbt);

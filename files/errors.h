@@ -1,34 +1,43 @@
 #pragma once
 // Errors that stop an import. Their messages name the file concerned, so that a technician
 // can tell which of thousands of files is damaged.
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "files/text.h"
 #include "tables/ui_texts.h"
 
 namespace kyp {
 
-// A path as a message shows it: control characters as \n, \t or \xHH, so that a message stays
-// on one line whatever a file name holds.
+// A path as a message shows it: each name decoded as the names in the tree are (UTF-8 when
+// valid, else Windows-1252), control characters as \n, \t or \xHH, so that a message stays
+// on one line and readable whatever a file name holds.
 inline std::string PathForMessage(std::string_view path) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(path.size());
-  for (const char c : path) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (byte < 0x20 || byte == 0x7F) {
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-    } else {
-      out += c;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t slash = std::min(path.find('/', start), path.size());
+    for (const char c : DecodeText(path.substr(start, slash - start))) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (c == '\n') {
+        out += "\\n";
+      } else if (c == '\t') {
+        out += "\\t";
+      } else if (byte < 0x20 || byte == 0x7F) {
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
+      } else {
+        out += c;
+      }
     }
+    if (slash < path.size()) out += '/';
+    start = slash + 1;
   }
   return out;
 }

@@ -1,5 +1,6 @@
 #include "tools/export_json.h"
 
+#include "files/text.h"
 #include "model/program_settings.h"
 #include "model/tipos.h"
 #include "present/report_lines.h"
@@ -36,7 +37,7 @@ ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards, 
   j["CnValue"] = m.CnValue();
   j["MerValue"] = m.MerValue();
   j["ErrorsValue"] = m.ErrorsValue();
-  j["PicturePath"] = m.PicturePath;
+  j["PicturePath"] = DecodeText(m.PicturePath);  // shown as the names are; the file is opened by its bytes
   const auto& h = m.SpectrumHeader;
   j["SpectrumHeader"] = ordered_json{{"Kind", h.Kind},
                                      {"CentreFrequency", h.CentreFrequency},

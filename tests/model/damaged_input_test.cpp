@@ -78,6 +78,9 @@ TEST(DamagedInputTest, EachGivesAModelOrOneMessage) {
          EXPECT_EQ(NamesOf(FirstPoint(d)),
                    (std::vector<std::string>{"Qualit\xC3\xA0", "Qualit\xC3\xA0", "Qualit\xC3\xA8"}));
        }},
+      {"a Windows-1252 name in a message reads as in the tree",
+       [](const test::TempDir& dir) { dir.write(std::string(kPoint) + "Qualit\xE0.mes", "[Main]\r\nBand=300\r\n"); },
+       "Range check error: DIR/card/log/G1/meas/P1/Qualit\xC3\xA0.mes [Main] Band=300", nullptr},
       {"control characters in a path stay on one line",
        [](const test::TempDir& dir) { dir.write(std::string(kPoint) + "M\n1\t\x01.mes", "[Main]\r\nBand=300\r\n"); },
        "Range check error: DIR/card/log/G1/meas/P1/M\\n1\\t\\x01.mes [Main] Band=300", nullptr},

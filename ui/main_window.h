@@ -123,7 +123,6 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<TListaOscLocalFI> Oscillators;
   std::unique_ptr<Tdatalogger> Datalogger;
   QString FolderPath;
-  double CurrentFrec = 0.0;
 
   // The import's folder picker; BrowseForFolder unless replaced.
   FolderPicker Picker;

@@ -13,14 +13,10 @@ class TChartView;
 class TSpectrumChart;
 class TSyncLineChart;
 
-// The size of both chart images in the report.
-inline constexpr QSize kReportChartSize{286, 223};
-
 // The chart as it stands, laid out at size and drawn onto white, foreground included.
 QImage ChartImage(TChartView& chart, QSize size);
 
-QImage SpectrumImage(TSpectrumChart& chart, const Tmedida& m, const TListaOscLocalFI& oscillators,
-                     QSize size = kReportChartSize);
-QImage SyncLineImage(TSyncLineChart& chart, const Tmedida& m, QSize size = kReportChartSize);
+QImage SpectrumImage(TSpectrumChart& chart, const Tmedida& m, const TListaOscLocalFI& oscillators, QSize size);
+QImage SyncLineImage(TSyncLineChart& chart, const Tmedida& m, QSize size);
 
 }  // namespace kyp

@@ -19,6 +19,8 @@ namespace {
 constexpr int kTerrestrial = 0;
 constexpr int kSatellite = 1;
 const QSize kSize{600, 400};
+// As small as the report's chart images.
+const QSize kImageSize{286, 223};
 
 // A trace of n samples around centre kHz: a noise floor with one channel block, so that the
 // area has flat tops and steep sides.
@@ -155,8 +157,8 @@ TEST(SpectrumChartWidget, TheMarkerIsPartOfTheImage) {
     TSpectrumChart chart;
     const std::int32_t centre = r.band == kSatellite ? 1303000 : 666000;
     const auto m = Spectrum(r.band, 1, r.oscillator, r.frequency, centre, 20000, 401);
-    const QImage image = SpectrumImage(chart, *m, TListaOscLocalFI{});
-    ASSERT_EQ(image.size(), kReportChartSize);
+    const QImage image = SpectrumImage(chart, *m, TListaOscLocalFI{}, kImageSize);
+    ASSERT_EQ(image.size(), kImageSize);
     const QPointF at = chart.chart()->mapToPosition(QPointF(chart.CurrentFrec(), 0), chart.Series());
     const int column = static_cast<int>(std::lround(at.x()));
     if (r.drawn) {
@@ -211,8 +213,9 @@ TEST(ChartImage, AMeasurementWithoutTheDataGivesAWhiteImage) {
   TSpectrumChart spectrum;
   TSyncLineChart syncLine;
   const Tmedida none(nullptr);
-  for (const QImage& image : {SpectrumImage(spectrum, none, TListaOscLocalFI{}), SyncLineImage(syncLine, none)}) {
-    ASSERT_EQ(image.size(), kReportChartSize);
+  for (const QImage& image : {SpectrumImage(spectrum, none, TListaOscLocalFI{}, kImageSize),
+                               SyncLineImage(syncLine, none, kImageSize)}) {
+    ASSERT_EQ(image.size(), kImageSize);
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255));
   }

@@ -1,7 +1,5 @@
 #include "ui/measure_page.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -49,11 +47,6 @@ View* FillPanel(QWidget* panel, View* view) {
   fill->setContentsMargins(0, 0, 0, 0);
   fill->addWidget(view);
   return view;
-}
-
-void SetChartCaptions(QChartView* view, std::string_view title, std::string_view series) {
-  view->chart()->setTitle(Q(title));
-  if (!view->chart()->series().isEmpty()) view->chart()->series().first()->setName(Q(series));
 }
 
 }  // namespace
@@ -115,8 +108,6 @@ TMeasurePage::TMeasurePage(QWidget* parent) : QWidget(parent) {
 
 void TMeasurePage::ApplyCaptions() {
   LVMedida->setHeaderLabels({Q(tx::kLVMedidaColumn0), Q(tx::kLVMedidaColumn1)});
-  SetChartCaptions(Chart1, tx::kChart1Title, tx::kChart1SeriesTitle);
-  SetChartCaptions(Chart2, tx::kChart2Title, tx::kChart2SeriesTitle);
 }
 
 void TMeasurePage::resizeEvent(QResizeEvent* event) {

@@ -33,11 +33,11 @@ TCommandLine ParseCommandLine(const QStringList& args) {
       continue;
     }
     if (!options_done && a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
-      if (a == QLatin1String("--help") || a == QLatin1String("-h")) return {TCommandLine::Action::Help, {}, {}, {}};
-      if (a == QLatin1String("--version")) return {TCommandLine::Action::Version, {}, {}, {}};
-      return {TCommandLine::Action::Usage, {}, QStringLiteral("unknown option '%1'").arg(a), a, IsQtOption(a)};
+      if (a == QLatin1String("--help") || a == QLatin1String("-h")) return {TCommandLine::Action::Help, {}, {}};
+      if (a == QLatin1String("--version")) return {TCommandLine::Action::Version, {}, {}};
+      return {TCommandLine::Action::Usage, {}, QStringLiteral("unknown option '%1'").arg(a), IsQtOption(a)};
     }
-    if (!out.Folder.isEmpty()) return {TCommandLine::Action::Usage, {}, QStringLiteral("only one FOLDER is taken"), {}};
+    if (!out.Folder.isEmpty()) return {TCommandLine::Action::Usage, {}, QStringLiteral("only one FOLDER is taken")};
     out.Folder = a;
   }
   return out;

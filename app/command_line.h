@@ -9,9 +9,8 @@ struct TCommandLine {
   enum class Action { Run, Help, Version, Usage };
   Action Do = Action::Run;
   QString Folder;  // Run: the folder to import once the window shows; empty for none
-  QString Error;   // Usage: what was wrong
-  QString Unknown;  // Usage: the unknown option
-  bool QtOption = false;  // Usage: Unknown is one of Qt's own options ("-platform"), which the application takes
+  QString Error;   // Usage: what was wrong, naming the unknown option if there was one
+  bool QtOption = false;  // Usage: the unknown option is one of Qt's own ("-platform"), which the application takes
 };
 
 // args with the program first: as main() gets them, or as QCoreApplication::arguments() gives

@@ -48,7 +48,9 @@ TEST(CommandLine, Forms) {
     EXPECT_EQ(line.Do, row.action) << row.args.join(' ').toStdString();
     EXPECT_EQ(line.Folder, row.folder) << row.args.join(' ').toStdString();
     EXPECT_EQ(line.Error.isEmpty(), row.action != Action::Usage) << row.args.join(' ').toStdString();
-    EXPECT_EQ(line.Unknown, row.unknown) << row.args.join(' ').toStdString();
+    if (!row.unknown.isEmpty()) {
+      EXPECT_TRUE(line.Error.contains(row.unknown)) << line.Error.toStdString();
+    }
     EXPECT_EQ(line.QtOption, row.qt) << row.args.join(' ').toStdString();
   }
 }

@@ -24,12 +24,6 @@ void TPictureView::Load(const std::string& path) {
   update();
 }
 
-void TPictureView::Blank() {
-  picture_ = QImage();
-  fitted_ = QImage();
-  update();
-}
-
 QRect TPictureView::PaintedRect() const {
   const PictureRect r = FitPicture(picture_.width(), picture_.height(), width(), height());
   return {r.X, r.Y, r.Width, r.Height};

@@ -20,8 +20,6 @@ class TPictureView : public QWidget {
 
   // Shows the picture at path, or nothing when it is missing or does not decode.
   void Load(const std::string& path);
-  // Drops the picture: the panel's background shows through.
-  void Blank();
 
   // The decoded picture; null when blank.
   const QImage& Picture() const { return picture_; }

@@ -226,7 +226,7 @@ QWidget* TProgramPage::CreateDemodulatorBoxes() {
   LConstelacion = NewLabel(GBQAM, "LConstelacion");
   CBConstellationQAM = NewList(GBQAM, "CBConstellationQAM");
   // Its entries are fixed at creation, "64" selected; the run-time fill leaves this combo alone.
-  FillCombo(CBConstellationQAM, kQamConstellationList, 2);
+  FillCombo(CBConstellationQAM, kQamConstellationList, kQamConstellationPreselect);
   LSymbolrate2 = NewLabel(GBQAM, "LSymbolrate2");
   ESymbolrateQAM = NewEdit(GBQAM, "ESymbolrateQAM", tx::kESymbolrateQAMDesign);
   LabelledRows(GBQAM,

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "present/group_panel.h"
@@ -15,7 +14,6 @@
 #include "tables/ui_texts.h"
 #include "ui/entry_object.h"
 #include "ui/named_controls.h"
-#include "ui/navigation_tree.h"
 #include "ui/qt_text.h"
 #include "ui/widgets.h"
 
@@ -134,14 +132,6 @@ int TGroupPage::SelectGroup(const TGrupo* g) {
 TGrupo* TGroupPage::GroupAt(int i) const {
   if (i < 0 || i >= CBlistgrp1->count()) return nullptr;
   return dynamic_cast<TGrupo*>(ObjectOfEntry(CBlistgrp1->itemData(i)));
-}
-
-QTreeWidgetItem* TGroupPage::FindGroupNode(const QTreeWidget& tree, const TCompoBase* o) {
-  if (dynamic_cast<const TGrupo*>(o) == nullptr || tree.topLevelItemCount() == 0) return nullptr;
-  QTreeWidgetItem* root = tree.topLevelItem(0);
-  for (int i = 0; i < root->childCount(); ++i)
-    if (TNavigationTree::NodeData(root->child(i)) == o) return root->child(i);
-  return nullptr;
 }
 
 int TGroupPage::CurrentIndex() const { return CBlistgrp1->currentIndex(); }

@@ -10,8 +10,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace kyp {
 
@@ -39,8 +37,6 @@ class TGroupPage : public QWidget {
   void ShowFailCount(const TGrupo* g, const LimitSet* set);
   // Makes g the current entry of CBlistgrp1, without a change event; its index there, or -1.
   int SelectGroup(const TGrupo* g);
-  // The node of group o among the children of the tree's first root; none when o is no group.
-  static QTreeWidgetItem* FindGroupNode(const QTreeWidget& tree, const TCompoBase* o);
   // The group of entry i of CBlistgrp1; none for no such entry.
   TGrupo* GroupAt(int i) const;
   int CurrentIndex() const;

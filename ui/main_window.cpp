@@ -461,7 +461,7 @@ int TForm1::SelectGroup(TGrupo* g) {
 
 void TForm1::ShowGroupOptions(int i) { TabGrp->ShowGroupOptions(i); }
 
-QTreeWidgetItem* TForm1::FindGroupNode(const TCompoBase* o) const { return TGroupPage::FindGroupNode(*TV1, o); }
+QTreeWidgetItem* TForm1::FindGroupNode(const TCompoBase* o) const { return TV1->GroupNode(o); }
 
 void TForm1::CBlistgrp1Change() {
   if (QTreeWidgetItem* node = FindGroupNode(TabGrp->GroupAt(TabGrp->CurrentIndex()))) TV1->setCurrentItem(node);

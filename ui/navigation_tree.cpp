@@ -94,6 +94,14 @@ TMeasurementPlace TNavigationTree::MeasurementPlace(const QTreeWidgetItem* node)
   return place;
 }
 
+QTreeWidgetItem* TNavigationTree::GroupNode(const TCompoBase* o) const {
+  if (dynamic_cast<const TGrupo*>(o) == nullptr || topLevelItemCount() == 0) return nullptr;
+  QTreeWidgetItem* root = topLevelItem(0);
+  for (int i = 0; i < root->childCount(); ++i)
+    if (NodeData(root->child(i)) == o) return root->child(i);
+  return nullptr;
+}
+
 void TNavigationTree::SetNodeImage(QTreeWidgetItem* node, int image) {
   TTreeNode* n = AsNode(node);
   if (n == nullptr) return;

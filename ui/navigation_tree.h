@@ -46,6 +46,8 @@ class TNavigationTree : public QTreeWidget {
   // The group of a program node (two levels up); none when there is none.
   static TGrupo* ProgramGroup(const QTreeWidgetItem* node);
   static TMeasurementPlace MeasurementPlace(const QTreeWidgetItem* node);
+  // The node of group o among the children of the first root; none when o is no group.
+  QTreeWidgetItem* GroupNode(const TCompoBase* o) const;
 
  private:
   TTreeNode* AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data);

@@ -101,21 +101,21 @@ void TGroupPage::ShowGroupOptions(int i) {
   RGGrpMeasureType->SetItemIndex(view.MeasureTypeItem);
   EGrprepetition->setText(Q(view.Repetition));
   EGrpPeriod->setText(Q(view.Period));
-  ShowFailCount(g, limits_);
+  ShowFailCount(g);
 }
 
 void TGroupPage::SetLimits(const LimitSet* set) {
   limits_ = set;
-  ShowFailCount(GroupAt(CurrentIndex()), limits_);
+  ShowFailCount(GroupAt(CurrentIndex()));
 }
 
-void TGroupPage::ShowFailCount(const TGrupo* g, const LimitSet* set) {
-  if (g == nullptr || set == nullptr) {
+void TGroupPage::ShowFailCount(const TGrupo* g) {
+  if (g == nullptr || limits_ == nullptr) {
     LFailCount->clear();
     LFailCount->hide();
     return;
   }
-  LFailCount->setText(Q(FailCountText(FailingMeasurementCount(*g, standards_, oscillators_, *set))));
+  LFailCount->setText(Q(FailCountText(FailingMeasurementCount(*g, standards_, oscillators_, *limits_))));
   LFailCount->show();
 }
 

@@ -33,8 +33,6 @@ class TGroupPage : public QWidget {
   void ShowGroupOptions(int i);
   // Borrowed: the set the fail count judges by (none: no count); shows the current group's.
   void SetLimits(const LimitSet* set);
-  // LFailCount: how many of g's measurements fail set; hidden without a group or a set.
-  void ShowFailCount(const TGrupo* g, const LimitSet* set);
   // Makes g the current entry of CBlistgrp1, without a change event; its index there, or -1.
   int SelectGroup(const TGrupo* g);
   // The group of entry i of CBlistgrp1; none for no such entry.
@@ -55,6 +53,9 @@ class TGroupPage : public QWidget {
   QLabel* LFailCount = nullptr;
 
  private:
+  // LFailCount: how many of g's measurements fail the limits; hidden without a group or limits.
+  void ShowFailCount(const TGrupo* g);
+
   const TlistaStandard& standards_;
   const TListaOscLocalFI& oscillators_;
   const LimitSet* limits_ = nullptr;

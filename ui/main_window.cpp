@@ -359,13 +359,7 @@ void TForm1::ImportPath(QString folder) {
   FillGroupList();
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-  if (DroppedFolder(event->mimeData()).isEmpty()) {
-    event->ignore();
-    return;
-  }
-  event->acceptProposedAction();
-}
+void TForm1::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* event) {
   if (DroppedFolder(event->mimeData()).isEmpty()) {

@@ -1,14 +1,10 @@
 #include "app/start_up.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTimer>
 #include <QTranslator>
 
-#include "ui/error_box.h"
 #include "ui/main_window.h"
 
 namespace kyp {
@@ -23,10 +19,7 @@ bool LoadQtTranslations(QCoreApplication& app) {
   return QCoreApplication::installTranslator(translator);
 }
 
-void ImportWhenShown(TForm1& form, const QString& folder) {
-  const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-  // A zero timer fires once the window's show and first paint events are through.
-  QTimer::singleShot(0, &form, [&form, path] { RunGuarded([&] { form.ImportPath(path); }); });
-}
+// ImportLater's zero timer fires once the window's show and first paint events are through.
+void ImportWhenShown(TForm1& form, const QString& folder) { form.ImportLater(folder); }
 
 }  // namespace kyp

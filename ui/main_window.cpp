@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDragEnterEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -359,6 +361,11 @@ void TForm1::ImportPath(QString folder) {
   FillGroupList();
 }
 
+void TForm1::ImportLater(const QString& folder) {
+  const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  QTimer::singleShot(0, this, [this, path] { RunGuarded([&] { ImportPath(path); }); });
+}
+
 void TForm1::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* event) {
@@ -376,8 +383,8 @@ void TForm1::dropEvent(QDropEvent* event) {
     return;
   }
   event->acceptProposedAction();
-  // The drag source waits for the drop to return: import once it has, from the event loop.
-  QTimer::singleShot(0, this, [this, folder] { RunGuarded([&] { ImportPath(folder); }); });
+  // The drag source waits for the drop to return.
+  ImportLater(folder);
 }
 
 // ---- navigation tree --------------------------------------------------------------------------

@@ -79,6 +79,9 @@ class TForm1 : public QMainWindow {
   // Imports folder as the import command does once a folder is chosen: progress bar, error
   // through the caller's guard, tree and group list rebuilt; remembered for the next run.
   void ImportPath(QString folder);
+  // Imports folder, relative to the working folder, from the event loop once the caller has
+  // returned; an error goes to the error box.
+  void ImportLater(const QString& folder);
 
   // ---- navigation tree (TNavigationTree)
   QTreeWidgetItem* ResetTree();

@@ -23,6 +23,7 @@
 #include "report/report_charts.h"
 #include "report/report_definition.h"
 #include "tables/ui_texts.h"
+#include "ui/entry_object.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
@@ -192,7 +193,7 @@ void TFreport::LoadGroupChoices() {
     for (const auto& g : datalogger_->Groups) {
       if (!g->Points->HasAnyMeasurement()) continue;
       auto* item = new QListWidgetItem(Q(g->Name), LB1);
-      item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(g.get())));
+      item->setData(Qt::UserRole, EntryObject(g.get()));
     }
   }
   LB1->setUpdatesEnabled(true);
@@ -203,7 +204,7 @@ void TFreport::CollectSelected() {
   for (int i = 0; i < LB1->count(); ++i) {
     const QListWidgetItem* item = LB1->item(i);
     if (!item->isSelected()) continue;
-    const auto* g = static_cast<const TGrupo*>(item->data(Qt::UserRole).value<void*>());
+    const auto* g = static_cast<const TGrupo*>(ObjectOfEntry(item->data(Qt::UserRole)));
     g->Points->CollectMeasurements(MeasureList);
   }
 }

@@ -12,7 +12,6 @@
 
 #include "files/errors.h"
 #include "files/text.h"
-#include "present/report_marks.h"
 #include "model/import.h"
 #include "model/tipos.h"
 #include "report/report_charts.h"
@@ -54,7 +53,8 @@ PdfReport ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const
   HeaderConnection header;
   header.SetDatalogger(d);
   header.Lines = job.lines;
-  header.SetLimits(job.limits, measures, standards, oscillators);
+  PdfReport report;
+  report.conclusion = header.SetLimits(job.limits, measures, standards, oscillators);
   MeasureConnection detail;
   detail.Measures = &measures;
   detail.Listastd = &standards;
@@ -63,9 +63,7 @@ PdfReport ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const
   // The same texts as the viewer's report.
   detail.Decimal = LocaleDecimal();
   detail.Charts = job.charts;
-  PdfReport report;
   report.pages = WriteReportPdf(def, header, detail, job.output);
-  if (job.limits != nullptr) report.conclusion = ReportConclusion(measures, standards, oscillators, *job.limits);
   return report;
 }
 

@@ -28,11 +28,20 @@ namespace kyp::report {
 
 namespace {
 
+// The message for a name that is no group's, with the names the user can type instead.
+std::string UnknownGroupMessage(const Tdatalogger& d, const std::string& name) {
+  std::string message = "No group named " + name;
+  if (d.Groups.empty()) return message + "; the folder has no groups";
+  message += "; the groups are: ";
+  for (std::size_t i = 0; i < d.Groups.size(); ++i) message += (i > 0 ? ", " : "") + d.Groups[i]->Name;
+  return message;
+}
+
 // The groups to report, in the datalogger's order, as the dialog's list would offer them.
 std::vector<const TGrupo*> ChosenGroups(const Tdatalogger& d, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     const bool known = std::ranges::any_of(d.Groups, [&](const auto& g) { return EqualsIgnoreCase(g->Name, name); });
-    if (!known) throw KypError("No group named " + name);
+    if (!known) throw KypError(UnknownGroupMessage(d, name));
   }
   std::vector<const TGrupo*> groups;
   for (const auto& g : d.Groups) {

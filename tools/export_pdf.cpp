@@ -1,7 +1,5 @@
 #include "tools/export_pdf.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QApplication>
 
@@ -18,7 +16,6 @@
 #include "report/report_definition.h"
 #include "report/report_engine.h"
 #include "tables/lista_standard.h"
-#include "tables/ui_texts.h"
 #include "tools/limit_options.h"
 #include "ui/qt_text.h"
 #include "ui/spectrum_chart.h"
@@ -107,15 +104,12 @@ int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, co
   if (job.lines.size() > static_cast<std::size_t>(kHeaderLineCount))
     return usage("at most " + std::to_string(kHeaderLineCount) + " --line texts");
 
-  // No window: fonts and images still need a platform, and the offscreen one needs no display.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // No window: fonts and images still need a platform, and the offscreen one needs no display
+  // (a platform the caller set is kept).
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // The report draws its charts with the viewer's chart widgets.
   QApplication app(argc, argv);
-  if (!have_definition)
-    job.definition = QFile::encodeName(QDir(QCoreApplication::applicationDirPath())
-                                           .filePath(QString::fromUtf8(ui_text::kReportDefinitionFile.data(),
-                                                                       ui_text::kReportDefinitionFile.size())))
-                         .toStdString();
+  if (!have_definition) job.definition = QFile::encodeName(DefaultDefinitionFile()).toStdString();
   try {
     const std::optional<LimitSet> set = ChosenLimitSet(limits);
     job.limits = set ? &*set : nullptr;

@@ -90,14 +90,15 @@ void HeaderConnection::SetDatalogger(const Tdatalogger& d) {
   KYPSerial = HeaderText(tx::kReportSerialLabel, d.SerialNumber);
 }
 
-void HeaderConnection::SetLimits(const LimitSet* set, const MeasureItems& measures, const TlistaStandard& standards,
-                                 const TListaOscLocalFI& oscillators) {
+Verdict HeaderConnection::SetLimits(const LimitSet* set, const MeasureItems& measures, const TlistaStandard& standards,
+                                    const TListaOscLocalFI& oscillators) {
   Conclusion.clear();
   LimitSetName.clear();
-  if (set == nullptr) return;
+  if (set == nullptr) return Verdict::Unjudged;
   const Verdict conclusion = ReportConclusion(measures, standards, oscillators, *set);
   if (conclusion != Verdict::Unjudged) Conclusion = HeaderText(tx::kReportConclusionLabel, VerdictText(conclusion));
   LimitSetName = HeaderText(tx::kReportLimitSetLabel, set->Name);
+  return conclusion;
 }
 
 std::vector<ColumnDef> HeaderConnection::Columns() {

@@ -16,6 +16,7 @@
 
 namespace kyp {
 struct LimitSet;
+enum class Verdict;
 class Tdatalogger;
 class Tmedida;
 class TlistaStandard;
@@ -62,8 +63,8 @@ class HeaderConnection : public DataConnection {
 
   // The conclusion over measures ("Esito: FAIL"; empty when nothing was judged) and the set's
   // name ("Limiti: Generale"); no set: both empty. Call it once the measurements are chosen,
-  // before the header row is read.
-  void SetLimits(const LimitSet* set, const MeasureItems& measures, const TlistaStandard& standards,
+  // before the header row is read. Returns the conclusion (Unjudged without a set).
+  Verdict SetLimits(const LimitSet* set, const MeasureItems& measures, const TlistaStandard& standards,
                  const TListaOscLocalFI& oscillators);
 
   std::vector<ColumnDef> Columns() override;

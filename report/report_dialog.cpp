@@ -159,7 +159,7 @@ TFreport::TFreport(QWidget* parent) : QDialog(parent) {
     surface->hide();
 
   rvDatos.Measures = &MeasureList;
-  DefinitionFile = QDir(QCoreApplication::applicationDirPath()).filePath(Q(tx::kReportDefinitionFile));
+  DefinitionFile = DefaultDefinitionFile();
   SetCaptions();
 
   connect(Memo1, &QPlainTextEdit::textChanged, this, &TFreport::LimitMemo);

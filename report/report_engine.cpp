@@ -1,5 +1,7 @@
 #include "report/report_engine.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QImage>
@@ -122,6 +124,10 @@ int PaintReport(const ReportDefinition& def, DataConnection& header, DataConnect
 QString ReportStatusText(Destination destination, int page) {
   const auto format = destination == Destination::File ? ui_text::kReportStatusFile : ui_text::kReportStatusPrint;
   return Q(format).replace("%p", QString::number(page));
+}
+
+QString DefaultDefinitionFile() {
+  return QDir(QCoreApplication::applicationDirPath()).filePath(Q(ui_text::kReportDefinitionFile));
 }
 
 int WriteReportPdf(const ReportDefinition& def, DataConnection& header, DataConnection& detail,

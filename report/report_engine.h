@@ -20,6 +20,10 @@ enum class Destination { File, Printer };
 // The status window's text for a page: "Generando pagina 3" or "Stampare pagina 3".
 QString ReportStatusText(Destination destination, int page);
 
+// The definition the dialog and kyp-export --pdf use unless told otherwise: KYP.rav beside the
+// program. Needs a QCoreApplication.
+QString DefaultDefinitionFile();
+
 // Both check every field and image binding before painting (DefinitionError) and return the
 // number of pages.
 // Writes the report as PDF. The pages go to a temporary file beside pdf_path, renamed over it

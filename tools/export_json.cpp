@@ -19,8 +19,11 @@ ordered_json ProgramJson(const TPrograma& p) {
   return j;
 }
 
-ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-                             const LimitSet* limits) {
+namespace {
+
+// MeasurementJson, and in verdict the "Verdict"'s result, so that the caller need not judge again.
+ordered_json JudgedMeasurementJson(const Tmedida& m, const TlistaStandard& standards,
+                                   const TListaOscLocalFI& oscillators, const LimitSet* limits, Verdict& verdict) {
   ordered_json j = ProgramJson(m);
   j["ErrorsNumber"] = m.ErrorsNumber;
   j["BerAfter"] = m.BerAfter;
@@ -56,14 +59,25 @@ ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards, 
   j["ValueList"] = std::move(rows);
   j["ReportLines"] = BuildMeasureLines(m, standards, oscillators);
   AddChartsJson(j, m, oscillators);
-  j["Verdict"] = VerdictJson(limits != nullptr ? JudgeMeasurement(m, value_rows, *limits) : MeasureJudgement{});
+  const MeasureJudgement judgement = limits != nullptr ? JudgeMeasurement(m, value_rows, *limits) : MeasureJudgement{};
+  j["Verdict"] = VerdictJson(judgement);
+  verdict = judgement.Result;
   return j;
 }
 
-void WriteDataloggerJson(std::ostream& out, const Tdatalogger& d, const TlistaStandard& standards,
+}  // namespace
+
+ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
+                             const LimitSet* limits) {
+  Verdict verdict = Verdict::Unjudged;
+  return JudgedMeasurementJson(m, standards, oscillators, limits, verdict);
+}
+
+bool WriteDataloggerJson(std::ostream& out, const Tdatalogger& d, const TlistaStandard& standards,
                          const TListaOscLocalFI& oscillators, const LimitSet* limits) {
   // Measurement by measurement: only one measurement's document is in memory at a time.
   JsonWriter w(out);
+  bool any_fails = false;
   w.BeginObject();
   w.Members(ordered_json{{"SerialNumber", d.SerialNumber}, {"Model", d.Model}});
   w.Key("Groups");
@@ -88,7 +102,11 @@ void WriteDataloggerJson(std::ostream& out, const Tdatalogger& d, const TlistaSt
       w.Value(pt->Name);
       w.Key("Measurements");
       w.BeginArray();
-      for (const auto& m : pt->Measurements) w.Value(MeasurementJson(*m, standards, oscillators, limits));
+      for (const auto& m : pt->Measurements) {
+        Verdict verdict = Verdict::Unjudged;
+        w.Value(JudgedMeasurementJson(*m, standards, oscillators, limits, verdict));
+        any_fails = any_fails || verdict == Verdict::Fail;
+      }
       w.EndArray();
       w.EndObject();
     }
@@ -98,6 +116,7 @@ void WriteDataloggerJson(std::ostream& out, const Tdatalogger& d, const TlistaSt
   w.EndArray();
   w.EndObject();
   out << "\n";
+  return any_fails;
 }
 
 std::string DumpJson(const ordered_json& j) {

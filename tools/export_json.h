@@ -18,8 +18,9 @@ nlohmann::ordered_json ProgramJson(const TPrograma& p);
 // then "Verdict" against limits (no limits: unjudged, "Result" null).
 nlohmann::ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards,
                                        const TListaOscLocalFI& oscillators, const LimitSet* limits = nullptr);
-// The whole document, written to out as it is built; each sample array on one line.
-void WriteDataloggerJson(std::ostream& out, const Tdatalogger& d, const TlistaStandard& standards,
+// The whole document, written to out as it is built; each sample array on one line. True when
+// a measurement written fails limits.
+bool WriteDataloggerJson(std::ostream& out, const Tdatalogger& d, const TlistaStandard& standards,
                          const TListaOscLocalFI& oscillators, const LimitSet* limits = nullptr);
 
 // Pretty-printed text; invalid UTF-8 in names is replaced, never fatal.

@@ -1,7 +1,5 @@
 #include "tools/export_pdf.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QApplication>
 
@@ -12,14 +10,12 @@
 
 #include "files/errors.h"
 #include "files/text.h"
-#include "present/report_marks.h"
 #include "model/import.h"
 #include "model/tipos.h"
 #include "report/report_charts.h"
 #include "report/report_definition.h"
 #include "report/report_engine.h"
 #include "tables/lista_standard.h"
-#include "tables/ui_texts.h"
 #include "tools/limit_options.h"
 #include "ui/qt_text.h"
 #include "ui/spectrum_chart.h"
@@ -29,11 +25,20 @@ namespace kyp::report {
 
 namespace {
 
+// The message for a name that is no group's, with the names the user can type instead.
+std::string UnknownGroupMessage(const Tdatalogger& d, const std::string& name) {
+  std::string message = "No group named " + name;
+  if (d.Groups.empty()) return message + "; the folder has no groups";
+  message += "; the groups are: ";
+  for (std::size_t i = 0; i < d.Groups.size(); ++i) message += (i > 0 ? ", " : "") + d.Groups[i]->Name;
+  return message;
+}
+
 // The groups to report, in the datalogger's order, as the dialog's list would offer them.
 std::vector<const TGrupo*> ChosenGroups(const Tdatalogger& d, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     const bool known = std::ranges::any_of(d.Groups, [&](const auto& g) { return EqualsIgnoreCase(g->Name, name); });
-    if (!known) throw KypError("No group named " + name);
+    if (!known) throw KypError(UnknownGroupMessage(d, name));
   }
   std::vector<const TGrupo*> groups;
   for (const auto& g : d.Groups) {
@@ -54,7 +59,8 @@ PdfReport ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const
   HeaderConnection header;
   header.SetDatalogger(d);
   header.Lines = job.lines;
-  header.SetLimits(job.limits, measures, standards, oscillators);
+  PdfReport report;
+  report.conclusion = header.SetLimits(job.limits, measures, standards, oscillators);
   MeasureConnection detail;
   detail.Measures = &measures;
   detail.Listastd = &standards;
@@ -63,9 +69,7 @@ PdfReport ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const
   // The same texts as the viewer's report.
   detail.Decimal = LocaleDecimal();
   detail.Charts = job.charts;
-  PdfReport report;
   report.pages = WriteReportPdf(def, header, detail, job.output);
-  if (job.limits != nullptr) report.conclusion = ReportConclusion(measures, standards, oscillators, *job.limits);
   return report;
 }
 
@@ -100,15 +104,12 @@ int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, co
   if (job.lines.size() > static_cast<std::size_t>(kHeaderLineCount))
     return usage("at most " + std::to_string(kHeaderLineCount) + " --line texts");
 
-  // No window: fonts and images still need a platform, and the offscreen one needs no display.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // No window: fonts and images still need a platform, and the offscreen one needs no display
+  // (a platform the caller set is kept).
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // The report draws its charts with the viewer's chart widgets.
   QApplication app(argc, argv);
-  if (!have_definition)
-    job.definition = QFile::encodeName(QDir(QCoreApplication::applicationDirPath())
-                                           .filePath(QString::fromUtf8(ui_text::kReportDefinitionFile.data(),
-                                                                       ui_text::kReportDefinitionFile.size())))
-                         .toStdString();
+  if (!have_definition) job.definition = QFile::encodeName(DefaultDefinitionFile()).toStdString();
   try {
     const std::optional<LimitSet> set = ChosenLimitSet(limits);
     job.limits = set ? &*set : nullptr;

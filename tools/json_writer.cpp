@@ -1,7 +1,6 @@
 #include "tools/json_writer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 namespace kyp {
@@ -66,35 +65,9 @@ void JsonWriter::Key(std::string_view key) {
   after_key_ = true;
 }
 
-void JsonWriter::Scalar(const ordered_json& value) {
-  // Integers are most of a large export (the sample arrays): written without a temporary string.
-  char digits[24];
-  const char* end = nullptr;
-  if (value.is_number_integer()) {
-    end = std::to_chars(digits, digits + sizeof digits, value.get<std::int64_t>()).ptr;
-  } else if (value.is_number_unsigned()) {
-    end = std::to_chars(digits, digits + sizeof digits, value.get<std::uint64_t>()).ptr;
-  }
-  if (end != nullptr) {
-    out_.write(digits, end - digits);
-    return;
-  }
+// One serializer for a whole array: the sample lists' and charts' numbers are most of an export.
+void JsonWriter::Compact(const ordered_json& value) {
   out_ << value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-void JsonWriter::Inline(const ordered_json& array) {
-  out_.put('[');
-  bool first = true;
-  for (const ordered_json& element : array) {
-    if (!first) out_.put(',');
-    first = false;
-    if (element.is_array()) {
-      Inline(element);
-    } else {
-      Scalar(element);
-    }
-  }
-  out_.put(']');
 }
 
 void JsonWriter::Members(const ordered_json& object) {
@@ -113,12 +86,9 @@ void JsonWriter::Value(const ordered_json& value) {
     BeginArray();
     for (const ordered_json& element : value) Value(element);
     EndArray();
-  } else if (value.is_array()) {
-    BeforeValue();
-    Inline(value);
   } else {
     BeforeValue();
-    Scalar(value);
+    Compact(value);
   }
 }
 

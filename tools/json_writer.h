@@ -31,9 +31,8 @@ class JsonWriter {
   void BeforeValue();
   void NewLine(std::size_t depth);
   void Close(char bracket);
-  void Scalar(const nlohmann::ordered_json& value);
-  // An array of numbers or of such arrays, on the current line.
-  void Inline(const nlohmann::ordered_json& array);
+  // A scalar, or an array of numbers or of such arrays, on the current line.
+  void Compact(const nlohmann::ordered_json& value);
 
   std::ostream& out_;
   std::vector<Level> levels_;

@@ -1,4 +1,5 @@
 // kyp-export: the viewer's import and its fixed tables on the command line, printed as JSON or CSV.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -10,6 +11,7 @@
 
 #include "model/import.h"
 #include "model/tipos.h"
+#include "present/limits.h"
 #include "present/measure_table.h"
 #include "tables/lista_standard.h"
 #include "tools/checked_output.h"
@@ -82,12 +84,16 @@ bool LoadLimits(const kyp::LimitOptions& options, std::optional<kyp::LimitSet>& 
   }
 }
 
-// 0, or 3 when told to fail on limits and a measurement fails.
-int LimitsStatus(const kyp::LimitOptions& options, const std::optional<kyp::LimitSet>& set,
-                 const kyp::Tdatalogger& datalogger, const kyp::TlistaStandard& standards,
-                 const kyp::TListaOscLocalFI& oscillators) {
-  if (!options.FailOnLimits || !set) return 0;
-  return kyp::AnyMeasurementFails(datalogger, standards, oscillators, *set) ? kyp::kLimitsFailedStatus : 0;
+// 0, or 3 when told to fail on limits and a measurement failed.
+int LimitsStatus(const kyp::LimitOptions& options, bool any_fails) {
+  return options.FailOnLimits && any_fails ? kyp::kLimitsFailedStatus : 0;
+}
+
+// True when a row's verdict, the last column when judging, is FAIL.
+bool AnyRowFails(const kyp::MeasureTable& table) {
+  return std::ranges::any_of(table.Rows, [](const std::vector<std::string>& cells) {
+    return !cells.empty() && cells.back() == kyp::VerdictText(kyp::Verdict::Fail);
+  });
 }
 
 }  // namespace
@@ -116,8 +122,8 @@ int main(int argc, char** argv) {
     const kyp::TlistaStandard standards;
     const kyp::TListaOscLocalFI oscillators{};
     const kyp::LimitSet* set = limits ? &*limits : nullptr;
-    kyp::WriteDataloggerJson(std::cout, datalogger, standards, oscillators, set);
-    return out.Finish(LimitsStatus(limit_options, limits, datalogger, standards, oscillators));
+    const bool any_fails = kyp::WriteDataloggerJson(std::cout, datalogger, standards, oscillators, set);
+    return out.Finish(LimitsStatus(limit_options, any_fails));
   }
   if (option == "--csv") {
     const bool comma = argc == 4 && std::string_view(argv[2]) == "--decimal-comma";
@@ -130,8 +136,9 @@ int main(int argc, char** argv) {
     const kyp::TlistaStandard standards;
     const kyp::TListaOscLocalFI oscillators{};
     const kyp::LimitSet* set = limits ? &*limits : nullptr;
-    kyp::WriteCsv(std::cout, kyp::BuildMeasureTable(datalogger, standards, oscillators, decimal, set), decimal);
-    return out.Finish(LimitsStatus(limit_options, limits, datalogger, standards, oscillators));
+    const kyp::MeasureTable table = kyp::BuildMeasureTable(datalogger, standards, oscillators, decimal, set);
+    kyp::WriteCsv(std::cout, table, decimal);
+    return out.Finish(LimitsStatus(limit_options, set != nullptr && AnyRowFails(table)));
   }
 #ifdef KYP_EXPORT_PDF
   if (option == "--pdf") {

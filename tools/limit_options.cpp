@@ -3,9 +3,6 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "model/tipos.h"
-#include "present/judged_rows.h"
-
 namespace kyp {
 
 int TakeLimitOptions(int argc, char** argv, LimitOptions& options) {
@@ -37,13 +34,6 @@ std::optional<LimitSet> ChosenLimitSet(const LimitOptions& options) {
   if (options.None) return std::nullopt;
   const LimitFile file = options.File ? ReadLimitFile(*options.File) : DefaultLimitFile();
   return options.SetName ? file.Get(*options.SetName) : DefaultLimitSet(file);
-}
-
-bool AnyMeasurementFails(const Tdatalogger& datalogger, const TlistaStandard& standards,
-                         const TListaOscLocalFI& oscillators, const LimitSet& set) {
-  for (const auto& group : datalogger.Groups)
-    if (FailingMeasurementCount(*group, standards, oscillators, set) > 0) return true;
-  return false;
 }
 
 }  // namespace kyp

@@ -7,10 +7,6 @@
 
 namespace kyp {
 
-class Tdatalogger;
-class TlistaStandard;
-class TListaOscLocalFI;
-
 struct LimitOptions {
   std::optional<std::string> File;     // --limits FILE
   std::optional<std::string> SetName;  // --limit-set NAME
@@ -29,9 +25,5 @@ int TakeLimitOptions(int argc, char** argv, LimitOptions& options);
 // The set the options name: FILE or else the user's file or else the shipped one, and NAME or
 // else the default set of that file; none with --no-limits. Throws IoError or LimitsError.
 std::optional<LimitSet> ChosenLimitSet(const LimitOptions& options);
-
-// True when a measurement of the datalogger fails the set.
-bool AnyMeasurementFails(const Tdatalogger& datalogger, const TlistaStandard& standards,
-                         const TListaOscLocalFI& oscillators, const LimitSet& set);
 
 }  // namespace kyp

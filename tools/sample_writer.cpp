@@ -645,6 +645,24 @@ std::vector<std::uint8_t> PictureJpeg(int width, int height, int quality, int va
 
 // ---- the tree ---------------------------------------------------------------------------------
 
+namespace {
+
+// base.mes and, when spectrum, base.spc (drawn from rng), counted in st: the steps a regular
+// and an extra measurement share.
+void WriteMeasurementFiles(const fs::path& pdir, const std::string& base, const ProgramSetup& s,
+                           const KeyValues& measures, bool spectrum, int level_tenths, std::uint32_t kind,
+                           std::uint16_t points, Rng& rng, Stats& st) {
+  WriteFile(pdir / (base + ".mes"), ProgramText(s) + SectionText("Measures", measures), st);
+  ++st.measurements;
+  if (!spectrum) return;
+  const auto bytes = SpectrumFile(s, level_tenths, kind, points, rng);
+  WriteFile(pdir / (base + ".spc"), bytes, st);
+  ++st.spectra;
+  st.spectrum_bytes += bytes.size();
+}
+
+}  // namespace
+
 Stats WriteDatalogger(const std::string& folder, const Options& o) {
   const fs::path log = fs::path(folder) / "log";
   if (fs::exists(log)) throw std::runtime_error(log.string() + " already exists");
@@ -692,14 +710,7 @@ Stats WriteDatalogger(const std::string& folder, const Options& o) {
         Rng rng(MixSeed(o.seed, static_cast<std::uint64_t>(g), static_cast<std::uint64_t>(p), static_cast<std::uint64_t>(m)));
         const KeyValues measures = MeasuresFor(s, g, n, rng);
         const std::string base = Numbered("M", m + 1, 4, "");
-        WriteFile(pdir / (base + ".mes"), ProgramText(s) + SectionText("Measures", measures), st);
-        ++st.measurements;
-        if (spectrum) {
-          const auto bytes = SpectrumFile(s, LevelTenths(measures), kind, o.spectrum_points, rng);
-          WriteFile(pdir / (base + ".spc"), bytes, st);
-          ++st.spectra;
-          st.spectrum_bytes += bytes.size();
-        }
+        WriteMeasurementFiles(pdir, base, s, measures, spectrum, LevelTenths(measures), kind, o.spectrum_points, rng, st);
         if (sync) {
           const auto bytes = SyncLineFile(0, o.video_samples, n, rng);
           WriteFile(pdir / (base + ".vid"), bytes, st);
@@ -721,15 +732,8 @@ Stats WriteDatalogger(const std::string& folder, const Options& o) {
         KeyValues measures = MeasuresFor(s, g, p * o.measurements_per_point + n - 1, rng);
         for (auto& [key, value] : measures)
           if (key == "Level" || key == "Power") value = Int(x.level_tenths) + "dB";
-        const std::string base = Numbered("M", n, 4, "");
-        WriteFile(pdir / (base + ".mes"), ProgramText(s) + SectionText("Measures", measures), st);
-        ++st.measurements;
-        if (o.spectra) {
-          const auto bytes = SpectrumFile(s, x.level_tenths, o.spectrum_kind, o.spectrum_points, rng);
-          WriteFile(pdir / (base + ".spc"), bytes, st);
-          ++st.spectra;
-          st.spectrum_bytes += bytes.size();
-        }
+        WriteMeasurementFiles(pdir, Numbered("M", n, 4, ""), s, measures, o.spectra, x.level_tenths, o.spectrum_kind,
+                              o.spectrum_points, rng, st);
       }
     }
   }

@@ -1,17 +1,11 @@
 #include "tools/tables_json.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tables/lista_standard.h"
-#include "tests/support/temp_dir.h"
+#include "tests/tools/run_command.h"
 
 namespace kyp {
 namespace {
@@ -51,18 +45,9 @@ TEST(TablesJsonTest, Shape) {
   EXPECT_EQ((--lists.end()).key(), "carrier_type");
 }
 
-// Runs the built kyp-export; returns its exit status and fills out with its stdout (its stderr
-// goes to err_file).
-int RunExport(const std::string& args, std::string& out, const std::string& err_file = "/dev/null") {
-  const std::string command = std::string("'") + KYP_EXPORT_PATH + "' " + args + " 2>'" + err_file + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return -1;
-  char buffer[4096];
-  std::size_t n;
-  out.clear();
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  const int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// Runs the built kyp-export; returns its exit status and fills out with its stdout.
+int RunExport(const std::string& args, std::string& out) {
+  return test::RunCommand(std::string("'") + KYP_EXPORT_PATH + "' " + args + " 2>/dev/null", out);
 }
 
 TEST(KypExportTablesTest, PrintsTheTablesDocument) {
@@ -80,48 +65,6 @@ TEST(KypExportTablesTest, WrongCallsAreUsageErrors) {
   EXPECT_EQ(RunExport("", out), 2);
   EXPECT_EQ(RunExport("--help", out), 0);
   EXPECT_NE(out.find("--tables"), std::string::npos);
-}
-
-TEST(KypExportJsonTest, AFolderThatIsNotThereFailsWithTheMessageOnStderr) {
-  const test::TempDir dir;
-  dir.write("plain.txt", "");
-  dir.mkdir("empty");
-  const std::string err_file = dir / "stderr.txt";
-  struct Row {
-    std::string folder;
-    int status;
-    std::string err;
-  };
-  for (const Row& r : {Row{dir / "no/such", 1, "Cannot read " + (dir / "no/such") + ": No such file or directory\n"},
-                       Row{dir / "plain.txt", 1, "Cannot read " + (dir / "plain.txt") + ": Not a directory\n"},
-                       Row{dir / "empty", 0, ""}}) {
-    std::string out;
-    EXPECT_EQ(RunExport("--json '" + r.folder + "'", out, err_file), r.status) << r.folder;
-    std::ifstream err(err_file);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), r.err);
-    if (r.status == 0) {
-      EXPECT_EQ(ordered_json::parse(out)["Groups"], ordered_json::array());
-    } else {
-      EXPECT_EQ(out, "");
-    }
-  }
-}
-
-TEST(KypExportOutputTest, AFailedWriteIsReportedNotTakenForSuccess) {
-  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  const test::TempDir dir;
-  dir.write("card/log/G1/meas/P1/M1.mes", "[Main]\r\nBand=1\r\n");
-  const std::string err_file = dir / "stderr.txt";
-  // Small and large outputs alike: the small one used to pass unnoticed in the buffer.
-  for (const std::string& args : {std::string("--help"), std::string("--tables"), "--json '" + (dir / "card") + "'",
-                                  "--csv '" + (dir / "card") + "'"}) {
-    const int status = std::system((std::string(KYP_EXPORT_PATH) + " " + args + " >/dev/full 2>'" + err_file + "'").c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << args;
-    std::ifstream err(err_file);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}),
-              "Unable to write to standard output: No space left on device\n")
-        << args;
-  }
 }
 
 }  // namespace

@@ -198,11 +198,15 @@ TEST_F(ExportPdf, FailuresAndWrongCalls) {
     std::string message;
   };
   const std::string missing = dir / "no-such-folder/out.pdf";
+  const std::string empty = dir.mkdir("empty/log");
   const Case cases[] = {
       {Quoted(missing) + " " + Quoted(kSampleLog), 1, "Unable to write to " + missing + ": "},
       {Quoted(dir / "a.pdf") + " --definition " + Quoted(dir / "none.rav") + " " + Quoted(kSampleLog), 1,
        "The following reporting project does not exist:\n\"" + dir / "none.rav" + "\""},
       {Quoted(dir / "a.pdf") + " --group NOSUCH " + Quoted(kSampleLog), 1, "No group named NOSUCH"},
+      {Quoted(dir / "a.pdf") + " --group torre_nord --group Nord " + Quoted(kSampleLog), 1,
+       "No group named Nord; the groups are: CONDOMINIO_VIA_ROMA, HOTEL_LAGO, TORRE_NORD\n"},
+      {Quoted(dir / "a.pdf") + " --group NOSUCH " + Quoted(empty), 1, "No group named NOSUCH; the folder has no groups\n"},
       {Quoted(dir / "a.pdf") + " --line 1 --line 2 --line 3 --line 4 --line 5 --line 6 --line 7 --line 8 --line 9 " +
            Quoted(kSampleLog),
        2, "at most 8 --line texts"},

@@ -1,6 +1,5 @@
 #include "report/report_engine.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,11 +24,7 @@ namespace fs = std::filesystem;
 ImageBytes Bmp(int width, int height, QColor colour) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "BMP");
-  return ImageBytes(bytes.begin(), bytes.end());
+  return BmpBytes(image);
 }
 
 // The two connections as the report dialog defines them, over rows held in memory.

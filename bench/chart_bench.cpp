@@ -77,6 +77,11 @@ int main(int argc, char** argv) {
       chart.ShowSpectrum(*large[run % 2], oscillators);
       kyp::ChartImage(chart, kSize);
     }));
+  }
+  // The zooms in a loop of their own, so that both shows above start from an unzoomed chart.
+  for (int run = 0; run < kRuns; ++run) {
+    chart.ShowSpectrum(*large[run % 2], oscillators);
+    kyp::ChartImage(chart, kSize);
     const QRectF plot = chart.chart()->plotArea();
     zoomLarge.push_back(Millis([&] {
       chart.chart()->zoomIn(plot.adjusted(plot.width() / 10, 0, -plot.width() / 10, 0));

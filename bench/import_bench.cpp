@@ -6,8 +6,9 @@
 //            only checks that they are there;
 //   import - kyp::ImportFolder into a fresh Tdatalogger (scan, prune, count, load).
 // Targets: median import <= 1.5 x median floor; heap held by the model after the import (and the
-// peak during it) <= 2 x the bytes of the .spc and .vid files + 1 MiB. Exit status 1 when a target
-// is missed, 2 on a wrong call or a failure.
+// peak during it) <= 2 x the bytes of the .spc and .vid files + 1 MiB; heap held after importing
+// 300 measurements whose headers claim samples their files lack <= 2 x the bytes read + 1 MiB.
+// Exit status 1 when a target is missed, 2 on a wrong call or a failure.
 #include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -182,14 +183,17 @@ void WriteBytes(const fs::path& path, std::string_view bytes, std::uint64_t& tot
   total += bytes.size();
 }
 
+constexpr int kShortPoints = 10, kShortPerPoint = 30;
+constexpr int kShortMeasurements = kShortPoints * kShortPerPoint;
+
 // 300 measurements whose 16-byte .spc and 8-byte .vid headers claim 65535 samples that are not
 // there, as a damaged card can hold. Returns the bytes written.
 std::uint64_t WriteShortFilesTree(const std::string& log) {
   static constexpr char kSpectrum[16] = {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '\xFF', '\xFF', 0, 0};
   static constexpr char kVideo[8] = {0, 0, 0, 0, 0, 0, '\xFF', '\xFF'};
   std::uint64_t total = 0;
-  for (int p = 0; p < 10; ++p) {
-    for (int m = 0; m < 30; ++m) {
+  for (int p = 0; p < kShortPoints; ++p) {
+    for (int m = 0; m < kShortPerPoint; ++m) {
       const fs::path base = fs::path(log) / "G1" / "meas" / ("P" + std::to_string(p)) / ("M" + std::to_string(m));
       WriteBytes(base.string() + ".mes", "[Main]\r\nCarrierMode=0\r\n", total);
       WriteBytes(base.string() + ".spc", std::string_view(kSpectrum, sizeof kSpectrum), total);
@@ -199,15 +203,28 @@ std::uint64_t WriteShortFilesTree(const std::string& log) {
   return total;
 }
 
-// The heap a fresh model of log holds once loaded, and the highest point during the import.
-std::pair<long long, long long> ModelHeap(const std::string& log) {
+int MeasurementCount(const kyp::Tdatalogger& d) {
+  int n = 0;
+  for (const auto& g : d.Groups) n += g->Points->TotalMeasurementCount();
+  return n;
+}
+
+struct ModelUse {
+  long long held = 0;  // heap the loaded model holds
+  long long peak = 0;  // highest heap during the import
+  int measurements = 0;
+};
+
+// What a fresh model of log holds once loaded, and the highest point during the import.
+ModelUse ModelHeap(const std::string& log) {
   auto d = std::make_unique<kyp::Tdatalogger>();
   g_live = g_peak = 0;
   g_counting = true;
   kyp::ImportFolder(*d, log);
-  const std::pair<long long, long long> heap{g_live, g_peak};
+  ModelUse use{g_live, g_peak, 0};
   g_counting = false;
-  return heap;
+  use.measurements = MeasurementCount(*d);
+  return use;
 }
 
 }  // namespace
@@ -277,8 +294,7 @@ int main(int argc, char** argv) {
     kyp::ImportFolder(*d, log);
     const double ms = Ms(Clock::now() - t);
     groups_loaded = d->GroupCount();
-    measurements_loaded = 0;
-    for (const auto& g : d->Groups) measurements_loaded += g->Points->TotalMeasurementCount();
+    measurements_loaded = MeasurementCount(*d);
     return ms;  // the model is destroyed outside the timed part
   };
 
@@ -300,22 +316,30 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const auto [held, peak] = ModelHeap(log);
+  const ModelUse use = ModelHeap(log);
+  const long long held = use.held, peak = use.peak;
 
   // Short files: the model follows the bytes read, whatever the headers claim.
   TempFolder short_folder;
   std::uint64_t short_bytes = 0;
-  long long short_held = 0;
+  ModelUse short_use;
   try {
     std::string tmpl = (fs::temp_directory_path() / "kyp-bench-short-XXXXXX").string();
     if (::mkdtemp(tmpl.data()) == nullptr) return Usage("cannot make a temporary folder");
     short_folder.path = tmpl;
     short_bytes = WriteShortFilesTree(short_folder.path + "/log");
-    short_held = ModelHeap(short_folder.path + "/log").first;
+    short_use = ModelHeap(short_folder.path + "/log");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kyp-bench-import: the short-files tree failed: %s\n", e.what());
     return 2;
   }
+  // An empty model would pass the memory target without showing anything.
+  if (short_use.measurements != kShortMeasurements) {
+    std::fprintf(stderr, "kyp-bench-import: loaded %d measurements of the short-files tree, expected %d\n",
+                 short_use.measurements, kShortMeasurements);
+    return 2;
+  }
+  const long long short_held = short_use.held;
 
   const double floor_med = Median(floors), import_med = Median(imports);
   const double floor_min = *std::min_element(floors.begin(), floors.end());

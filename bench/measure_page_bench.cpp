@@ -14,7 +14,7 @@
 // show how far the figures move, with the sample's flat test pattern.
 // Targets, for the meter-like picture: picture show <= 3 x decode; full show <= 4 x decode;
 // no decode during the resizes. Exit status 1 when a target is missed, 2 on a wrong call or a
-// failure.
+// failure (a resize that leaves the fitted picture's size as it was among them).
 #include <stdlib.h>
 
 #include <QApplication>
@@ -174,14 +174,19 @@ Result Run(kyp::TForm1& form, const std::string& folder, const Case& c, int reps
   const QSize sizes[] = {start + QSize(110, 80), start};
   const int decodes_before = decodes;
   std::vector<double> resizes_ms;
+  QSize fitted_at[2];
   for (int r = 0; r < reps + reps % 2; ++r) {
     resizes_ms.push_back(TimeMs([&] {
       form.resize(sizes[r % 2]);
       QApplication::processEvents();
       (void)form.Tabmeasures->grab();
     }));
+    fitted_at[r % 2] = form.Image1->PaintedRect().size();
   }
   out.resize_decodes = decodes - decodes_before;
+  // No decode would also mean nothing when the picture kept its size.
+  if (fitted_at[0] == fitted_at[1])
+    throw std::runtime_error(std::string(c.name) + ": the resizes did not fit the picture again");
   out.decode = Summary(decodes_ms);
   out.show = Summary(shows_ms);
   out.call = Summary(calls_ms);

@@ -52,6 +52,9 @@ sample::Options FixtureOptions(int groups, int points, int per_point) {
   o.points_per_group = points;
   o.measurements_per_point = per_point;
   o.vary = false;
+  // Only analogue measurements carry a sync line: one analogue carrier, so every
+  // measurement has all three images.
+  o.carriers = {sample::Carrier::TerrestrialAnalogue};
   o.spectrum_kind = 2;
   o.spectrum_points = 401;
   o.video_samples = 400;

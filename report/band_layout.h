@@ -29,8 +29,6 @@ class BandPlacer {
   // The footer of the last page; call once, last.
   std::vector<PlacedBand> Finish();
 
-  int page() const { return page_; }
-
  private:
   void AddFooter(std::vector<PlacedBand>& out) const;
 

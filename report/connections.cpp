@@ -66,8 +66,14 @@ ImageBytes BmpBytes(const QImage& image) {
 }
 
 std::string HeaderText(std::string_view label, std::string_view text) {
-  // kReportHeaderFormat: "%s: %s".
-  return std::string(label) + ": " + std::string(text);
+  // kReportHeaderFormat filled by hand: printf would cut a text at a NUL byte.
+  constexpr std::string_view format = tx::kReportHeaderFormat;
+  constexpr std::size_t label_at = format.find("%s");
+  constexpr std::size_t text_at = format.find("%s", label_at + 2);
+  static_assert(text_at != std::string_view::npos, "kReportHeaderFormat holds the label's %s, then the text's");
+  std::string out(format.substr(0, label_at));
+  out.append(label).append(format.substr(label_at + 2, text_at - label_at - 2)).append(text);
+  return out.append(format.substr(text_at + 2));
 }
 
 std::vector<std::string> MemoLines(std::string_view text) {

@@ -164,7 +164,11 @@ int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnect
   printer.setDocName(Q(ui_text::kReportJobTitle));
   printer.setFullPage(true);
   printer.setPageLayout(PageLayoutOf(def));
-  return PaintReport(def, header, detail, printer, progress, printer.printerName().toStdString());
+  // Printing to a file leaves the printer without a name: the file is what failed then.
+  const QString file = printer.outputFileName();
+  const std::string target =
+      file.isEmpty() ? printer.printerName().toStdString() : QFile::encodeName(file).toStdString();
+  return PaintReport(def, header, detail, printer, progress, target);
 }
 
 }  // namespace kyp::report

@@ -184,14 +184,15 @@ TEST_F(ScanTest, SecondLinkToAFolderIsLeftOut) {
   dir.mkdir("log/G2");
   ASSERT_EQ(::symlink("../G1/meas", (dir / "log/G2/meas").c_str()), 0);
   const auto root = ScanDatalogger(dir / "log");
-  // Whichever of G1/meas and G2/meas the listing reaches first gets the content.
-  int with_points = 0;
-  for (const char* g : {"G1", "G2"}) {
-    const TStructuradir* group = Child(*root, g);
-    ASSERT_NE(group, nullptr);
-    if (const TStructuradir* meas = Child(*group, "meas")) with_points += NamesOf(*meas) == Names{"P1/"};
-  }
-  EXPECT_EQ(with_points, 1);
+  // Listings are sorted and scanned depth first: G1/meas is reached first and gets the content.
+  const TStructuradir* g1 = Child(*root, "G1");
+  const TStructuradir* g2 = Child(*root, "G2");
+  ASSERT_NE(g1, nullptr);
+  ASSERT_NE(g2, nullptr);
+  const TStructuradir* meas = Child(*g1, "meas");
+  ASSERT_NE(meas, nullptr);
+  EXPECT_EQ(NamesOf(*meas), (Names{"P1/"}));
+  EXPECT_EQ(NamesOf(*g2), Names{});
   EXPECT_EQ(CountEntries(root.get()), 2 + 1 + 1 + 1);
 }
 

@@ -1,6 +1,5 @@
 #include "report/report_engine.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,18 +24,14 @@ namespace fs = std::filesystem;
 ImageBytes Bmp(int width, int height, QColor colour) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "BMP");
-  return ImageBytes(bytes.begin(), bytes.end());
+  return BmpBytes(image);
 }
 
 // The two connections as the report dialog defines them, over rows held in memory.
 std::unique_ptr<MemoryConnection> Header() {
   const std::vector<ColumnDef> columns = HeaderConnection().Columns();
   std::vector<Value> row = {std::string("Modello: FELDATOR KYP"), std::string("Num. serie: 04711")};
-  for (int i = 1; i <= 8; ++i) row.push_back(i <= 2 ? "Impianto via Roma " + std::to_string(i) : "");
+  for (int i = 1; i <= 8; ++i) row.emplace_back(i <= 2 ? "Impianto via Roma " + std::to_string(i) : std::string());
   row.resize(columns.size(), std::string());
   return std::make_unique<MemoryConnection>(columns, std::vector<std::vector<Value>>{row});
 }
@@ -142,6 +137,23 @@ TEST(ReportEngineTest, PrinterGetsTheSamePages) {
   const std::string info = Output("pdfinfo '" + dir / "printed.pdf" + "'");
   EXPECT_NE(info.find("\nPages:           2\n"), std::string::npos) << info;
   EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+}
+
+// A printer that prints to a file has no printer name: the message names the file.
+TEST(ReportEngineTest, PrintToAFileThatCannotBeWrittenNamesTheFile) {
+  test::TempDir dir;
+  for (const std::string& pdf : {dir / "no such folder/printed.pdf", std::string("/proc/kyp-printed.pdf")}) {
+    SCOPED_TRACE(pdf);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    try {
+      PrintReport(Shipped(), *Header(), *Measurements(1), printer);
+      ADD_FAILURE() << "printed";
+    } catch (const IoError& e) {
+      EXPECT_EQ(std::string(e.what()), "Unable to write to " + pdf);
+    }
+  }
 }
 
 TEST(ReportEngineTest, UnknownColumnStopsBeforeAnyFile) {

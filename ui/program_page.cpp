@@ -66,6 +66,20 @@ QHBoxLayout* Row(QWidget* w) {
   return row;
 }
 
+// Picture buttons side by side in panel, one pressed at a time, the first pressed to start.
+std::vector<QToolButton*> ButtonRow(QWidget* panel, std::initializer_list<std::pair<const char*, SettingIcon>> buttons) {
+  QHBoxLayout* row = Row(panel);
+  auto* group = new QButtonGroup(panel);
+  std::vector<QToolButton*> made;
+  for (const auto& [name, icon] : buttons) {
+    made.push_back(NewSpeedButton(panel, name, icon, group));
+    row->addWidget(made.back());
+  }
+  made.front()->setChecked(true);
+  row->addStretch(1);
+  return made;
+}
+
 }  // namespace
 
 TProgramPage::TProgramPage(const TlistaStandard& standards, const TListaOscLocalFI& oscillators, QWidget* parent)
@@ -97,30 +111,16 @@ void TProgramPage::CreateGeneralBox() {
   CBVM1 = NewList(gbvarios, "CBVM1");
   LBanda = NewLabel(gbvarios, "LBanda");
   Pband = NewPanel(gbvarios, "Pband");
-  {
-    QHBoxLayout* row = Row(Pband);
-    auto* group = new QButtonGroup(Pband);
-    SPband0 = NewSpeedButton(Pband, "SPband0", SettingIcon::Aerial, group);
-    SPband2 = NewSpeedButton(Pband, "SPband2", SettingIcon::Cable, group);
-    SPBand1 = NewSpeedButton(Pband, "SPBand1", SettingIcon::Satellite, group);
-    SPband0->setChecked(true);
-    row->addWidget(SPband0);
-    row->addWidget(SPband2);
-    row->addWidget(SPBand1);
-    row->addStretch(1);
-  }
+  const auto bands = ButtonRow(
+      Pband, {{"SPband0", SettingIcon::Aerial}, {"SPband2", SettingIcon::Cable}, {"SPBand1", SettingIcon::Satellite}});
+  SPband0 = bands[0];
+  SPband2 = bands[1];
+  SPBand1 = bands[2];
   Ltipo = NewLabel(gbvarios, "Ltipo");
   Panel7 = NewPanel(gbvarios, "Panel7");
-  {
-    QHBoxLayout* row = Row(Panel7);
-    auto* group = new QButtonGroup(Panel7);
-    Sptipo0 = NewSpeedButton(Panel7, "Sptipo0", SettingIcon::Sine, group);
-    Sptipo1 = NewSpeedButton(Panel7, "Sptipo1", SettingIcon::Square, group);
-    Sptipo0->setChecked(true);
-    row->addWidget(Sptipo0);
-    row->addWidget(Sptipo1);
-    row->addStretch(1);
-  }
+  const auto carriers = ButtonRow(Panel7, {{"Sptipo0", SettingIcon::Sine}, {"Sptipo1", SettingIcon::Square}});
+  Sptipo0 = carriers[0];
+  Sptipo1 = carriers[1];
   LBSTD1 = NewLabel(gbvarios, "LBSTD1");
   // The standard and the oscillator list share one cell; one of them shows. Both stay the
   // label's siblings, which is how a screen reader finds the label of a list.

@@ -110,7 +110,7 @@ class Reader {
 
 std::string DamagedLimitsMessage(std::string_view path, std::string_view set, std::string_view key,
                                  std::string_view what) {
-  std::string message = std::string(t::kLimitsDamaged) + "\n\"" + std::string(path) + "\"\n";
+  std::string message = std::string(t::kLimitsDamaged) + "\n\"" + PathForMessage(path) + "\"\n";
   if (!set.empty()) message += std::string(t::kLimitsSetLabel) + " \"" + std::string(set) + "\"" + (key.empty() ? ": " : ", ");
   if (!key.empty()) message += std::string(key) + ": ";
   return message + std::string(what);
@@ -125,7 +125,8 @@ const LimitSet* LimitFile::Find(std::string_view name) const {
 const LimitSet& LimitFile::Get(std::string_view name) const {
   const LimitSet* set = Find(name);
   if (set == nullptr)
-    throw LimitsError(std::string(t::kLimitsNoSuchSet) + " \"" + std::string(name) + "\" (\"" + Path + "\")");
+    throw LimitsError(std::string(t::kLimitsNoSuchSet) + " \"" + std::string(name) + "\" (\"" + PathForMessage(Path) +
+                      "\")");
   return *set;
 }
 

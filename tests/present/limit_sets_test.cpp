@@ -104,6 +104,20 @@ TEST(ParseLimitFile, ADamagedFileNamesTheFileTheSetAndTheKey) {
   }
 }
 
+TEST(LimitFile, MessagesShowThePathAsItsNamesRead) {
+  const std::string path = "/home/u/li\nmiti\xE8.json";  // a line break; Windows-1252
+  const std::string shown = "\"/home/u/li\\nmiti\xC3\xA8.json\"";
+  EXPECT_EQ(DamagedLimitsMessage(path, "S", "cable", "unknown key"),
+            "The limits file is damaged:\n" + shown + "\nset \"S\", cable: unknown key");
+  const LimitFile file = ParseLimitFile(R"({"Aperto": {}})", path);
+  try {
+    file.Get("Nessuno");
+    ADD_FAILURE() << "found";
+  } catch (const LimitsError& e) {
+    EXPECT_EQ(std::string(e.what()), "no such limit set: \"Nessuno\" (" + shown + ")");
+  }
+}
+
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv {
  public:

@@ -53,7 +53,7 @@ SpectrumView BuildSpectrum(const Tmedida& m, const TListaOscLocalFI& oscillators
 
   const bool satellite = m.Band == kBandSatellite;
   const TarrSpdata& trace = m.SpectrumData.Trace1;
-  const std::size_t points = m.SpectrumData.Trace1Size();
+  const std::size_t points = m.SpectrumData.Trace1Size(h);
   view.Points.reserve(points);
   for (std::size_t i = 0; i < points; ++i) {
     std::int64_t khz = SpectrumSampleFrequency(i, h.Points, h.SpanWidth, h.CentreFrequency);

@@ -87,34 +87,51 @@ bool FileExistsOrFound(const std::string& path) {
 
 namespace {
 
+// Closes the file however the reading ends.
+struct FdCloser {
+  int fd;
+  ~FdCloser() { ::close(fd); }
+};
+
+// A datalogger file counts as missing unless it is a regular file of a DOS date. A
+// configuration file may carry any date (an unpacked or restored copy often does), and one
+// that is there but no regular file is an error: the user named it or put it in place.
+enum class Kind { Datalogger, Config };
+
+bool Accept(const std::string& path, const Times& t, Kind kind) {
+  if (kind == Kind::Datalogger) return Present(t);
+  if (t.directory) ThrowIo(path, EISDIR);
+  if (!t.regular) throw CannotRead(path, "not a regular file");
+  return true;
+}
+
 // too_large: the reason a file larger than refuse_above is refused with, before it is read.
-std::optional<std::string> ReadFile(const std::string& path, std::size_t max_bytes, Lookup lookup,
+std::optional<std::string> ReadFile(const std::string& path, std::size_t max_bytes, Lookup lookup, Kind kind,
                                     std::uint64_t refuse_above, std::string_view too_large) {
   // Look before opening: opening a FIFO for reading releases its writer, opening a device may
   // act on it. A listed file was seen to be regular by the scan; O_NONBLOCK and the check
   // after opening still reject one swapped in since.
-  if (lookup == Lookup::Check && !FileExistsOrFound(path)) return std::nullopt;
+  if (lookup == Lookup::Check) {
+    const auto seen = StatPath(path);
+    if (!seen) {
+      const int err = errno;
+      if (kind == Kind::Datalogger || err == ENOENT || err == ENOTDIR) return std::nullopt;
+      ThrowIo(path, err);
+    }
+    if (!Accept(path, *seen, kind)) return std::nullopt;
+  }
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     const int err = errno;
     if (err == ENOENT || err == ENOTDIR) return std::nullopt;  // gone since the look
     ThrowIo(path, err);
   }
+  const FdCloser closer{fd};
   struct statx sx{};
-  if (::statx(fd, "", AT_EMPTY_PATH, kStatxMask, &sx) != 0) {
-    const int err = errno;
-    ::close(fd);
-    ThrowIo(path, err);
-  }
+  if (::statx(fd, "", AT_EMPTY_PATH, kStatxMask, &sx) != 0) ThrowIo(path, errno);
   const Times t = FromStatx(sx);
-  if (!Present(t)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  if (t.size > refuse_above) {
-    ::close(fd);
-    throw CannotRead(path, too_large);
-  }
+  if (!Accept(path, t, kind)) return std::nullopt;
+  if (t.size > refuse_above) throw CannotRead(path, too_large);
   std::string data;
   data.resize(static_cast<std::size_t>(std::min<std::uint64_t>(t.size, max_bytes)));
   std::size_t got = 0;
@@ -122,14 +139,11 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t max_byt
     const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      ThrowIo(path, err);
+      ThrowIo(path, errno);
     }
     if (n == 0) break;  // the file shrank since it was measured
     got += static_cast<std::size_t>(n);
   }
-  ::close(fd);
   data.resize(got);
   return data;
 }
@@ -137,11 +151,17 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t max_byt
 }  // namespace
 
 std::optional<std::string> ReadDataloggerFile(const std::string& path, std::size_t max_bytes, Lookup lookup) {
-  return ReadFile(path, max_bytes, lookup, std::numeric_limits<std::uint64_t>::max(), {});
+  return ReadFile(path, max_bytes, lookup, Kind::Datalogger, std::numeric_limits<std::uint64_t>::max(), {});
 }
 
 std::optional<std::string> ReadSettingsFile(const std::string& path, Lookup lookup) {
-  return ReadFile(path, kMaxSettingsFileBytes, lookup, kMaxSettingsFileBytes, "file too large for a settings file");
+  return ReadFile(path, kMaxSettingsFileBytes, lookup, Kind::Datalogger, kMaxSettingsFileBytes,
+                  "file too large for a settings file");
+}
+
+std::optional<std::string> ReadConfigFile(const std::string& path) {
+  return ReadFile(path, kMaxConfigFileBytes, Lookup::Check, Kind::Config, kMaxConfigFileBytes,
+                  "file too large for a configuration file");
 }
 
 }  // namespace kyp

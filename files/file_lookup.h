@@ -1,5 +1,6 @@
 #pragma once
-// The presence test that every reader applies before it opens a datalogger file.
+// The presence test that every reader applies before it opens a datalogger file, and the
+// reader of the configuration files a user keeps beside the recordings.
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -40,5 +41,14 @@ inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
 // ReadDataloggerFile for a settings file: one larger than kMaxSettingsFileBytes is refused,
 // before it is read, with IoError "Cannot read PATH: file too large for a settings file".
 std::optional<std::string> ReadSettingsFile(const std::string& path, Lookup lookup = Lookup::Check);
+
+// A configuration file (limit sets, the report's definition) holds a few kilobytes; a larger
+// one is no such file, and parsing it would cost many times its size.
+inline constexpr std::size_t kMaxConfigFileBytes = std::size_t{1} << 20;
+
+// Reads a configuration file; none when nothing is at path. Unlike the readers above it puts
+// no test on the file's dates. Throws IoError naming the file and the reason when it is there
+// but no regular file (it is never opened then), unreadable, or larger than kMaxConfigFileBytes.
+std::optional<std::string> ReadConfigFile(const std::string& path);
 
 }  // namespace kyp

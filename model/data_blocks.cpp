@@ -84,14 +84,12 @@ void Tmedida::ClearSpectrum() {
   SpectrumData.Trace1.shrink_to_fit();
   SpectrumData.Trace2.clear();
   SpectrumData.Trace2.shrink_to_fit();
-  SpectrumData.Trace1Points = SpectrumData.Trace2Points = 0;
 }
 
 void Tmedida::ClearVideo() {
   VideoHeader = {};
   VideoData.Samples.clear();
   VideoData.Samples.shrink_to_fit();
-  VideoData.Count = 0;
 }
 
 void Tmedida::LoadSpectrum(const std::string& path, Lookup lookup) {
@@ -105,11 +103,8 @@ void Tmedida::LoadSpectrum(const std::string& path, Lookup lookup) {
   r.Overlay(SpectrumHeader.SpanWidth);
   r.Overlay(SpectrumHeader.Points);
   r.Overlay(SpectrumHeader.LevelOffset);
-  const std::uint32_t kind = SpectrumHeader.Kind;
-  if (kind == 0 || kind == 2) SpectrumData.Trace1Points = SpectrumHeader.Points;
-  if (kind == 1 || kind == 2) SpectrumData.Trace2Points = SpectrumHeader.Points;
-  ReadSamples(r, SpectrumData.Trace1, SpectrumData.Trace1Points);
-  ReadSamples(r, SpectrumData.Trace2, SpectrumData.Trace2Points);
+  ReadSamples(r, SpectrumData.Trace1, SpectrumHeader.Trace1Points());
+  ReadSamples(r, SpectrumData.Trace2, SpectrumHeader.Trace2Points());
 }
 
 void Tmedida::LoadVideo(const std::string& path, Lookup lookup) {
@@ -120,8 +115,7 @@ void Tmedida::LoadVideo(const std::string& path, Lookup lookup) {
   r.Overlay(VideoHeader.LineFormat);
   r.Overlay(VideoHeader.Reserved);
   r.Overlay(VideoHeader.Samples);
-  VideoData.Count = VideoHeader.Samples;
-  ReadSamples(r, VideoData.Samples, VideoData.Count);
+  ReadSamples(r, VideoData.Samples, VideoHeader.Samples);
 }
 
 }  // namespace kyp

@@ -41,6 +41,11 @@ class TCompoBase {
   bool Renamable = true;
 };
 
+// The values of TPrograma::Band (BandSet in program_settings.h holds them as bits).
+inline constexpr std::uint8_t kBandTerrestrial = 0;
+inline constexpr std::uint8_t kBandSatellite = 1;
+inline constexpr std::uint8_t kBandCable = 2;
+
 // One program: the meter settings of a tuning set-up.
 class TPrograma : public TCompoBase {
  public:
@@ -59,7 +64,7 @@ class TPrograma : public TCompoBase {
 
   std::uint8_t MeterMode = 0;
   std::uint8_t CarrierMode = 0;  // 0 analogue, else digital
-  std::uint8_t Band = 0;         // 0 terrestrial, 1 satellite, 2 cable
+  std::uint8_t Band = kBandTerrestrial;  // a kBand value; the meter may write others
   std::int32_t RefLevel = 0;
   std::uint8_t AudioCarrierIndex = 2;
   std::int32_t AudioCarrierFreq = 4500;  // kHz
@@ -81,6 +86,9 @@ class TPrograma : public TCompoBase {
   std::uint32_t PcrPid = 0;
 
   bool IsDigital() const { return CarrierMode != 0; }
+  // An analogue carrier without sound carrier, off satellite: FM radio, for the type text and
+  // the limits alike. On satellite the same stays an analogue satellite measurement.
+  bool IsFmRadio() const { return !IsDigital() && AudioCarrierIndex == 0 && Band != kBandSatellite; }
 
  protected:
   void LoadSettings(const std::string& path, Lookup lookup);

@@ -14,6 +14,10 @@ struct TSpectrumHeader {
   std::int32_t SpanWidth = 0;        // kHz covered by all samples
   std::uint16_t Points = 0;          // samples per trace present
   std::int16_t LevelOffset = 0;      // tenths of a dB, added to every sample
+
+  // Samples the header gives each trace: Points for a trace that Kind selects, else 0.
+  std::size_t Trace1Points() const { return Kind == 0 || Kind == 2 ? Points : 0; }
+  std::size_t Trace2Points() const { return Kind == 1 || Kind == 2 ? Points : 0; }
 };
 inline constexpr std::size_t kSpectrumHeaderBytes = 16;
 
@@ -33,13 +37,11 @@ std::vector<T> PaddedSamples(const std::vector<T>& stored, std::size_t claimed) 
 
 using TarrSpdata = std::vector<std::int16_t>;
 struct RECORD_SPECTRUM_DATA_t {
-  TarrSpdata Trace1;  // the samples the file holds, at most Trace1Points
+  TarrSpdata Trace1;  // the samples the file holds, at most the header's Trace1Points()
   TarrSpdata Trace2;
-  std::size_t Trace1Points = 0;  // samples the header gives the trace (0: the trace is absent)
-  std::size_t Trace2Points = 0;
-  // Length of a trace: the claimed count, never fewer than the samples stored.
-  std::size_t Trace1Size() const { return std::max(Trace1.size(), Trace1Points); }
-  std::size_t Trace2Size() const { return std::max(Trace2.size(), Trace2Points); }
+  // Length of a trace: the count its header claims, never fewer than the samples stored.
+  std::size_t Trace1Size(const TSpectrumHeader& h) const { return std::max(Trace1.size(), h.Trace1Points()); }
+  std::size_t Trace2Size(const TSpectrumHeader& h) const { return std::max(Trace2.size(), h.Trace2Points()); }
 };
 
 // 8 bytes: LineFormat, two reserved bytes, Samples.
@@ -52,9 +54,9 @@ inline constexpr std::size_t kVideoHeaderBytes = 8;
 
 using TarrVdata = std::vector<std::uint8_t>;
 struct RECORD_VIDE_DATA_t {
-  TarrVdata Samples;  // the samples the file holds, at most Count
-  std::size_t Count = 0;  // samples the header claims
-  std::size_t Size() const { return std::max(Samples.size(), Count); }
+  TarrVdata Samples;  // the samples the file holds, at most the header's Samples
+  // Length of the line: the count its header claims, never fewer than the samples stored.
+  std::size_t Size(const TVideoHeader& h) const { return std::max<std::size_t>(Samples.size(), h.Samples); }
 };
 
 }  // namespace kyp

@@ -1,11 +1,10 @@
 #include "present/limit_sets.h"
 
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "files/config_paths.h"
+#include "files/file_lookup.h"
 #include "tables/shipped_limits.h"
 #include "tables/ui_texts.h"
 
@@ -111,7 +110,7 @@ class Reader {
 
 std::string DamagedLimitsMessage(std::string_view path, std::string_view set, std::string_view key,
                                  std::string_view what) {
-  std::string message = std::string(t::kLimitsDamaged) + "\n\"" + std::string(path) + "\"\n";
+  std::string message = std::string(t::kLimitsDamaged) + "\n\"" + PathForMessage(path) + "\"\n";
   if (!set.empty()) message += std::string(t::kLimitsSetLabel) + " \"" + std::string(set) + "\"" + (key.empty() ? ": " : ", ");
   if (!key.empty()) message += std::string(key) + ": ";
   return message + std::string(what);
@@ -126,7 +125,8 @@ const LimitSet* LimitFile::Find(std::string_view name) const {
 const LimitSet& LimitFile::Get(std::string_view name) const {
   const LimitSet* set = Find(name);
   if (set == nullptr)
-    throw LimitsError(std::string(t::kLimitsNoSuchSet) + " \"" + std::string(name) + "\" (\"" + Path + "\")");
+    throw LimitsError(std::string(t::kLimitsNoSuchSet) + " \"" + std::string(name) + "\" (\"" + PathForMessage(Path) +
+                      "\")");
   return *set;
 }
 
@@ -149,21 +149,17 @@ LimitFile ParseLimitFile(std::string_view text, std::string_view path) {
 }
 
 LimitFile ReadLimitFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw IoError(std::string(t::kCannotRead) + " " + path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw IoError(std::string(t::kCannotRead) + " " + path);
-  return ParseLimitFile(text.str(), path);
+  const auto text = ReadConfigFile(path);
+  if (!text) throw CannotRead(path, ENOENT);
+  return ParseLimitFile(*text, path);
 }
 
 LimitFile ShippedLimitFile() { return ParseLimitFile(ShippedLimitsText(), kShippedLimitsName); }
 
 LimitFile DefaultLimitFile() {
   const std::string user = UserLimitsPath();
-  std::error_code ec;
-  if (!user.empty() && std::filesystem::exists(user, ec)) return ReadLimitFile(user);
-  return ShippedLimitFile();
+  const auto text = user.empty() ? std::nullopt : ReadConfigFile(user);
+  return text ? ParseLimitFile(*text, user) : ShippedLimitFile();
 }
 
 const LimitSet& DefaultLimitSet(const LimitFile& file) {

@@ -74,7 +74,7 @@ LimitFile ReadLimitFile(const std::string& path);
 // The sets that ship with the program.
 LimitFile ShippedLimitFile();
 // The user's file (UserLimitsPath()) when it exists, else the shipped one. Throws as
-// ReadLimitFile for a user's file that is damaged.
+// ReadLimitFile for a user's file that is damaged, unreadable or no regular file.
 LimitFile DefaultLimitFile();
 // kDefaultLimitSet when the file holds it, else the file's first set.
 const LimitSet& DefaultLimitSet(const LimitFile& file);

@@ -9,9 +9,6 @@ namespace {
 
 namespace t = ui_text;
 
-constexpr int kSatellite = 1;
-constexpr int kCable = 2;
-
 std::optional<RowOutcome> Judge(std::optional<double> value, const LimitRange& range) {
   if (!value || (!range.Min && !range.Max)) return std::nullopt;
   if (range.Min && *value < *range.Min) return RowOutcome::Low;
@@ -51,20 +48,19 @@ std::optional<RowOutcome> MeasureJudgement::Outcome(std::string_view label) cons
 }
 
 LimitBand BandOf(const Tmedida& m) {
-  if (m.Band == kSatellite) return LimitBand::Satellite;
-  return m.Band == kCable ? LimitBand::Cable : LimitBand::Terrestrial;
+  if (m.Band == kBandSatellite) return LimitBand::Satellite;
+  return m.Band == kBandCable ? LimitBand::Cable : LimitBand::Terrestrial;
 }
 
 LimitSignal SignalOf(const Tmedida& m) {
   if (m.IsDigital()) return LimitSignal::Digital;
-  // As the type text: an analogue carrier without sound carrier is FM radio, except on satellite.
-  return m.AudioCarrierIndex == 0 && m.Band != kSatellite ? LimitSignal::Fm : LimitSignal::Analogue;
+  return m.IsFmRadio() ? LimitSignal::Fm : LimitSignal::Analogue;
 }
 
 MeasureJudgement JudgeMeasurement(const Tmedida& m, const ValueRows& rows, const LimitSet& set) {
   MeasureJudgement judgement;
   // A band the lists do not know has no kind, so nothing to judge it by.
-  if (m.Band > kCable) return judgement;
+  if (m.Band > kBandCable) return judgement;
   const LimitRules& rules = set.For(BandOf(m), SignalOf(m));
   for (const ValueRow& row : rows) {
     const auto outcome = JudgeRow(m, row.Label, rules);

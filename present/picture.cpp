@@ -50,8 +50,7 @@ RgbPicture DecodeJpeg(std::string_view bytes) {
 
 RgbPicture LoadPicture(const std::string& path) {
   try {
-    if (path.empty() || !FileExistsOrFound(path)) return {};
-    const auto bytes = ReadDataloggerFile(path, kMaxPictureFileBytes);
+    const auto bytes = ReadDataloggerFile(path, kMaxPictureFileBytes);  // none when missing
     if (!bytes) return {};
     return DecodeJpeg(*bytes);
   } catch (const std::exception&) {  // unreadable or out of memory: shown as no picture

@@ -12,12 +12,12 @@ constexpr int Count(SettingCombo combo) { return SettingComboFill(combo).EntryCo
 
 TComboPick IfBelow(std::int64_t value, SettingCombo combo) { return PickIfBelow(value, Count(combo)); }
 
-bool HasChannelPlan(int band) { return band == 0 || band == 2; }
+bool HasChannelPlan(int band) { return band == kBandTerrestrial || band == kBandCable; }
 
 // The box of the band, filled for any digital carrier even when it stays hidden.
 void FillDemodulator(const TPrograma& p, TProgramPanelView& view) {
   switch (p.Band) {
-    case 0:
+    case kBandTerrestrial:
       view.CofdmMode = IfBelow(p.ModeOrConstellation, SettingCombo::CofdmMode);
       view.CofdmSpectrumInv = IfBelow(p.SpectrumInv, SettingCombo::CofdmSpectrumInv);
       view.CofdmGuard = IfBelow(p.GuardOrSymbolRate, SettingCombo::CofdmGuard);
@@ -25,12 +25,12 @@ void FillDemodulator(const TPrograma& p, TProgramPanelView& view) {
       view.CofdmPriority = IfBelow(p.CofdmPriority, SettingCombo::CofdmPriority);
       view.CofdmOffset = IfBelow(p.CofdmOffset, SettingCombo::CofdmOffset);
       break;
-    case 1:
+    case kBandSatellite:
       view.QpskMode = IfBelow(p.ModeOrConstellation, SettingCombo::QpskMode);
       view.QpskSpectrumInv = IfBelow(p.SpectrumInv, SettingCombo::QpskSpectrumInv);
       view.QpskSymbolRate = std::to_string(p.GuardOrSymbolRate);
       break;
-    case 2:
+    case kBandCable:
       view.QamSpectrumInv = IfBelow(p.SpectrumInv, SettingCombo::QamSpectrumInv);
       view.QamConstellation = PickIfBelow(p.ModeOrConstellation, kQamConstellationList.Count());
       view.QamSymbolRate = std::to_string(p.GuardOrSymbolRate);
@@ -44,9 +44,9 @@ DemodulatorBox VisibleBox(int band, int carrier_mode) {
   // CarrierMode 2 is digital for the buttons and the combos, but shows no box.
   if (carrier_mode != 1) return DemodulatorBox::None;
   switch (band) {
-    case 0: return DemodulatorBox::Cofdm;
-    case 1: return DemodulatorBox::Qpsk;
-    case 2: return DemodulatorBox::Qam;
+    case kBandTerrestrial: return DemodulatorBox::Cofdm;
+    case kBandSatellite: return DemodulatorBox::Qpsk;
+    case kBandCable: return DemodulatorBox::Qam;
     default: return DemodulatorBox::None;
   }
 }
@@ -89,7 +89,7 @@ TProgramPanelView ProgramPanelView(const TPrograma& p, const TlistaStandard& sta
   const int standard = p.StandardOrOscillator;
 
   view.ViewMode = PickAlways(p.MeterMode, Count(SettingCombo::ViewMode));
-  if (p.Band <= 2) view.PressedBand = p.Band;
+  if (p.Band <= kBandCable) view.PressedBand = p.Band;
   view.Digital = p.CarrierMode != 0;
 
   view.OscillatorListVisible = !HasChannelPlan(p.Band);
@@ -99,7 +99,7 @@ TProgramPanelView ProgramPanelView(const TPrograma& p, const TlistaStandard& sta
     view.Standard = PickAlways(standard, standards.StandardCount());
 
   view.FrequencyText =
-      MhzText(p.Band == 1 ? oscillators.SatelliteFrequency(p.Frequency, standard, p.Tone22kHz) : p.Frequency,
+      MhzText(p.Band == kBandSatellite ? oscillators.SatelliteFrequency(p.Frequency, standard, p.Tone22kHz) : p.Frequency,
               decimal);
 
   if (HasChannelPlan(p.Band)) {

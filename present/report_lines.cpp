@@ -1,13 +1,14 @@
 #include "present/report_lines.h"
 
 #include "present/value_rows.h"
+#include "tables/ui_texts.h"
 
 namespace kyp {
 
 std::string ValueLine(std::string_view label, std::string_view value) {
   std::string line;
-  line.reserve(label.size() + value.size() + 5);
-  line.append(label).append(": ").append(value).append("   ");
+  line.reserve(label.size() + ui_text::kReportLineSeparator.size() + value.size() + ui_text::kReportLineTrailer.size());
+  line.append(label).append(ui_text::kReportLineSeparator).append(value).append(ui_text::kReportLineTrailer);
   return line;
 }
 
@@ -20,7 +21,7 @@ std::vector<std::string> BuildMeasureLines(const ValueRows& rows) {
   std::vector<std::string> lines;
   lines.reserve(kMeasureLineCount);
   for (const ValueRow& row : rows) lines.push_back(ValueLine(row.Label, row.Value));
-  while (lines.size() < static_cast<std::size_t>(kMeasureLineCount)) lines.emplace_back(kFillerLine);
+  while (lines.size() < static_cast<std::size_t>(kMeasureLineCount)) lines.emplace_back(ui_text::kReportFillerLine);
   return lines;
 }
 

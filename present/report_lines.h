@@ -16,13 +16,12 @@ class TListaOscLocalFI;
 
 // Lines per measurement: the longest row set (16 rows) plus at least one filler.
 inline constexpr int kMeasureLineCount = 17;
-// What pads a measurement's lines up to kMeasureLineCount.
-inline constexpr std::string_view kFillerLine = " ";
 
 // label, ": ", value and three blanks ("Gruppo: G1   ").
 std::string ValueLine(std::string_view label, std::string_view value);
 
-// Exactly kMeasureLineCount lines: the rows of RowOrder::Report, then filler lines.
+// Exactly kMeasureLineCount lines: the rows of RowOrder::Report, then filler lines
+// (ui_text::kReportFillerLine).
 std::vector<std::string> BuildMeasureLines(const ValueRows& rows);
 std::vector<std::string> BuildMeasureLines(const Tmedida& m, const TlistaStandard& standards,
                                            const TListaOscLocalFI& oscillators, char decimal = '.');

@@ -10,8 +10,6 @@
 namespace kyp {
 namespace {
 
-constexpr int kSatelliteBand = 1;
-
 // Downlink kHz of a sample frequency; a frequency beyond 32 bits is outside the accepted
 // range anyway, so it fails the same way (-1).
 std::int64_t Downlink(const TListaOscLocalFI& oscillators, std::int64_t khz, const TPrograma& p) {
@@ -53,9 +51,9 @@ SpectrumView BuildSpectrum(const Tmedida& m, const TListaOscLocalFI& oscillators
   view.Max = h.LevelOffset / 10.0 + 70;
   view.Min = view.Max - kSpectrumLevelRange;
 
-  const bool satellite = m.Band == kSatelliteBand;
+  const bool satellite = m.Band == kBandSatellite;
   const TarrSpdata& trace = m.SpectrumData.Trace1;
-  const std::size_t points = m.SpectrumData.Trace1Size();
+  const std::size_t points = m.SpectrumData.Trace1Size(h);
   view.Points.reserve(points);
   for (std::size_t i = 0; i < points; ++i) {
     std::int64_t khz = SpectrumSampleFrequency(i, h.Points, h.SpanWidth, h.CentreFrequency);

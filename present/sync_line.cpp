@@ -73,8 +73,9 @@ SyncLineView BuildSyncLine(const TVideoHeader& header, std::span<const std::uint
 }
 
 SyncLineView BuildSyncLine(const TVideoHeader& header, const RECORD_VIDE_DATA_t& data) {
-  if (data.Samples.size() >= data.Size()) return BuildSyncLine(header, std::span<const std::uint8_t>(data.Samples));
-  return BuildSyncLine(header, PaddedSamples(data.Samples, data.Size()));
+  const std::size_t size = data.Size(header);
+  if (data.Samples.size() >= size) return BuildSyncLine(header, std::span<const std::uint8_t>(data.Samples));
+  return BuildSyncLine(header, PaddedSamples(data.Samples, size));
 }
 
 }  // namespace kyp

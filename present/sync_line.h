@@ -43,7 +43,7 @@ struct SyncLineView {
 
 // The whole chart of one sync line (LineFormat picks the line period).
 SyncLineView BuildSyncLine(const TVideoHeader& header, std::span<const std::uint8_t> samples);
-// The same for a measurement's block: samples the file lacks read as 0, as the count claims.
+// The same for a measurement's block: samples the file lacks read as 0, up to the header's count.
 SyncLineView BuildSyncLine(const TVideoHeader& header, const RECORD_VIDE_DATA_t& data);
 
 }  // namespace kyp

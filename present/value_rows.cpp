@@ -22,8 +22,6 @@ constexpr std::array<std::string_view, 18> kLabels = {
     t::kRowCanale, t::kRowPotenza,     t::kRowCN,         t::kRowQualita, t::kRowBerBefore, t::kRowBerAfter,
     t::kRowMer,    t::kRowErrori,      t::kRowSpan,       t::kRowLivello, t::kRowVA,        t::kRowTemperatura};
 
-constexpr int kSatellite = 1;
-constexpr int kCable = 2;
 constexpr int kVerticalSupply = 2;    // 13 V
 constexpr int kHorizontalSupply = 3;  // 18 V
 
@@ -50,7 +48,7 @@ std::string PointName(const Tmedida& m) {
 }  // namespace
 
 std::string TypeText(const TPrograma& p) {
-  if (p.Band != kSatellite && p.CarrierMode == 0 && p.AudioCarrierIndex == 0) return std::string(t::kTypeFm);
+  if (p.IsFmRadio()) return std::string(t::kTypeFm);
   std::string text = Utf8Upper(kCarrierTypeList.Text(CarrierTypeIndex(p.CarrierMode)));
   const std::string_view band = kBandList.Text(p.Band);
   if (!band.empty()) text += ' ' + Utf8Upper(band);  // a band the lists do not know: the carrier word alone
@@ -67,7 +65,7 @@ ValueRows MeasureValueRows(const Tmedida& m, const TlistaStandard& standards, co
     rows.push_back({std::string(label), std::move(value)});
   };
   const bool report = order == RowOrder::Report;
-  const bool satellite = m.Band == kSatellite;
+  const bool satellite = m.Band == kBandSatellite;
 
   const TGrupo* group = m.GetGroup();
   add(t::kRowGruppo, group != nullptr ? group->Name : std::string());
@@ -89,7 +87,7 @@ ValueRows MeasureValueRows(const Tmedida& m, const TlistaStandard& standards, co
     add(t::kRowQualita, m.SignalQuality + std::string(t::kQualitySuffix));
     if (report) std::swap(rows[cn], rows[cn + 1]);
     add(t::kRowBerBefore, m.BerBefore);
-    if (m.Band != kCable) add(t::kRowBerAfter, m.BerAfter);
+    if (m.Band != kBandCable) add(t::kRowBerAfter, m.BerAfter);
     add(t::kRowMer, DbText(m.Mer, m.MerValue(), decimal));
     if (!satellite) add(t::kRowErrori, std::to_string(m.ErrorsValue()));
     add(t::kRowSpan, std::string(kSpanList.Text(m.Span)));

@@ -3,12 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <utility>
 
+#include "files/file_lookup.h"
 #include "tables/ui_texts.h"
 
 namespace kyp::report {
@@ -227,13 +225,9 @@ ReportDefinition ParseReportDefinition(std::string_view text, std::string_view f
 }
 
 ReportDefinition ReadReportDefinition(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) throw DefinitionError(MissingDefinitionMessage(path));
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw IoError(std::string(ui_text::kCannotRead) + " " + PathForMessage(path));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseReportDefinition(text.str(), path);
+  const auto text = ReadConfigFile(path);
+  if (!text) throw DefinitionError(MissingDefinitionMessage(path));
+  return ParseReportDefinition(*text, path);
 }
 
 void CheckColumns(const ReportDefinition& def, const std::vector<ColumnDef>& header_columns,

@@ -47,10 +47,10 @@ ordered_json JudgedMeasurementJson(const Tmedida& m, const TlistaStandard& stand
                                      {"SpanWidth", h.SpanWidth},
                                      {"Points", h.Points},
                                      {"LevelOffset", h.LevelOffset}};
-  j["Trace1"] = PaddedSamples(m.SpectrumData.Trace1, m.SpectrumData.Trace1Size());
-  j["Trace2"] = PaddedSamples(m.SpectrumData.Trace2, m.SpectrumData.Trace2Size());
+  j["Trace1"] = PaddedSamples(m.SpectrumData.Trace1, m.SpectrumData.Trace1Size(h));
+  j["Trace2"] = PaddedSamples(m.SpectrumData.Trace2, m.SpectrumData.Trace2Size(h));
   j["VideoHeader"] = ordered_json{{"LineFormat", m.VideoHeader.LineFormat}, {"Samples", m.VideoHeader.Samples}};
-  j["VideoSamples"] = PaddedSamples(m.VideoData.Samples, m.VideoData.Size());
+  j["VideoSamples"] = PaddedSamples(m.VideoData.Samples, m.VideoData.Size(m.VideoHeader));
   j["HasSpectrum"] = m.HasSpectrum();
   j["HasSyncLine"] = m.HasSyncLine();
   const ValueRows value_rows = MeasureValueRows(m, standards, oscillators, '.');

@@ -159,5 +159,48 @@ TEST(ReadDataloggerFileTest, AnUnreadableFileIsAnErrorNamingFileAndReason) {
   ExpectIoError(f->path, f->error);
 }
 
+TEST(ReadConfigFileTest, ReadsAFileOfAnyDate) {
+  test::TempDir dir;
+  const std::string f = dir.write("limits.json", "{}");
+  SetMtime(f, LocalTime(1970, 1, 2, 0, 0, 0));  // as an unpacked copy may carry
+  EXPECT_EQ(ReadConfigFile(f), "{}");
+  EXPECT_EQ(ReadConfigFile(dir / "missing.json"), std::nullopt);
+  EXPECT_EQ(ReadConfigFile(f + "/below.json"), std::nullopt);
+  EXPECT_EQ(ReadConfigFile(""), std::nullopt);
+}
+
+std::string ConfigError(const std::string& path) {
+  try {
+    ReadConfigFile(path);
+    return "no error";
+  } catch (const IoError& e) {
+    return e.what();
+  }
+}
+
+TEST(ReadConfigFileTest, ThereButNotARegularFileIsAnErrorAndNeverOpened) {
+  test::TempDir dir;
+  const std::string folder = dir.mkdir("limits.json");
+  EXPECT_EQ(ConfigError(folder), "Cannot read " + folder + ": " + std::strerror(EISDIR));
+  ASSERT_EQ(::symlink("/dev/zero", (dir / "dev.json").c_str()), 0);
+  EXPECT_EQ(ConfigError(dir / "dev.json"), "Cannot read " + (dir / "dev.json") + ": not a regular file");
+  ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0600), 0);
+  FifoWatch watch(dir / "fifo.json");
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the writer is waiting
+  EXPECT_EQ(ConfigError(dir / "fifo.json"), "Cannot read " + (dir / "fifo.json") + ": not a regular file");
+  EXPECT_FALSE(watch.OpenedForReading());
+}
+
+TEST(ReadConfigFileTest, ALargeOrUnreadableFileIsAnErrorNamingFileAndReason) {
+  test::TempDir dir;
+  const std::string big = dir.write("big.json", std::string(kMaxConfigFileBytes + 1, ' '));
+  EXPECT_EQ(ConfigError(big), "Cannot read " + big + ": file too large for a configuration file");
+  EXPECT_EQ(ReadConfigFile(dir.write("full.json", std::string(kMaxConfigFileBytes, ' ')))->size(),
+            kMaxConfigFileBytes);
+  const auto f = test::MakeUnreadable(dir, "a.json");
+  if (!f) GTEST_SKIP() << "no way to make a file unreadable for this user";
+  EXPECT_EQ(ConfigError(f->path), "Cannot read " + f->path + ": " + std::strerror(f->error));
+}
+
 }  // namespace
 }  // namespace kyp

@@ -47,8 +47,8 @@ TEST(DamagedInputTest, EachGivesAModelOrOneMessage) {
        [](const Tdatalogger& d) {
          const Tmedida& m = *FirstPoint(d).Measurements.at(0);
          EXPECT_EQ(m.SpectrumHeader.Points, 65535);
-         EXPECT_EQ(m.SpectrumData.Trace1Size(), 65535u);
-         EXPECT_EQ(m.SpectrumData.Trace2Size(), 65535u);
+         EXPECT_EQ(m.SpectrumData.Trace1Size(m.SpectrumHeader), 65535u);
+         EXPECT_EQ(m.SpectrumData.Trace2Size(m.SpectrumHeader), 65535u);
          EXPECT_EQ(m.SpectrumData.Trace1.capacity() + m.SpectrumData.Trace2.capacity(), 0u);
          EXPECT_EQ(m.VideoHeader.Samples, 65535);
          EXPECT_EQ(m.VideoData.Samples, std::vector<std::uint8_t>{9});

@@ -94,8 +94,8 @@ TEST(SpectrumTest, ShortFilesLeaveZeros) {
   const RECORD_SPECTRUM_DATA_t& data = m.SpectrumData;
   EXPECT_EQ(data.Trace1, (std::vector<std::int16_t>{1, 2, 3, 5}));
   EXPECT_TRUE(data.Trace2.empty());
-  EXPECT_EQ(data.Trace2Size(), 4u);
-  EXPECT_EQ(PaddedSamples(data.Trace2, data.Trace2Size()), (std::vector<std::int16_t>{0, 0, 0, 0}));
+  EXPECT_EQ(data.Trace2Size(m.SpectrumHeader), 4u);
+  EXPECT_EQ(PaddedSamples(data.Trace2, data.Trace2Size(m.SpectrumHeader)), (std::vector<std::int16_t>{0, 0, 0, 0}));
   EXPECT_EQ(SampleAt(data.Trace2, 3), 0);
 
   m.LoadSpectrum(dir / "missing.spc");  // clears what was there
@@ -118,7 +118,7 @@ TEST(VideoTest, ReadsTheSyncLine) {
   Tmedida shorter(nullptr);
   shorter.LoadVideo(dir.write("short.vid", Video(0, 6, 2)));
   EXPECT_EQ(shorter.VideoData.Samples, (std::vector<std::uint8_t>{0, 7}));
-  EXPECT_EQ(PaddedSamples(shorter.VideoData.Samples, shorter.VideoData.Size()),
+  EXPECT_EQ(PaddedSamples(shorter.VideoData.Samples, shorter.VideoData.Size(shorter.VideoHeader)),
             (std::vector<std::uint8_t>{0, 7, 0, 0, 0, 0}));
 
   Tmedida none(nullptr);

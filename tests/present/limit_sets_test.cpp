@@ -1,6 +1,15 @@
 #include "present/limit_sets.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <future>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -95,6 +104,20 @@ TEST(ParseLimitFile, ADamagedFileNamesTheFileTheSetAndTheKey) {
   }
 }
 
+TEST(LimitFile, MessagesShowThePathAsItsNamesRead) {
+  const std::string path = "/home/u/li\nmiti\xE8.json";  // a line break; Windows-1252
+  const std::string shown = "\"/home/u/li\\nmiti\xC3\xA8.json\"";
+  EXPECT_EQ(DamagedLimitsMessage(path, "S", "cable", "unknown key"),
+            "The limits file is damaged:\n" + shown + "\nset \"S\", cable: unknown key");
+  const LimitFile file = ParseLimitFile(R"({"Aperto": {}})", path);
+  try {
+    file.Get("Nessuno");
+    ADD_FAILURE() << "found";
+  } catch (const LimitsError& e) {
+    EXPECT_EQ(std::string(e.what()), "no such limit set: \"Nessuno\" (" + shown + ")");
+  }
+}
+
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv {
  public:
@@ -127,6 +150,44 @@ TEST(DefaultLimitFile, TheUsersFileTakesThePlaceOfTheShippedOne) {
 
   dir.write("kyp/limits.json", R"({"Mio": {"cable": 1}})");
   EXPECT_THROW(DefaultLimitFile(), LimitsError);
+}
+
+// The message of the IoError that read throws. read runs on a thread of its own: one that
+// blocks opening the FIFO fifo is released by a writer after a while, and the case fails
+// instead of hanging.
+std::string IoErrorOf(const std::function<void()>& read, const std::string& fifo = {}) {
+  auto done = std::async(std::launch::async, [&]() -> std::string {
+    try {
+      read();
+      return "no error";
+    } catch (const IoError& e) {
+      return e.what();
+    }
+  });
+  if (done.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+    ADD_FAILURE() << "blocked on the FIFO";
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  }
+  return done.get();
+}
+
+TEST(ReadLimitFile, AFifoAFolderOrNoFileIsAnErrorWithTheReason) {
+  test::TempDir dir;
+  const std::string fifo = dir / "limits.json", folder = dir.mkdir("sets.json"), missing = dir / "missing.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(IoErrorOf([&] { ReadLimitFile(fifo); }, fifo), "Cannot read " + fifo + ": not a regular file");
+  EXPECT_EQ(IoErrorOf([&] { ReadLimitFile(folder); }), "Cannot read " + folder + ": " + std::strerror(EISDIR));
+  EXPECT_EQ(IoErrorOf([&] { ReadLimitFile(missing); }), "Cannot read " + missing + ": " + std::strerror(ENOENT));
+}
+
+TEST(DefaultLimitFile, AFifoAsTheUsersFileIsAnErrorNotAHang) {
+  test::TempDir dir;
+  const ScopedEnv xdg("XDG_CONFIG_HOME", dir.path());
+  const std::string user = dir.mkdir("kyp") + "/limits.json";
+  ASSERT_EQ(UserLimitsPath(), user);
+  ASSERT_EQ(::mkfifo(user.c_str(), 0600), 0);
+  EXPECT_EQ(IoErrorOf([] { DefaultLimitFile(); }, user), "Cannot read " + user + ": not a regular file");
 }
 
 TEST(ConfigFolder, XdgConfigHomeWhenAbsoluteElseHomeConfig) {

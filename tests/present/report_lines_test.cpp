@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tables/ui_texts.h"
 #include "tests/present/measure_fixture.h"
 
 namespace kyp {
@@ -17,7 +18,7 @@ class ReportLinesTest : public ::testing::Test, protected test::MeasureFixture {
   static Lines LabelsOfLines(const Lines& lines) {
     Lines labels;
     for (const std::string& line : lines) {
-      if (line == kFillerLine) {
+      if (line == ui_text::kReportFillerLine) {
         labels.emplace_back();
       } else {
         EXPECT_EQ(line.substr(line.size() - 3), "   ") << line;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -128,6 +130,17 @@ TEST(ReportDefinitionTest, MissingFileGivesTheMissingProjectMessage) {
     FAIL() << "read";
   } catch (const DefinitionError& e) {
     EXPECT_EQ(std::string(e.what()), "The following reporting project does not exist:\n\"" + path + "\"");
+  }
+}
+
+TEST(ReportDefinitionTest, AFolderInPlaceOfTheFileIsAnErrorWithTheReason) {
+  test::TempDir dir;
+  const std::string path = dir.mkdir("KYP.rav");
+  try {
+    ReadReportDefinition(path);
+    FAIL() << "read";
+  } catch (const IoError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot read " + path + ": " + std::strerror(EISDIR));
   }
 }
 

@@ -124,10 +124,12 @@ const LimitSet* LimitFile::Find(std::string_view name) const {
 
 const LimitSet& LimitFile::Get(std::string_view name) const {
   const LimitSet* set = Find(name);
-  if (set == nullptr)
-    throw LimitsError(std::string(t::kLimitsNoSuchSet) + " \"" + std::string(name) + "\" (\"" + PathForMessage(Path) +
-                      "\")");
-  return *set;
+  if (set != nullptr) return *set;
+  // Name the sets that are there, so that the user can pick one.
+  std::string held;
+  for (const LimitSet& s : Sets) held += (held.empty() ? " \"" : ", \"") + s.Name + "\"";
+  throw LimitsError(std::string(t::kLimitsNoSuchSet) + " \"" + std::string(name) + "\" (\"" + PathForMessage(Path) +
+                    "\")" + std::string(t::kLimitsSetsHeld) + held);
 }
 
 LimitFile ParseLimitFile(std::string_view text, std::string_view path) {

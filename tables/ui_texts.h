@@ -253,6 +253,7 @@ inline constexpr std::string_view kLimitsNeedsNonNegative = kDefinitionNeedsNumb
 inline constexpr std::string_view kLimitsMinAboveMax = "the minimum lies above the maximum";
 inline constexpr std::string_view kLimitsNoSets = "the file holds no limit set";
 inline constexpr std::string_view kLimitsNoSuchSet = "no such limit set:";  // then the quoted name
+inline constexpr std::string_view kLimitsSetsHeld = "; the file holds:";  // then the quoted names
 // A measurement's verdict (the export's CSV column and JSON, the viewer, the report).
 inline constexpr std::string_view kVerdictColumn = "Esito";
 inline constexpr std::string_view kVerdictPass = "PASS";

@@ -109,12 +109,14 @@ TEST(LimitFile, MessagesShowThePathAsItsNamesRead) {
   const std::string shown = "\"/home/u/li\\nmiti\xC3\xA8.json\"";
   EXPECT_EQ(DamagedLimitsMessage(path, "S", "cable", "unknown key"),
             "The limits file is damaged:\n" + shown + "\nset \"S\", cable: unknown key");
-  const LimitFile file = ParseLimitFile(R"({"Aperto": {}})", path);
+  const LimitFile file = ParseLimitFile(R"({"Aperto": {}, "Stretto": {}})", path);
   try {
     file.Get("Nessuno");
     ADD_FAILURE() << "found";
   } catch (const LimitsError& e) {
-    EXPECT_EQ(std::string(e.what()), "no such limit set: \"Nessuno\" (" + shown + ")");
+    // The sets that are there follow, so that the user can pick one.
+    EXPECT_EQ(std::string(e.what()),
+              "no such limit set: \"Nessuno\" (" + shown + "); the file holds: \"Aperto\", \"Stretto\"");
   }
 }
 

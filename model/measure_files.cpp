@@ -74,7 +74,7 @@ void Tmedidabase::LoadFromIni(const IniFile* ini_ptr) {
     DateTime = ini.ReadString(M, "DateTime", "");
     Temperature = ini.ReadString(M, "Temperature", "");
     Level = ini.ReadString(M, "Level", "0");
-    if (Band == 0 || Band == 2) {
+    if (Band == kBandTerrestrial || Band == kBandCable) {
       Av = ini.ReadString(M, "Av", "0");
     } else {
       Av = "0";  // a satellite line has no video-to-audio ratio
@@ -89,7 +89,7 @@ void Tmedidabase::LoadFromIni(const IniFile* ini_ptr) {
     Cn = ini.ReadString(M, "Cn", "0");
     ErrorsNumber = ini.ReadString(M, "ErrorsNumber", "0");
     DateTime = ini.ReadString(M, "DateTime", "");
-    if (Band == 0 || Band == 1) BerAfter = ini.ReadString(M, "BerAfter", "---");
+    if (Band == kBandTerrestrial || Band == kBandSatellite) BerAfter = ini.ReadString(M, "BerAfter", "---");
   }
 }
 

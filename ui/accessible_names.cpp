@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include "model/tipos.h"
 #include "tables/ui_texts.h"
 #include "tables/value_lists.h"
 #include "ui/qt_text.h"
@@ -15,8 +16,8 @@ namespace vt = value_text;
 
 namespace {
 
-// Positions in the value lists the buttons stand for.
-constexpr int kTerrestrial = 0, kSatellite = 1, kCable = 2;
+// Positions in the value lists the buttons stand for: the band list follows the band numbers.
+constexpr int kTerrestrial = kBandTerrestrial, kSatellite = kBandSatellite, kCable = kBandCable;
 constexpr int kAnalogue = 0, kDigital = 1;
 constexpr int kViewPicture = 3;  // "Immagine"
 

@@ -65,6 +65,7 @@ class TFreport : public QDialog {
   // Runs the report and closes the dialog; a failure is shown and the dialog stays open.
   void CrearReportClick();
 
+  // DefaultDefinitionFile() unless set; empty: none was found, looked for again at each run.
   QString DefinitionFile;
   // Borrowed: the set the report judges by; none judges nothing.
   const LimitSet* Limits = nullptr;

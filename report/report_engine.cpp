@@ -1,7 +1,6 @@
 #include "report/report_engine.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QImage>
@@ -12,8 +11,10 @@
 #include <QSaveFile>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "files/config_paths.h"
 #include "report/band_layout.h"
 #include "tables/ui_texts.h"
 #include "ui/qt_text.h"
@@ -126,8 +127,19 @@ QString ReportStatusText(Destination destination, int page) {
   return Q(format).replace("%p", QString::number(page));
 }
 
+namespace {
+std::string ProgramFolder() { return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(); }
+}  // namespace
+
 QString DefaultDefinitionFile() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(Q(ui_text::kReportDefinitionFile));
+  const std::optional<std::string> found = FindDataFile(DefinitionPlaces(ProgramFolder()));
+  return found ? QFile::decodeName(found->c_str()) : QString();
+}
+
+ReportDefinition ReadDefinitionFile(const QString& file) {
+  // Looked for again: a definition put in place since the dialog opened is found.
+  if (file.isEmpty()) return ReadDefaultReportDefinition(ProgramFolder());
+  return ReadReportDefinition(QFile::encodeName(file).toStdString());
 }
 
 int WriteReportPdf(const ReportDefinition& def, DataConnection& header, DataConnection& detail,

@@ -20,7 +20,7 @@ struct PdfExport {
   std::string output;                 // the PDF to write
   std::vector<std::string> groups;    // group names (letter case ignored); none: every group with measurements
   std::vector<std::string> lines;     // header lines, at most kHeaderLineCount
-  std::string definition;             // the report definition file
+  std::string definition;             // the report definition file; empty: DefaultDefinitionFile()
   ChartImages charts = WhiteChartImages();
   const LimitSet* limits = nullptr;   // the set the report judges by; none judges nothing
 };
@@ -38,8 +38,8 @@ PdfReport ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const
 
 // kyp-export --pdf OUT.pdf [--group NAME]... [--line TEXT]... [--definition FILE] FOLDER, with
 // args the words after "--pdf" and limits the limit options taken out before. Sets up the
-// offscreen platform unless another is set; the definition defaults to KYP.rav beside the
-// program. Returns the exit status: 0 done, 1 the import, the limits or the report failed
+// offscreen platform unless another is set; the definition defaults to the first KYP.rav of
+// DefinitionPlaces() for the program's folder. Returns the exit status: 0 done, 1 the import, the limits or the report failed
 // (message on stderr), 2 wrong call, 3 with --fail-on-limits a measurement fails.
 int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, const LimitOptions& limits);
 

@@ -221,7 +221,7 @@ void TFreport::LimitMemo() {
 void TFreport::CrearReportClick() {
   if (LB1->selectedItems().isEmpty()) return;
   try {
-    const ReportDefinition def = ReadDefinitionFile(DefinitionFile);
+    const ReportDefinition def = ReadDefinitionFile(QFile::encodeName(DefinitionFile).toStdString());
     const std::optional<ReportOutput> output = AskOutput ? AskOutput(this) : std::nullopt;
     if (!output) return;
     RunReport(def, *output);

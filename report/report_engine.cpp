@@ -136,10 +136,9 @@ QString DefaultDefinitionFile() {
   return found ? QFile::decodeName(found->c_str()) : QString();
 }
 
-ReportDefinition ReadDefinitionFile(const QString& file) {
+ReportDefinition ReadDefinitionFile(const std::string& path) {
   // Looked for again: a definition put in place since the dialog opened is found.
-  if (file.isEmpty()) return ReadDefaultReportDefinition(ProgramFolder());
-  return ReadReportDefinition(QFile::encodeName(file).toStdString());
+  return path.empty() ? ReadDefaultReportDefinition(ProgramFolder()) : ReadReportDefinition(path);
 }
 
 int WriteReportPdf(const ReportDefinition& def, DataConnection& header, DataConnection& detail,

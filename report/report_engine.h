@@ -25,9 +25,9 @@ QString ReportStatusText(Destination destination, int page);
 // ~/.local/share/kyp, ../share/kyp, the system's data folders); empty when there is none.
 // Needs a QCoreApplication.
 QString DefaultDefinitionFile();
-// Reads file; an empty one stands for the default, looked for again, and when none is found
-// the DefinitionError lists every place looked at. Needs a QCoreApplication.
-ReportDefinition ReadDefinitionFile(const QString& file);
+// Reads the definition at path; an empty path stands for the default, looked for again, and
+// when none is found the DefinitionError lists every place looked at. Needs a QCoreApplication.
+ReportDefinition ReadDefinitionFile(const std::string& path);
 
 // Both check every field and image binding before painting (DefinitionError) and return the
 // number of pages.

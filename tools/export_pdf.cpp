@@ -53,7 +53,7 @@ std::vector<const TGrupo*> ChosenGroups(const Tdatalogger& d, const std::vector<
 
 PdfReport ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
               const PdfExport& job) {
-  const ReportDefinition def = ReadDefinitionFile(QFile::decodeName(job.definition.c_str()));
+  const ReportDefinition def = ReadDefinitionFile(job.definition);
   MeasureItems measures;
   for (const TGrupo* g : ChosenGroups(d, job.groups)) g->Points->CollectMeasurements(measures);
 

@@ -16,6 +16,7 @@
 #include "report/report_definition.h"
 #include "report/report_engine.h"
 #include "tables/lista_standard.h"
+#include "tools/import_options.h"
 #include "tools/limit_options.h"
 #include "ui/qt_text.h"
 #include "ui/spectrum_chart.h"
@@ -73,7 +74,8 @@ PdfReport ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const
   return report;
 }
 
-int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, const LimitOptions& limits) {
+int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, const LimitOptions& limits,
+                 bool keep_going) {
   auto usage = [](const std::string& what) {
     std::cerr << "kyp-export: " << what << "\nTry 'kyp-export --help'.\n";
     return 2;
@@ -114,7 +116,8 @@ int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, co
     const std::optional<LimitSet> set = ChosenLimitSet(limits);
     job.limits = set ? &*set : nullptr;
     Tdatalogger datalogger;
-    ImportFolder(datalogger, folder);
+    const ExportImport import = ImportForExport(datalogger, folder.c_str(), keep_going, std::cerr);
+    if (!import.Usable) return 1;
     const TlistaStandard standards;
     const TListaOscLocalFI oscillators{};
     TSpectrumChart spectrum;
@@ -122,7 +125,8 @@ int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, co
     job.charts = ViewerChartImages(spectrum, sync_line, oscillators);
     // The status agrees with the report's conclusion: only the reported groups count.
     const PdfReport report = ExportPdf(datalogger, standards, oscillators, job);
-    return limits.FailOnLimits && report.conclusion == Verdict::Fail ? kLimitsFailedStatus : 0;
+    const int limits_status = limits.FailOnLimits && report.conclusion == Verdict::Fail ? kLimitsFailedStatus : 0;
+    return ExportStatus(limits_status, keep_going, import);
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 1;

@@ -40,7 +40,9 @@ PdfReport ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const
 // args the words after "--pdf" and limits the limit options taken out before. Sets up the
 // offscreen platform unless another is set; the definition defaults to KYP.rav beside the
 // program. Returns the exit status: 0 done, 1 the import, the limits or the report failed
-// (message on stderr), 2 wrong call, 3 with --fail-on-limits a measurement fails.
-int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, const LimitOptions& limits);
+// (message on stderr), 2 wrong call, 3 with --fail-on-limits a measurement fails, 4 with
+// keep_going (--keep-going) a file or a group folder was left out.
+int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, const LimitOptions& limits,
+                 bool keep_going = false);
 
 }  // namespace kyp::report

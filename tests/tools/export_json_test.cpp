@@ -234,10 +234,10 @@ TEST_F(ExportTest, NamesThatAreNotUtf8AreReplacedNotFatal) {
   EXPECT_NE(text.find("\"G\xEF\xBF\xBD\""), std::string::npos);  // U+FFFD
 }
 
-TEST_F(ExportTest, AnImportErrorLeavesThePartialModelToExport) {
+TEST_F(ExportTest, ADamagedFileIsLeftOutOfTheModelToExport) {
   dir.write("card/log/G1/meas/P1/M1.mes", "[Main]\r\nBand=300\r\n");
   Tdatalogger d;
-  EXPECT_THROW(ImportFolder(d, dir / "card"), RangeError);
+  EXPECT_EQ(ImportFolder(d, dir / "card").size(), 1u);
   const ordered_json j = Json(d);
   ASSERT_EQ(j["Groups"].size(), 1u);
   EXPECT_EQ(j["Groups"][0]["Points"][0]["Measurements"], ordered_json::array());

@@ -143,6 +143,10 @@ inline constexpr std::string_view kTemperatureFormat = "%s ºC";
 inline constexpr std::string_view kTemperatureUnit = "ºC";
 inline constexpr std::string_view kNoValueMarker = "--";  // a measured text holding it is shown as stored
 
+// ---- Measures tab: picture -------------------------------------------------------------
+// In place of a picture that cannot be read, centred in the panel and in the report's box.
+inline constexpr std::string_view kPictureUnreadable = "Immagine non leggibile";
+
 // ---- Measures tab: charts --------------------------------------------------------------
 inline constexpr std::string_view kChart1Title = "Spettro";
 inline constexpr std::string_view kChart1SeriesTitle = "Spettro";

@@ -124,6 +124,7 @@ Result Run(kyp::TForm1& form, const std::string& folder, const Case& c, int reps
     return true;
   };
   form.AImport1Execute();
+  while (form.Importing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   if (form.Datalogger->GroupCount() != 1) throw std::runtime_error("the import found no group");
   const kyp::Tmedida& shown = *form.Datalogger->GetGroup(0)->Points->Points.at(0)->Measurements.at(0);
   if (shown.HasSpectrum() != c.charts || shown.HasSyncLine() != c.charts)

@@ -44,7 +44,7 @@ JudgedRows JudgedValueRows(const Tmedida& m, const ValueRows& rows, const LimitS
 
 bool MeasurementFails(const Tmedida& m, const MeasureContext& context) {
   if (context.Limits == nullptr) return false;
-  return JudgeMeasurement(m, MeasureValueRows(m, context), *context.Limits).Result == Verdict::Fail;
+  return JudgeMeasurement(m, MeasureRowKeys(m, context), *context.Limits).Result == Verdict::Fail;
 }
 
 int FailingMeasurementCount(const TGrupo& g, const MeasureContext& context) {
@@ -53,6 +53,25 @@ int FailingMeasurementCount(const TGrupo& g, const MeasureContext& context) {
     for (const auto& m : point->Measurements)
       if (MeasurementFails(*m, context)) ++count;
   return count;
+}
+
+FailingMeasurements::FailingMeasurements(const Tdatalogger& d, const MeasureContext& context) {
+  if (context.Limits == nullptr) return;
+  for (const auto& g : d.Groups) {
+    int count = 0;
+    for (const auto& point : g->Points->Points)
+      for (const auto& m : point->Measurements)
+        if (MeasurementFails(*m, context)) {
+          failing_.insert(m.get());
+          ++count;
+        }
+    counts_[g.get()] = count;
+  }
+}
+
+int FailingMeasurements::Count(const TGrupo& g) const {
+  const auto it = counts_.find(&g);
+  return it != counts_.end() ? it->second : 0;
 }
 
 }  // namespace kyp

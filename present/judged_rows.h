@@ -3,6 +3,8 @@
 // failing value and the verdict row at the end; and the failing measurements of a group, which
 // the tree and the group panel mark.
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "model/limit_sets.h"
@@ -10,6 +12,7 @@
 
 namespace kyp {
 
+class Tdatalogger;
 class TGrupo;
 class Tmedida;
 
@@ -31,5 +34,23 @@ JudgedRows JudgedValueRows(const Tmedida& m, const ValueRows& rows, const LimitS
 bool MeasurementFails(const Tmedida& m, const MeasureContext& context);
 // How many of the group's measurements fail the context's limits.
 int FailingMeasurementCount(const TGrupo& g, const MeasureContext& context);
+
+// Which measurements of a datalogger fail a limit set, judged once: the tree marks them and
+// the group panel counts them until the set or the model changes.
+class FailingMeasurements {
+ public:
+  // Nothing fails.
+  FailingMeasurements() = default;
+  // Judges every measurement of d by the context's limits; without limits nothing fails.
+  FailingMeasurements(const Tdatalogger& d, const MeasureContext& context);
+
+  bool Fails(const Tmedida& m) const { return failing_.contains(&m); }
+  // How many of g's measurements fail; 0 for a group that was not judged.
+  int Count(const TGrupo& g) const;
+
+ private:
+  std::unordered_set<const Tmedida*> failing_;
+  std::unordered_map<const TGrupo*, int> counts_;
+};
 
 }  // namespace kyp

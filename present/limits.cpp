@@ -61,14 +61,21 @@ LimitSignal SignalOf(const Tmedida& m) {
 }
 
 MeasureJudgement JudgeMeasurement(const Tmedida& m, const ValueRows& rows, const LimitSet& set) {
+  RowKeys keys;
+  keys.reserve(rows.size());
+  for (const ValueRow& row : rows) keys.push_back(row.Key);
+  return JudgeMeasurement(m, keys, set);
+}
+
+MeasureJudgement JudgeMeasurement(const Tmedida& m, std::span<const RowKey> keys, const LimitSet& set) {
   MeasureJudgement judgement;
   // A band the lists do not know has no kind, so nothing to judge it by.
   if (m.Band > kBandCable) return judgement;
   const LimitRules& rules = set.For(BandOf(m), SignalOf(m));
-  for (const ValueRow& row : rows) {
-    const auto outcome = JudgeRow(m, row.Key, rules);
+  for (const RowKey key : keys) {
+    const auto outcome = JudgeRow(m, key, rules);
     if (!outcome) continue;
-    judgement.Rows.push_back({row.Key, *outcome});
+    judgement.Rows.push_back({key, *outcome});
     const Verdict v = *outcome == RowOutcome::Within ? Verdict::Pass : Verdict::Fail;
     judgement.Result = CombineVerdicts(judgement.Result, v);
   }

@@ -21,7 +21,7 @@ namespace kyp {
 
 namespace tx = ui_text;
 
-TGroupPage::TGroupPage(const MeasureContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+TGroupPage::TGroupPage(QWidget* parent) : QWidget(parent) {
   setObjectName("TabGrp");
   auto* col = new QVBoxLayout(ScrollingContent(this));
   auto* top = new QHBoxLayout;
@@ -106,12 +106,12 @@ void TGroupPage::ShowGroupOptions(int i) {
 void TGroupPage::ShowFailCount() { ShowFailCount(GroupAt(CurrentIndex())); }
 
 void TGroupPage::ShowFailCount(const TGrupo* g) {
-  if (g == nullptr || context_.Limits == nullptr) {
+  if (g == nullptr || failing_ == nullptr) {
     LFailCount->clear();
     LFailCount->hide();
     return;
   }
-  LFailCount->setText(Q(FailCountText(FailingMeasurementCount(*g, context_))));
+  LFailCount->setText(Q(FailCountText(failing_->Count(*g))));
   LFailCount->show();
 }
 

@@ -13,13 +13,12 @@ class QLineEdit;
 
 namespace kyp {
 
-struct MeasureContext;
+class FailingMeasurements;
 class TRadioGroup;
 
 class TGroupPage : public QWidget {
  public:
-  // The context outlives the page; its limits decide the fail count.
-  explicit TGroupPage(const MeasureContext& context, QWidget* parent = nullptr);
+  explicit TGroupPage(QWidget* parent = nullptr);
 
   void ApplyCaptions();
   // The panel is display-only.
@@ -29,6 +28,9 @@ class TGroupPage : public QWidget {
   void FillGroupList(const Tdatalogger& d);
   // Shows the options and the fail count of the group at index i of CBlistgrp1.
   void ShowGroupOptions(int i);
+  // Where the fail counts come from (none: no count is shown); the caller keeps failing alive
+  // while the page refers to it, and shows the count again with ShowFailCount.
+  void SetFailing(const FailingMeasurements* failing) { failing_ = failing; }
   // Shows the current group's fail count again, for limits that changed.
   void ShowFailCount();
   // Makes g the current entry of CBlistgrp1, without a change event; its index there, or -1.
@@ -54,7 +56,7 @@ class TGroupPage : public QWidget {
   // LFailCount: how many of g's measurements fail the limits; hidden without a group or limits.
   void ShowFailCount(const TGrupo* g);
 
-  const MeasureContext& context_;
+  const FailingMeasurements* failing_ = nullptr;
 };
 
 }  // namespace kyp

@@ -14,7 +14,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTabWidget>
@@ -22,7 +24,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <utility>
 
 #include "model/import.h"
 #include "present/judged_rows.h"
@@ -34,6 +36,7 @@
 #include "ui/folder_picker.h"
 #include "ui/group_page.h"
 #include "ui/images.h"
+#include "ui/import_worker.h"
 #include "ui/limits_choice.h"
 #include "ui/measure_page.h"
 #include "ui/named_controls.h"
@@ -46,31 +49,6 @@ namespace kyp {
 
 namespace tx = ui_text;
 
-namespace {
-
-// Sets the application's override cursor for as long as it lives.
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-}  // namespace
-
-// ---- progress ---------------------------------------------------------------------------------
-
-// An empty tree keeps the maximum as it was.
-void TProgressBarSink::Begin(int total) {
-  if (total > 0) bar_->setMaximum(total);
-  bar_->setValue(0);
-  bar_->repaint();
-}
-
-// QProgressBar::setValue repaints at once whenever the visible value changes, and only then.
-void TProgressBarSink::Step() { bar_->setValue(std::min(bar_->value() + 1, bar_->maximum())); }
-
 // ---- creation ---------------------------------------------------------------------------------
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -80,6 +58,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Oscillators = std::make_unique<TListaOscLocalFI>();
   Context = std::make_unique<MeasureContext>(MeasureContext{*Standards, *Oscillators});
   Datalogger = std::make_unique<Tdatalogger>();
+  importer_ = std::make_unique<TImportWorker>();
   Picker = BrowseForFolder;
   setAcceptDrops(true);
 
@@ -115,6 +94,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ProgressBar1->setFixedSize(353, 17);
   ProgressBar1->setTextVisible(false);
   bottom->addWidget(ProgressBar1);
+  BAnnulla = new QPushButton(Panel1);
+  BAnnulla->setObjectName("BAnnulla");
+  BAnnulla->setFixedHeight(17);
+  BAnnulla->hide();
+  bottom->addWidget(BAnnulla);
   AddSkippedFilesNote(Panel1);
   bottom->addStretch(1);
   column->addWidget(Panel1);
@@ -126,10 +110,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
           [this](QTreeWidgetItem* current, QTreeWidgetItem*) { RunGuarded([&] { TV1Change(current); }); });
   // Only a user's choice: a selection made by the program raises no change.
   connect(TabGrp->CBlistgrp1, &QComboBox::activated, this, [this](int) { RunGuarded([this] { CBlistgrp1Change(); }); });
+  connect(BAnnulla, &QPushButton::clicked, this, [this] { CancelImport(); });
+  cancel_key_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  cancel_key_->setEnabled(false);
+  connect(cancel_key_, &QShortcut::activated, this, [this] { CancelImport(); });
 
   setWindowTitle(ApplicationTitle());
   ResetTree();
-  progress_sink_ = std::make_unique<TProgressBarSink>(ProgressBar1);
   ApplyCaptions();
   FillSettingLists();
   ApplyAccessibleNames(*this);
@@ -150,6 +137,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 TForm1::~TForm1() {
+  // An import still running stops before anything it reports to goes.
+  importer_.reset();
   // The widgets go first, so that none of their signals reaches a half-destroyed window.
   delete takeCentralWidget();
   Datalogger.reset();
@@ -216,7 +205,7 @@ void TForm1::CreateMenuAndToolBar() {
 }
 
 void TForm1::CreatePages() {
-  TabGrp = new TGroupPage(*Context, PageControl1);
+  TabGrp = new TGroupPage(PageControl1);
   Tabprg = new TProgramPage(*Context, PageControl1);
   Tabmeasures = new TMeasurePage(*Context, PageControl1);
   for (QWidget* page : {static_cast<QWidget*>(TabGrp), static_cast<QWidget*>(Tabprg), static_cast<QWidget*>(Tabmeasures)})
@@ -239,6 +228,7 @@ void TForm1::ApplyCaptions() {
   Help1->setTitle(Q(tx::kHelp1));
   About1->setText(Q(tx::kAbout1Caption));
   setWindowTitle(Q(tx::kMainWindowCaption));
+  BAnnulla->setText(Q(tx::kBAnnulla));
   TabGrp->ApplyCaptions();
   Tabprg->ApplyCaptions();
   Tabmeasures->ApplyCaptions();
@@ -302,12 +292,9 @@ void TForm1::ALimiti1Execute() {
 
 void TForm1::ApplyLimitSet(const LimitSet* set) {
   Context->Limits = set;
+  JudgeFailing();
   TabGrp->ShowFailCount();
-  if (set == nullptr) {
-    TV1->MarkFailing({});
-  } else {
-    TV1->MarkFailing([this](const Tmedida& m) { return MeasurementFails(m, *Context); });
-  }
+  TV1->MarkFailing(failing_.get());
   if (auto* m = dynamic_cast<Tmedida*>(TNavigationTree::NodeData(TV1->currentItem())))
     Tabmeasures->FillMeasureList(*m);
 }
@@ -326,39 +313,67 @@ void TForm1::AImport1Execute() {
 }
 
 void TForm1::ImportPath(QString folder) {
+  if (Importing()) return;
   FolderPath = folder;
   ReportSkippedFiles(this, {});
   ProgressBar1->setValue(ProgressBar1->minimum());
-  ProgressBar1->show();
   PageControl1->setCurrentIndex(0);
-  // Let the window system take the picker away first, so that the repaint covers where it was.
-  QGuiApplication::sync();
-  repaint();
-  TImportProblems problems;
-  try {
-    WaitCursor wait;
-    struct HideBar {
-      QProgressBar* bar;
-      ~HideBar() {
-        bar->hide();
-        bar->repaint();
-      }
-    } hide_bar{ProgressBar1};
-    problems = ImportFolder(*Datalogger, QFile::encodeName(folder).toStdString(), progress_sink_.get());
-    Aprint->setEnabled(Datalogger->GroupCount() > 0);
-  } catch (...) {
-    // A load that stops part-way has already freed the objects of the previous import that
-    // the tree and the group lists refer to: show what the datalogger holds now.
-    Aprint->setEnabled(Datalogger->GroupCount() > 0);
-    RebuildTree();
-    FillGroupList();
-    throw;
-  }
+  ShowImporting(true);
+  auto into = std::make_unique<Tdatalogger>();
+  // As a load into the datalogger shown would: a card without a system file keeps these.
+  into->SerialNumber = Datalogger->SerialNumber;
+  into->Model = Datalogger->Model;
+  importer_->Start(
+      QFile::encodeName(folder).toStdString(), std::move(into),
+      [this](int done, int total) {
+        // A tree without entries keeps the maximum as it was.
+        if (total > 0) ProgressBar1->setMaximum(total);
+        ProgressBar1->setValue(done);
+      },
+      [this, folder](ImportOutcome outcome) { RunGuarded([&] { ImportEnded(folder, std::move(outcome)); }); });
+}
+
+void TForm1::CancelImport() {
+  if (!Importing()) return;
+  importer_->Cancel();
+  ShowImporting(false);
+}
+
+bool TForm1::Importing() const { return importer_->Running(); }
+
+void TForm1::ShowImporting(bool importing) {
+  ProgressBar1->setVisible(importing);
+  BAnnulla->setVisible(importing);
+  cancel_key_->setEnabled(importing);
+  // The report borrows the card shown, which the import's end replaces.
+  AImport1->setEnabled(!importing);
+  Aprint->setEnabled(!importing && Datalogger->GroupCount() > 0);
+  // The window answers meanwhile: busy, not waiting.
+  if (importing)
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void TForm1::ImportEnded(const QString& folder, ImportOutcome outcome) {
+  ShowImporting(false);
+  // The card shown, the tree and the group list stay as they were.
+  if (outcome.Error) std::rethrow_exception(outcome.Error);
+  std::unique_ptr<Tdatalogger> shown = std::exchange(Datalogger, std::move(outcome.Datalogger));
+  Aprint->setEnabled(Datalogger->GroupCount() > 0);
   RememberFolder(folder);
+  JudgeFailing();
   RebuildTree();
   FillGroupList();
+  // Nothing refers to the card shown before any more.
+  importer_->Dispose(std::move(shown));
   // After the card is shown, so that the list can be read beside it.
-  ReportSkippedFiles(this, problems);
+  ReportSkippedFiles(this, outcome.Problems);
+}
+
+void TForm1::JudgeFailing() {
+  failing_ = Context->Limits != nullptr ? std::make_unique<FailingMeasurements>(*Datalogger, *Context) : nullptr;
+  TabGrp->SetFailing(failing_.get());
 }
 
 void TForm1::ImportLater(const QString& folder) {
@@ -369,7 +384,7 @@ void TForm1::ImportLater(const QString& folder) {
 void TForm1::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* event) {
-  if (DroppedFolder(event->mimeData()).isEmpty()) {
+  if (Importing() || DroppedFolder(event->mimeData()).isEmpty()) {
     event->ignore();
     return;
   }
@@ -391,7 +406,7 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 QTreeWidgetItem* TForm1::ResetTree() { return TV1->ResetTree(Datalogger.get()); }
 
-void TForm1::RebuildTree() { TV1->RebuildTree(Datalogger.get()); }
+void TForm1::RebuildTree() { TV1->RebuildTree(Datalogger.get(), failing_.get()); }
 
 // A selected node makes its group current and shows its page.
 void TForm1::TV1Change(QTreeWidgetItem* node) {

@@ -16,6 +16,8 @@
 
 class QAction;
 class QMenu;
+class QPushButton;
+class QShortcut;
 class QMenuBar;
 class QPrinter;
 class QProgressBar;
@@ -26,21 +28,13 @@ class QTreeWidgetItem;
 
 namespace kyp {
 
+class FailingMeasurements;
 class TGroupPage;
+class TImportWorker;
 class TMeasurePage;
 class TNavigationTree;
 class TProgramPage;
-
-// Steps the window's progress bar during an import.
-class TProgressBarSink : public TProgressSink {
- public:
-  explicit TProgressBarSink(QProgressBar* bar) : bar_(bar) {}
-  void Begin(int total) override;
-  void Step() override;
-
- private:
-  QProgressBar* bar_;
-};
+struct ImportOutcome;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -64,9 +58,15 @@ class TForm1 : public QMainWindow {
   // Judges by set (none: nothing is judged): the value list shown and the tree marks follow.
   void ApplyLimitSet(const LimitSet* set);
   void AImport1Execute();
-  // Imports folder as the import command does once a folder is chosen: progress bar, error
-  // through the caller's guard, tree and group list rebuilt; remembered for the next run.
+  // Starts importing folder as the import command does once a folder is chosen, off the
+  // window's thread, and returns: the card shown stays until the import ends, then the tree
+  // and the group list show the new one and the folder is remembered for the next run; an
+  // error goes to the error box. Nothing while an import runs.
   void ImportPath(QString folder);
+  // Esc and BAnnulla: the import stops and the card shown stays as it was.
+  void CancelImport();
+  // From ImportPath until the import has ended or was cancelled.
+  bool Importing() const;
   // Imports folder, relative to the working folder, from the event loop once the caller has
   // returned; an error goes to the error box.
   void ImportLater(const QString& folder);
@@ -133,6 +133,7 @@ class TForm1 : public QMainWindow {
   QToolBar* ToolBar1 = nullptr;
   QWidget* Panel1 = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
+  QPushButton* BAnnulla = nullptr;  // beside the bar while an import runs
   QSplitter* Splitter1 = nullptr;
   TNavigationTree* TV1 = nullptr;
   QTabWidget* PageControl1 = nullptr;
@@ -152,8 +153,15 @@ class TForm1 : public QMainWindow {
   void CreateActions();
   void CreateMenuAndToolBar();
   void CreatePages();
+  // The bar, BAnnulla, Esc, the commands and the cursor while an import runs, and after.
+  void ShowImporting(bool importing);
+  void ImportEnded(const QString& folder, ImportOutcome outcome);
+  // Judges the shown card by the limits in use, for the tree's marks and the group panel.
+  void JudgeFailing();
 
-  std::unique_ptr<TProgressBarSink> progress_sink_;
+  std::unique_ptr<TImportWorker> importer_;
+  QShortcut* cancel_key_ = nullptr;
+  std::unique_ptr<FailingMeasurements> failing_;
   std::unique_ptr<QPrinter> printer_;
 };
 

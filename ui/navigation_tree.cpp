@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "present/judged_rows.h"
 #include "tables/ui_texts.h"
 #include "ui/images.h"
 #include "ui/limits_choice.h"
@@ -57,6 +58,8 @@ TNavigationTree::TNavigationTree(QWidget* parent) : QTreeWidget(parent) {
   setIndentation(19);
   setIconSize(QSize(16, 16));
   setSelectionMode(QAbstractItemView::SingleSelection);
+  // One line and one 16-pixel image per node: the view need not measure a season's nodes.
+  setUniformRowHeights(true);
   // The selection stays visible when the tree loses the focus.
   QPalette pal = palette();
   pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
@@ -117,13 +120,13 @@ void TNavigationTree::SetNodeImage(QTreeWidgetItem* node, int image) {
   if (image >= 0 && image < kTreeImageCount) n->setIcon(0, images[image]);
 }
 
-TTreeNode* TNavigationTree::AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data) {
+TTreeNode* TNavigationTree::AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data, int image) {
   auto* node = new TTreeNode(Q(text), data);
+  SetNodeImage(node, image);
   if (parent != nullptr)
     parent->addChild(node);
   else
     addTopLevelItem(node);
-  SetNodeImage(node, kImgDatalogger);
   return node;
 }
 
@@ -132,13 +135,6 @@ bool TNavigationTree::IsFolderNode(const QTreeWidgetItem* node) {
   const int level = LevelOf(node);
   return level == kGroupLevel || level == kListLevel ||
          (level == kItemLevel && dynamic_cast<TPuntodemedida*>(NodeData(node)) != nullptr);
-}
-
-// Expanding runs the expand handler for every node with children, expanded already or not.
-void TNavigationTree::ExpandNode(QTreeWidgetItem* node) {
-  if (node == nullptr || node->childCount() == 0) return;
-  node->setExpanded(true);
-  TV1Expanded(node);
 }
 
 // Depth first, each node before its children, which are read after visit has run.
@@ -151,10 +147,6 @@ void TNavigationTree::ForEachNode(const std::function<void(QTreeWidgetItem*)>& v
     visit(n);
     for (int i = n->childCount() - 1; i >= 0; --i) pending.push_back(n->child(i));
   }
-}
-
-void TNavigationTree::ExpandAllNodes() {
-  ForEachNode([this](QTreeWidgetItem* n) { ExpandNode(n); });
 }
 
 void TNavigationTree::TV1Expanded(QTreeWidgetItem* node) {
@@ -172,56 +164,61 @@ QTreeWidgetItem* TNavigationTree::ResetTree(Tdatalogger* d) {
   return AddNode(nullptr, std::string(ui_text::kTreeRoot), d);
 }
 
-void TNavigationTree::RebuildTree(Tdatalogger* d) {
+// One pass: the nodes are made apart from the view, each with the image it shows once open, and
+// handed to the view at once; a node per insertion and an expansion per folder would each make
+// the view's model announce and lay out again, which at a season's card takes longer than the
+// import.
+void TNavigationTree::RebuildTree(Tdatalogger* d, const FailingMeasurements* failing) {
   if (d == nullptr) return;
-  QTreeWidgetItem* root = ResetTree(d);
+  failing_ = failing;
   setUpdatesEnabled(false);
-  for (const auto& g : d->Groups) {
-    AddGroupNodes(AddNode(root, g->Name, g.get()));
-    ExpandNode(root);
-  }
-  ExpandAllNodes();
+  clear();
+  auto* root = new TTreeNode(Q(std::string(ui_text::kTreeRoot)), d);
+  SetNodeImage(root, kImgDatalogger);
+  // A group always holds its two lists.
+  for (const auto& g : d->Groups) AddGroupNodes(AddNode(root, g->Name, g.get(), kImgFolderOpen));
+  addTopLevelItem(root);
+  // Every node with children open, in one layout; expandAll raises no expand events, so the
+  // images were set above as the expanded tree shows them.
+  expandAll();
   setUpdatesEnabled(true);
-  if (topLevelItemCount() > 0) setCurrentItem(topLevelItem(0));
+  setCurrentItem(root);
 }
 
 void TNavigationTree::AddGroupNodes(QTreeWidgetItem* node) {
   auto* g = dynamic_cast<TGrupo*>(NodeData(node));
   if (g == nullptr) return;
   TTreeNode* programs = AddNode(node, g->Programs->Name, g->Programs.get());
-  for (const auto& p : g->Programs->Programs) SetNodeImage(AddNode(programs, p->Name, p.get()), kImgProgram);
-  ExpandNode(programs);
-  SetNodeImage(programs, kImgFolderClosed);
+  for (const auto& p : g->Programs->Programs) AddNode(programs, p->Name, p.get(), kImgProgram);
+  SetNodeImage(programs, programs->childCount() > 0 ? kImgFolderOpen : kImgFolderClosed);
   TTreeNode* points = AddNode(node, g->Points->Name, g->Points.get());
-  SetNodeImage(points, kImgFolderClosed);
   for (const auto& pt : g->Points->Points) {
     TTreeNode* point = AddNode(points, pt->Name, pt.get());
     AddMeasurementNodes(point);
-    SetNodeImage(point, kImgFolderClosed);
+    SetNodeImage(point, point->childCount() > 0 ? kImgFolderOpen : kImgFolderClosed);
   }
-  ExpandNode(points);
-  ExpandNode(node);
+  SetNodeImage(points, points->childCount() > 0 ? kImgFolderOpen : kImgFolderClosed);
 }
 
 void TNavigationTree::AddMeasurementNodes(QTreeWidgetItem* node) {
   auto* point = dynamic_cast<TPuntodemedida*>(NodeData(node));
   if (point == nullptr) return;
   for (const auto& m : point->Measurements) {
-    TTreeNode* leaf = AddNode(node, m->Name, m.get());
-    SetNodeImage(leaf, kImgMeasurement);
-    MarkNode(leaf, *m);
+    TTreeNode* leaf = AddNode(node, m->Name, m.get(), kImgMeasurement);
+    // A new node is unmarked.
+    if (failing_ != nullptr && failing_->Fails(*m)) leaf->setForeground(0, MarkColour(RowMark::Fail));
   }
 }
 
-void TNavigationTree::MarkFailing(FailTest fails) {
-  fails_ = std::move(fails);
+void TNavigationTree::MarkFailing(const FailingMeasurements* failing) {
+  failing_ = failing;
   ForEachNode([this](QTreeWidgetItem* n) {
     if (auto* m = dynamic_cast<Tmedida*>(NodeData(n))) MarkNode(n, *m);
   });
 }
 
 void TNavigationTree::MarkNode(QTreeWidgetItem* node, const Tmedida& m) const {
-  if (fails_ && fails_(m))
+  if (failing_ != nullptr && failing_->Fails(m))
     node->setForeground(0, MarkColour(RowMark::Fail));
   else
     node->setForeground(0, QBrush());

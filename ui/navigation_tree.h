@@ -6,11 +6,13 @@
 #include <string>
 
 #include "model/tipos.h"
+#include "ui/images.h"
 
 namespace kyp {
 
 // A node of TV1: it refers to a model object, which the datalogger owns.
 class TTreeNode;
+class FailingMeasurements;
 
 // Where a measurement node sits: its group and its indexes there.
 struct TMeasurementPlace {
@@ -25,17 +27,18 @@ class TNavigationTree : public QTreeWidget {
 
   // Empties the tree down to the root node of d.
   QTreeWidgetItem* ResetTree(Tdatalogger* d);
-  // The whole tree of d, every folder open, the root current.
-  void RebuildTree(Tdatalogger* d);
+  // The whole tree of d, every folder open, the root current; the failing measurements marked
+  // as MarkFailing does.
+  void RebuildTree(Tdatalogger* d, const FailingMeasurements* failing = nullptr);
+  // The nodes below a group's node and a point's node, with the images they show once open.
   void AddGroupNodes(QTreeWidgetItem* node);
   void AddMeasurementNodes(QTreeWidgetItem* node);
   void TV1Expanded(QTreeWidgetItem* node);
   void TV1Collapsed(QTreeWidgetItem* node);
 
-  // Marks the measurements for which fails holds (red text), now and in every tree built later;
-  // an empty function marks none.
-  using FailTest = std::function<bool(const Tmedida&)>;
-  void MarkFailing(FailTest fails);
+  // Marks the failing measurements (red text), now and in every tree built later; none marks
+  // none. The caller keeps failing alive while the tree refers to it.
+  void MarkFailing(const FailingMeasurements* failing);
   // The colour a measurement node is marked with; invalid when it is not marked.
   static QColor NodeMark(const QTreeWidgetItem* node);
 
@@ -50,15 +53,13 @@ class TNavigationTree : public QTreeWidget {
   QTreeWidgetItem* GroupNode(const TCompoBase* o) const;
 
  private:
-  TTreeNode* AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data);
-  void ExpandNode(QTreeWidgetItem* node);
-  void ExpandAllNodes();
+  TTreeNode* AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data, int image = kImgDatalogger);
   void ForEachNode(const std::function<void(QTreeWidgetItem*)>& visit);
   static bool IsFolderNode(const QTreeWidgetItem* node);
   static void SetNodeImage(QTreeWidgetItem* node, int image);
   void MarkNode(QTreeWidgetItem* node, const Tmedida& m) const;
 
-  FailTest fails_;
+  const FailingMeasurements* failing_ = nullptr;
 };
 
 }  // namespace kyp

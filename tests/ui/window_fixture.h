@@ -104,7 +104,11 @@ class MainWindowTest : public ::testing::Test {
       return true;
     };
     form->AImport1Execute();
+    WaitForImport();
   }
+
+  // The import runs off the window's thread: lets the event loop run until it has ended.
+  void WaitForImport() { ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Importing(); }, 60'000)); }
 
   QTreeWidgetItem* Node(const std::string& text) const {
     for (QTreeWidgetItem* n : AllNodes(form->TV1))

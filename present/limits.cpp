@@ -72,6 +72,7 @@ MeasureJudgement JudgeMeasurement(const Tmedida& m, std::span<const RowKey> keys
   // A band the lists do not know has no kind, so nothing to judge it by.
   if (m.Band > kBandCable) return judgement;
   const LimitRules& rules = set.For(BandOf(m), SignalOf(m));
+  judgement.Rows.reserve(keys.size());
   for (const RowKey key : keys) {
     const auto outcome = JudgeRow(m, key, rules);
     if (!outcome) continue;

@@ -126,6 +126,7 @@ ValueRows MeasureValueRows(const Tmedida& m, const MeasureContext& context, RowO
 
 RowKeys MeasureRowKeys(const Tmedida& m, const MeasureContext& context) {
   RowKeys keys;
+  keys.reserve(16);  // the longest row set
   ForEachValueRow(m, context, RowOrder::Screen, [&keys](RowKey key, auto&&) { keys.push_back(key); });
   return keys;
 }

@@ -43,10 +43,16 @@ TImportWorker::TImportWorker(QObject* parent) : QObject(parent) {}
 TImportWorker::~TImportWorker() {
   Cancel();
   JoinImport();
-  if (disposer_.joinable()) disposer_.join();
+  {
+    const std::lock_guard lock(aside_mutex_);
+    aside_stop_ = true;
+  }
+  aside_wake_.notify_one();
+  if (aside_.joinable()) aside_.join();
 }
 
-void TImportWorker::Start(std::string folder, std::unique_ptr<Tdatalogger> into, Progress progress, Done done) {
+void TImportWorker::Start(std::string folder, std::unique_ptr<Tdatalogger> into, Progress progress, Done done,
+                          AfterLoad after_load) {
   Cancel();
   JoinImport();
   const int job = ++job_;
@@ -62,11 +68,13 @@ void TImportWorker::Start(std::string folder, std::unique_ptr<Tdatalogger> into,
         Qt::QueuedConnection);
   };
   thread_ = std::thread([this, job, post, cancelled, folder = std::move(folder), into = std::move(into),
-                         progress = std::move(progress), done = std::move(done)]() mutable {
+                         progress = std::move(progress), done = std::move(done),
+                         after_load = std::move(after_load)]() mutable {
     ThreadSink sink(*cancelled, [&post, &progress](int d, int t) { post([progress, d, t] { progress(d, t); }); });
     auto outcome = std::make_shared<ImportOutcome>();
     try {
       outcome->Problems = ImportFolder(*into, folder, &sink);
+      if (after_load && !cancelled->load()) after_load(*into);
       outcome->Datalogger = std::move(into);
     } catch (const ImportCancelled&) {
       return;  // the part loaded is freed here, off the window's thread
@@ -95,10 +103,32 @@ void TImportWorker::Cancel() {
   running_ = false;
 }
 
+void TImportWorker::RunAside(std::function<void()> work) {
+  {
+    const std::lock_guard lock(aside_mutex_);
+    aside_work_.push_back(std::move(work));
+  }
+  if (!aside_.joinable()) aside_ = std::thread([this] { RunAsideWork(); });
+  aside_wake_.notify_one();
+}
+
+void TImportWorker::RunAsideWork() {
+  std::unique_lock lock(aside_mutex_);
+  for (;;) {
+    aside_wake_.wait(lock, [this] { return aside_stop_ || !aside_work_.empty(); });
+    if (aside_work_.empty()) return;  // stopping, and nothing left to do
+    std::function<void()> work = std::move(aside_work_.front());
+    aside_work_.pop_front();
+    lock.unlock();
+    work();
+    work = nullptr;  // what it holds is freed here too
+    lock.lock();
+  }
+}
+
 void TImportWorker::Dispose(std::unique_ptr<Tdatalogger> old) {
   if (!old) return;
-  if (disposer_.joinable()) disposer_.join();
-  disposer_ = std::thread([old = std::move(old)]() mutable { old.reset(); });
+  RunAside([old = std::shared_ptr<Tdatalogger>(std::move(old))]() mutable { old.reset(); });
 }
 
 void TImportWorker::JoinImport() {

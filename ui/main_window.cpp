@@ -28,6 +28,7 @@
 
 #include "model/import.h"
 #include "present/judged_rows.h"
+#include "present/measure_context.h"
 #include "present/limit_choice.h"
 #include "tables/ui_texts.h"
 #include "ui/about_box.h"
@@ -323,6 +324,14 @@ void TForm1::ImportPath(QString folder) {
   // As a load into the datalogger shown would: a card without a system file keeps these.
   into->SerialNumber = Datalogger->SerialNumber;
   into->Model = Datalogger->Model;
+  // Judged beside the window too, by the set in use; no other can be chosen meanwhile.
+  auto judged = std::make_shared<std::unique_ptr<FailingMeasurements>>();
+  TImportWorker::AfterLoad judge;
+  if (Context->Limits != nullptr)
+    judge = [judged, set = *Context->Limits, &standards = *Standards, &oscillators = *Oscillators,
+             decimal = Context->Decimal](const Tdatalogger& loaded) {
+      *judged = std::make_unique<FailingMeasurements>(loaded, MeasureContext{standards, oscillators, &set, decimal});
+    };
   importer_->Start(
       QFile::encodeName(folder).toStdString(), std::move(into),
       [this](int done, int total) {
@@ -330,23 +339,32 @@ void TForm1::ImportPath(QString folder) {
         if (total > 0) ProgressBar1->setMaximum(total);
         ProgressBar1->setValue(done);
       },
-      [this, folder](ImportOutcome outcome) { RunGuarded([&] { ImportEnded(folder, std::move(outcome)); }); });
+      [this, folder, judged](ImportOutcome outcome) {
+        RunGuarded([&] { ImportLoaded(folder, std::move(outcome), std::move(*judged)); });
+      },
+      std::move(judge));
 }
 
 void TForm1::CancelImport() {
   if (!Importing()) return;
   importer_->Cancel();
+  TV1->CancelBuild();
+  if (incoming_) importer_->Dispose(std::move(incoming_->Datalogger));
+  incoming_.reset();
+  incoming_failing_.reset();
   ShowImporting(false);
 }
 
-bool TForm1::Importing() const { return importer_->Running(); }
+bool TForm1::Importing() const { return importer_->Running() || incoming_ != nullptr; }
 
 void TForm1::ShowImporting(bool importing) {
   ProgressBar1->setVisible(importing);
   BAnnulla->setVisible(importing);
   cancel_key_->setEnabled(importing);
-  // The report borrows the card shown, which the import's end replaces.
+  // The report borrows the card shown, which the import's end replaces; the new card is
+  // judged by the set in use at the start.
   AImport1->setEnabled(!importing);
+  ALimiti1->setEnabled(!importing);
   Aprint->setEnabled(!importing && Datalogger->GroupCount() > 0);
   // The window answers meanwhile: busy, not waiting.
   if (importing)
@@ -355,20 +373,31 @@ void TForm1::ShowImporting(bool importing) {
     QApplication::restoreOverrideCursor();
 }
 
-void TForm1::ImportEnded(const QString& folder, ImportOutcome outcome) {
+void TForm1::ImportLoaded(const QString& folder, ImportOutcome outcome, std::unique_ptr<FailingMeasurements> failing) {
+  if (outcome.Error) {
+    // The card shown, the tree and the group list stay as they were.
+    ShowImporting(false);
+    std::rethrow_exception(outcome.Error);
+  }
+  incoming_ = std::make_unique<ImportOutcome>(std::move(outcome));
+  incoming_failing_ = std::move(failing);
+  TV1->RebuildTreeInSlices(incoming_->Datalogger.get(), incoming_failing_.get(),
+                           [this, folder] { RunGuarded([&] { ImportShown(folder); }); });
+}
+
+void TForm1::ImportShown(const QString& folder) {
+  const std::unique_ptr<ImportOutcome> card = std::move(incoming_);
+  std::unique_ptr<Tdatalogger> shown = std::exchange(Datalogger, std::move(card->Datalogger));
+  failing_ = std::move(incoming_failing_);
+  TabGrp->SetFailing(failing_.get());
   ShowImporting(false);
-  // The card shown, the tree and the group list stay as they were.
-  if (outcome.Error) std::rethrow_exception(outcome.Error);
-  std::unique_ptr<Tdatalogger> shown = std::exchange(Datalogger, std::move(outcome.Datalogger));
-  Aprint->setEnabled(Datalogger->GroupCount() > 0);
-  RememberFolder(folder);
-  JudgeFailing();
-  RebuildTree();
   FillGroupList();
-  // Nothing refers to the card shown before any more.
+  // Nothing refers to the card shown before any more. The settings file is written with a
+  // flush to the disk, which a busy disk can hold for a second.
   importer_->Dispose(std::move(shown));
+  importer_->RunAside([folder] { RememberFolder(folder); });
   // After the card is shown, so that the list can be read beside it.
-  ReportSkippedFiles(this, outcome.Problems);
+  ReportSkippedFiles(this, card->Problems);
 }
 
 void TForm1::JudgeFailing() {

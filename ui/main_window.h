@@ -155,13 +155,19 @@ class TForm1 : public QMainWindow {
   void CreatePages();
   // The bar, BAnnulla, Esc, the commands and the cursor while an import runs, and after.
   void ShowImporting(bool importing);
-  void ImportEnded(const QString& folder, ImportOutcome outcome);
+  // The card is loaded (and judged): its tree is built beside the one shown.
+  void ImportLoaded(const QString& folder, ImportOutcome outcome, std::unique_ptr<FailingMeasurements> failing);
+  // Its tree has taken the place of the one shown: so does the card.
+  void ImportShown(const QString& folder);
   // Judges the shown card by the limits in use, for the tree's marks and the group panel.
   void JudgeFailing();
 
   std::unique_ptr<TImportWorker> importer_;
   QShortcut* cancel_key_ = nullptr;
   std::unique_ptr<FailingMeasurements> failing_;
+  // A card loaded whose tree is being built, and its failing measurements.
+  std::unique_ptr<ImportOutcome> incoming_;
+  std::unique_ptr<FailingMeasurements> incoming_failing_;
   std::unique_ptr<QPrinter> printer_;
 };
 

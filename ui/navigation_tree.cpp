@@ -1,5 +1,10 @@
 #include "ui/navigation_tree.h"
 
+#include <QTimer>
+
+#include <limits>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "present/judged_rows.h"
@@ -10,14 +15,52 @@
 
 namespace kyp {
 
+namespace {
+
+const QIcon& TreeIcon(int image) {
+  static const QIcon images[kTreeImageCount] = {QIcon(DrawTreeImage(0)), QIcon(DrawTreeImage(1)), QIcon(DrawTreeImage(2)),
+                                                QIcon(DrawTreeImage(3)), QIcon(DrawTreeImage(4))};
+  static const QIcon none;
+  return image >= 0 && image < kTreeImageCount ? images[image] : none;
+}
+
+}  // namespace
+
+// Its text, image and mark are fields of its own that data() answers with: stored the
+// toolkit's way, each would be one more allocation to make and to free, at a season's card
+// some 55,000 times.
 class TTreeNode : public QTreeWidgetItem {
  public:
   static constexpr int kType = QTreeWidgetItem::UserType + 1;
-  TTreeNode(const QString& text, TCompoBase* data) : QTreeWidgetItem(kType), Data(data) { setText(0, text); }
+  TTreeNode(QString text, TCompoBase* data) : QTreeWidgetItem(kType), Data(data), text_(std::move(text)) {}
+
+  QVariant data(int column, int role) const override {
+    if (column == 0) {
+      if (role == Qt::DisplayRole || role == Qt::EditRole) return text_;
+      if (role == Qt::DecorationRole) return TreeIcon(ImageIndex);
+      if (role == Qt::ForegroundRole && Failing) return QBrush(MarkColour(RowMark::Fail));
+    }
+    return QTreeWidgetItem::data(column, role);
+  }
+
+  void SetImage(int image) {
+    if (image == ImageIndex) return;
+    ImageIndex = SelectedIndex = image;
+    emitDataChanged();
+  }
+  void SetFailing(bool failing) {
+    if (failing == Failing) return;
+    Failing = failing;
+    emitDataChanged();
+  }
 
   TCompoBase* Data;
-  int ImageIndex = 0;
-  int SelectedIndex = 0;
+  int ImageIndex = -1;  // none yet
+  int SelectedIndex = -1;
+  bool Failing = false;  // shown in the mark colour
+
+ private:
+  QString text_;
 };
 
 namespace {
@@ -111,13 +154,7 @@ QTreeWidgetItem* TNavigationTree::GroupNode(const TCompoBase* o) const {
 }
 
 void TNavigationTree::SetNodeImage(QTreeWidgetItem* node, int image) {
-  TTreeNode* n = AsNode(node);
-  if (n == nullptr) return;
-  n->ImageIndex = image;
-  n->SelectedIndex = image;
-  static const QIcon images[kTreeImageCount] = {QIcon(DrawTreeImage(0)), QIcon(DrawTreeImage(1)), QIcon(DrawTreeImage(2)),
-                                                QIcon(DrawTreeImage(3)), QIcon(DrawTreeImage(4))};
-  if (image >= 0 && image < kTreeImageCount) n->setIcon(0, images[image]);
+  if (TTreeNode* n = AsNode(node)) n->SetImage(image);
 }
 
 TTreeNode* TNavigationTree::AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data, int image) {
@@ -164,49 +201,176 @@ QTreeWidgetItem* TNavigationTree::ResetTree(Tdatalogger* d) {
   return AddNode(nullptr, std::string(ui_text::kTreeRoot), d);
 }
 
-// One pass: the nodes are made apart from the view, each with the image it shows once open, and
-// handed to the view at once; a node per insertion and an expansion per folder would each make
-// the view's model announce and lay out again, which at a season's card takes longer than the
-// import.
+// A tree being built apart from the view: the groups before Group are complete, and so are
+// the points before Point of group Group when Points (its point list's node) is set.
+struct TNavigationTree::TBuild {
+  Tdatalogger* Datalogger = nullptr;
+  const FailingMeasurements* Failing = nullptr;
+  std::function<void()> Shown;
+  std::unique_ptr<TTreeNode> Root;
+  std::size_t Group = 0;
+  std::size_t Point = 0;
+  TTreeNode* Points = nullptr;
+};
+
+namespace {
+
+// Nodes made, or freed, in one turn of the event loop: a few milliseconds' work.
+constexpr int kSliceNodes = 4000;
+
+int FolderImage(const QTreeWidgetItem* node) { return node->childCount() > 0 ? kImgFolderOpen : kImgFolderClosed; }
+
+}  // namespace
+
+// The nodes apart from the view are this tree's own.
+TNavigationTree::~TNavigationTree() {
+  for (QTreeWidgetItem* n : to_free_) delete n;
+}
+
+// One pass over the model, the nodes made apart from the view with the images they show once
+// open and handed to it at once: inserted one by one, each would make the view's model
+// announce and lay out again, which at a season's card takes longer than the import.
 void TNavigationTree::RebuildTree(Tdatalogger* d, const FailingMeasurements* failing) {
   if (d == nullptr) return;
-  failing_ = failing;
+  StartBuild(d, failing, {});
+  BuildSome(std::numeric_limits<int>::max());
+  ShowBuilt();
+}
+
+void TNavigationTree::RebuildTreeInSlices(Tdatalogger* d, const FailingMeasurements* failing,
+                                          std::function<void()> shown) {
+  if (d == nullptr) return;
+  StartBuild(d, failing, std::move(shown));
+  BuildSlice(++build_id_);
+}
+
+void TNavigationTree::CancelBuild() {
+  ++build_id_;
+  if (!build_) return;
+  FreeInSlices(build_->Root.release());
+  build_.reset();
+}
+
+void TNavigationTree::StartBuild(Tdatalogger* d, const FailingMeasurements* failing, std::function<void()> shown) {
+  CancelBuild();
+  build_ = std::make_unique<TBuild>();
+  build_->Datalogger = d;
+  build_->Failing = failing;
+  build_->Shown = std::move(shown);
+  build_->Root = std::make_unique<TTreeNode>(Q(std::string(ui_text::kTreeRoot)), d);
+  SetNodeImage(build_->Root.get(), kImgDatalogger);
+}
+
+void TNavigationTree::BuildSlice(int id) {
+  if (id != build_id_ || !build_) return;
+  if (!BuildSome(kSliceNodes)) {
+    QTimer::singleShot(0, this, [this, id] { BuildSlice(id); });
+    return;
+  }
+  ShowBuilt();
+}
+
+bool TNavigationTree::BuildSome(int budget) {
+  TBuild& b = *build_;
+  const auto& groups = b.Datalogger->Groups;
+  while (b.Group < groups.size()) {
+    TGrupo& g = *groups[b.Group];
+    if (b.Points == nullptr) {
+      // A group always holds its two lists.
+      TTreeNode* node = AddNode(b.Root.get(), g.Name, &g, kImgFolderOpen);
+      b.Points = AddLists(node, g);
+      b.Point = 0;
+      budget -= 3 + g.Programs->Count();
+    }
+    const auto& points = g.Points->Points;
+    for (; b.Point < points.size(); ++b.Point) {
+      if (budget <= 0) return false;
+      TTreeNode* point = AddNode(b.Points, points[b.Point]->Name, points[b.Point].get());
+      AddMeasurementNodes(point, b.Failing);
+      SetNodeImage(point, FolderImage(point));
+      budget -= 1 + point->childCount();
+    }
+    SetNodeImage(b.Points, FolderImage(b.Points));
+    b.Points = nullptr;
+    ++b.Group;
+  }
+  return true;
+}
+
+void TNavigationTree::ShowBuilt() {
+  const std::unique_ptr<TBuild> b = std::move(build_);
+  failing_ = b->Failing;
   setUpdatesEnabled(false);
-  clear();
-  auto* root = new TTreeNode(Q(std::string(ui_text::kTreeRoot)), d);
-  SetNodeImage(root, kImgDatalogger);
-  // A group always holds its two lists.
-  for (const auto& g : d->Groups) AddGroupNodes(AddNode(root, g->Name, g.get(), kImgFolderOpen));
+  while (topLevelItemCount() > 0) FreeInSlices(takeTopLevelItem(0));
+  TTreeNode* root = b->Root.release();
   addTopLevelItem(root);
-  // Every node with children open, in one layout; expandAll raises no expand events, so the
-  // images were set above as the expanded tree shows them.
-  expandAll();
+  // Each folder opened by itself: the view then lays out once, where expandAll would also
+  // leave the later removal of these nodes several times as slow.
+  std::vector<QTreeWidgetItem*> pending{root};
+  while (!pending.empty()) {
+    QTreeWidgetItem* n = pending.back();
+    pending.pop_back();
+    ExpandNode(n);
+    for (int i = 0; i < n->childCount(); ++i)
+      if (n->child(i)->childCount() > 0) pending.push_back(n->child(i));
+  }
   setUpdatesEnabled(true);
   setCurrentItem(root);
+  if (b->Shown) b->Shown();
+}
+
+// Freeing a season's nodes at once would hold the window as long as making them.
+void TNavigationTree::FreeInSlices(QTreeWidgetItem* detached) {
+  if (detached == nullptr) return;
+  to_free_.push_back(detached);
+  if (to_free_.size() == 1) QTimer::singleShot(0, this, [this] { FreeSlice(); });
+}
+
+void TNavigationTree::FreeSlice() {
+  for (int freed = 0; freed < kSliceNodes && !to_free_.empty(); ++freed) {
+    QTreeWidgetItem* n = to_free_.back();
+    to_free_.pop_back();
+    const QList<QTreeWidgetItem*> children = n->takeChildren();
+    to_free_.insert(to_free_.end(), children.begin(), children.end());
+    delete n;
+  }
+  if (!to_free_.empty()) QTimer::singleShot(0, this, [this] { FreeSlice(); });
+}
+
+// Expanding runs the expand handler for every node with children, expanded already or not.
+void TNavigationTree::ExpandNode(QTreeWidgetItem* node) {
+  if (node == nullptr || node->childCount() == 0) return;
+  node->setExpanded(true);
+  TV1Expanded(node);
 }
 
 void TNavigationTree::AddGroupNodes(QTreeWidgetItem* node) {
   auto* g = dynamic_cast<TGrupo*>(NodeData(node));
   if (g == nullptr) return;
-  TTreeNode* programs = AddNode(node, g->Programs->Name, g->Programs.get());
-  for (const auto& p : g->Programs->Programs) AddNode(programs, p->Name, p.get(), kImgProgram);
-  SetNodeImage(programs, programs->childCount() > 0 ? kImgFolderOpen : kImgFolderClosed);
-  TTreeNode* points = AddNode(node, g->Points->Name, g->Points.get());
+  TTreeNode* points = AddLists(node, *g);
   for (const auto& pt : g->Points->Points) {
     TTreeNode* point = AddNode(points, pt->Name, pt.get());
-    AddMeasurementNodes(point);
-    SetNodeImage(point, point->childCount() > 0 ? kImgFolderOpen : kImgFolderClosed);
+    AddMeasurementNodes(point, failing_);
+    SetNodeImage(point, FolderImage(point));
   }
-  SetNodeImage(points, points->childCount() > 0 ? kImgFolderOpen : kImgFolderClosed);
+  SetNodeImage(points, FolderImage(points));
 }
 
-void TNavigationTree::AddMeasurementNodes(QTreeWidgetItem* node) {
+TTreeNode* TNavigationTree::AddLists(QTreeWidgetItem* node, TGrupo& g) {
+  TTreeNode* programs = AddNode(node, g.Programs->Name, g.Programs.get());
+  for (const auto& p : g.Programs->Programs) AddNode(programs, p->Name, p.get(), kImgProgram);
+  SetNodeImage(programs, FolderImage(programs));
+  return AddNode(node, g.Points->Name, g.Points.get());
+}
+
+void TNavigationTree::AddMeasurementNodes(QTreeWidgetItem* node) { AddMeasurementNodes(node, failing_); }
+
+void TNavigationTree::AddMeasurementNodes(QTreeWidgetItem* node, const FailingMeasurements* failing) {
   auto* point = dynamic_cast<TPuntodemedida*>(NodeData(node));
   if (point == nullptr) return;
   for (const auto& m : point->Measurements) {
     TTreeNode* leaf = AddNode(node, m->Name, m.get(), kImgMeasurement);
-    // A new node is unmarked.
-    if (failing_ != nullptr && failing_->Fails(*m)) leaf->setForeground(0, MarkColour(RowMark::Fail));
+    leaf->Failing = failing != nullptr && failing->Fails(*m);
   }
 }
 
@@ -218,10 +382,7 @@ void TNavigationTree::MarkFailing(const FailingMeasurements* failing) {
 }
 
 void TNavigationTree::MarkNode(QTreeWidgetItem* node, const Tmedida& m) const {
-  if (failing_ != nullptr && failing_->Fails(m))
-    node->setForeground(0, MarkColour(RowMark::Fail));
-  else
-    node->setForeground(0, QBrush());
+  if (TTreeNode* n = AsNode(node)) n->SetFailing(failing_ != nullptr && failing_->Fails(m));
 }
 
 QColor TNavigationTree::NodeMark(const QTreeWidgetItem* node) {

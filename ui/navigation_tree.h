@@ -3,7 +3,9 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "model/tipos.h"
 #include "ui/images.h"
@@ -24,12 +26,18 @@ struct TMeasurementPlace {
 class TNavigationTree : public QTreeWidget {
  public:
   explicit TNavigationTree(QWidget* parent = nullptr);
+  ~TNavigationTree() override;
 
   // Empties the tree down to the root node of d.
   QTreeWidgetItem* ResetTree(Tdatalogger* d);
   // The whole tree of d, every folder open, the root current; the failing measurements marked
   // as MarkFailing does.
   void RebuildTree(Tdatalogger* d, const FailingMeasurements* failing = nullptr);
+  // RebuildTree a slice at a time from the event loop, so that the window answers meanwhile:
+  // the tree shown stays, and can be used, until the new one is complete; then it takes its
+  // place and shown runs. A later build or CancelBuild drops the one under way.
+  void RebuildTreeInSlices(Tdatalogger* d, const FailingMeasurements* failing, std::function<void()> shown);
+  void CancelBuild();
   // The nodes below a group's node and a point's node, with the images they show once open.
   void AddGroupNodes(QTreeWidgetItem* node);
   void AddMeasurementNodes(QTreeWidgetItem* node);
@@ -53,6 +61,19 @@ class TNavigationTree : public QTreeWidget {
   QTreeWidgetItem* GroupNode(const TCompoBase* o) const;
 
  private:
+  struct TBuild;
+  void StartBuild(Tdatalogger* d, const FailingMeasurements* failing, std::function<void()> shown);
+  void BuildSlice(int id);
+  // Adds about budget nodes to the build; true once it is complete.
+  bool BuildSome(int budget);
+  void ShowBuilt();
+  // Frees detached nodes a slice at a time from the event loop.
+  void FreeInSlices(QTreeWidgetItem* detached);
+  void FreeSlice();
+  void ExpandNode(QTreeWidgetItem* node);
+  // The program list with its programs and the (empty) point list below node; the latter.
+  TTreeNode* AddLists(QTreeWidgetItem* node, TGrupo& g);
+  void AddMeasurementNodes(QTreeWidgetItem* node, const FailingMeasurements* failing);
   TTreeNode* AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data, int image = kImgDatalogger);
   void ForEachNode(const std::function<void(QTreeWidgetItem*)>& visit);
   static bool IsFolderNode(const QTreeWidgetItem* node);
@@ -60,6 +81,9 @@ class TNavigationTree : public QTreeWidget {
   void MarkNode(QTreeWidgetItem* node, const Tmedida& m) const;
 
   const FailingMeasurements* failing_ = nullptr;
+  std::unique_ptr<TBuild> build_;
+  int build_id_ = 0;  // a slice of an earlier build finds it changed and stops
+  std::vector<QTreeWidgetItem*> to_free_;
 };
 
 }  // namespace kyp

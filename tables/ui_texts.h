@@ -199,6 +199,10 @@ inline constexpr std::string_view kDefinitionOutsidePage = "the page has no room
 inline constexpr std::string_view kDefinitionBandTooTall = "the bands do not fit on one page";
 inline constexpr std::string_view kDefinitionNoColumn = "no such column in its connection:";
 inline constexpr std::string_view kDefinitionWrongColumnType = "the column holds another kind of value:";
+inline constexpr std::string_view kDefinitionColor = "a colour \"#RRGGBB\" is expected";
+inline constexpr std::string_view kDefinitionKeyNotForKind = "this kind of item takes no such key";
+// What ends a text cut short in the report.
+inline constexpr std::string_view kEllipsis = "…";
 // Report text lines: label, ": ", value, three blanks; a filler line is one blank.
 inline constexpr std::string_view kReportLineSeparator = ": ";
 inline constexpr std::string_view kReportLineTrailer = "   ";

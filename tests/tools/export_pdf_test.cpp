@@ -91,7 +91,7 @@ TEST_F(ExportPdf, TheSampleReport) {
 
   const int measurements = MeasurementCount();
   const report::ReportDefinition def = report::ReadReportDefinition(std::string(KYP_SOURCE_DIR) + "/report/KYP.rav");
-  const int pages = report::LayOutReport(def, measurements).back().page;
+  const int pages = report::LayOutReport(def, {measurements, measurements}).pages;
   const Result info = Shell("pdfinfo " + Quoted(pdf));
   EXPECT_NE(info.output.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << info.output;
   EXPECT_NE(info.output.find("Creator:         Datalogger viewer for Feldator KYP \n"), std::string::npos);

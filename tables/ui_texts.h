@@ -239,6 +239,11 @@ inline constexpr std::string_view kHeaderConclusionColumn = "FieldConclusion";
 inline constexpr std::string_view kHeaderLimitSetColumn = "FieldLimitSet";
 inline constexpr std::string_view kHeaderConclusionDescription = "PASS when no reported measurement fails";
 inline constexpr std::string_view kHeaderLimitSetDescription = "Name of the limit set";
+// The summary's count line: the failing measurements, then all reported ones.
+inline constexpr std::string_view kReportFailCountFormat = "%d su %d misure fuori limiti";
+// Verdicts in the report: green PASS, red FAIL ("#RRGGBB").
+inline constexpr std::string_view kReportPassColor = "#1E8C3A";
+inline constexpr std::string_view kReportFailColor = "#C81E1E";
 inline constexpr std::string_view kReportConclusionLabel = "Esito";   // "Esito: FAIL"
 inline constexpr std::string_view kReportLimitSetLabel = "Limiti";    // "Limiti: Generale"
 

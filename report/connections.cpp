@@ -10,6 +10,7 @@
 #include "present/report_lines.h"
 #include "present/report_marks.h"
 #include "tables/ui_texts.h"
+#include "ui/qt_text.h"
 
 namespace kyp::report {
 
@@ -99,12 +100,18 @@ void HeaderConnection::SetDatalogger(const Tdatalogger& d) {
 Verdict HeaderConnection::SetLimits(const LimitSet* set, const MeasureItems& measures, const TlistaStandard& standards,
                                     const TListaOscLocalFI& oscillators) {
   Conclusion.clear();
+  ConclusionColor.clear();
   LimitSetName.clear();
   if (set == nullptr) return Verdict::Unjudged;
   const Verdict conclusion = ReportConclusion(measures, standards, oscillators, *set);
   if (conclusion != Verdict::Unjudged) Conclusion = HeaderText(tx::kReportConclusionLabel, VerdictText(conclusion));
+  ConclusionColor = VerdictColor(conclusion);
   LimitSetName = HeaderText(tx::kReportLimitSetLabel, set->Name);
   return conclusion;
+}
+
+void HeaderConnection::SetCreated(const QDateTime& when) {
+  Created = HeaderText(tx::kReportCreatedLabel, when.toString(Q(tx::kReportCreatedFormat)).toStdString());
 }
 
 std::vector<ColumnDef> HeaderConnection::Columns() {
@@ -114,6 +121,10 @@ std::vector<ColumnDef> HeaderConnection::Columns() {
     columns.push_back(StringColumn(std::string(tx::kHeaderLinePrefix) + std::to_string(i), 80));
   columns.push_back(StringColumn(tx::kHeaderConclusionColumn, 80, tx::kHeaderConclusionDescription));
   columns.push_back(StringColumn(tx::kHeaderLimitSetColumn, 80, tx::kHeaderLimitSetDescription));
+  columns.push_back(StringColumn(tx::kHeaderAllLinesColumn, 640, tx::kHeaderAllLinesDescription));
+  columns.push_back(StringColumn(tx::kHeaderCreatedColumn, 80, tx::kHeaderCreatedDescription));
+  columns.push_back(StringColumn(tx::kHeaderFailCountColumn, 80, tx::kHeaderFailCountDescription));
+  columns.push_back(StringColumn(tx::kHeaderConclusionColorColumn, 7, tx::kColorColumnDescription));
   return columns;
 }
 
@@ -123,6 +134,12 @@ void HeaderConnection::GetRow(RowWriter& row) {
   for (std::size_t i = 0; i < kHeaderLineCount; ++i) row.WriteString(i < Lines.size() ? Lines[i] : std::string());
   row.WriteString(Conclusion);
   row.WriteString(LimitSetName);
+  std::string all;
+  for (std::size_t i = 0; i < kHeaderLineCount && i < Lines.size(); ++i) all += (i > 0 ? "\n" : "") + Lines[i];
+  row.WriteString(std::move(all));
+  row.WriteString(Created);
+  row.WriteString(FailCount);
+  row.WriteString(ConclusionColor);
   ++HeaderRowCursor;
 }
 
@@ -141,12 +158,18 @@ std::vector<ColumnDef> MeasureConnection::Columns() {
     columns.push_back(StringColumn(std::string(tx::kMeasureMarkPrefix) + std::to_string(i), 2,
                                    tx::kMeasureMarkDescription));
   columns.push_back(StringColumn(tx::kMeasureVerdictColumn, 4, tx::kMeasureVerdictDescription));
+  columns.push_back(StringColumn(tx::kMeasureVerdictColorColumn, 7, tx::kColorColumnDescription));
   return columns;
 }
 
 bool MeasureConnection::Eof() {
   const int count = Measures ? static_cast<int>(Measures->size()) : 0;
   return RowCursor >= count;
+}
+
+std::optional<std::size_t> MeasureConnection::RowsLeft() {
+  const int count = Measures ? static_cast<int>(Measures->size()) : 0;
+  return static_cast<std::size_t>(std::max(0, count - std::max(RowCursor, 0)));
 }
 
 void MeasureConnection::GetRow(RowWriter& row) {
@@ -160,6 +183,36 @@ void MeasureConnection::GetRow(RowWriter& row) {
     const MeasureJudgement judgement = Limits ? JudgeMeasurement(m, rows, *Limits) : MeasureJudgement{};
     for (std::string& mark : LineMarks(rows, judgement)) row.WriteString(std::move(mark));
     row.WriteString(std::string(VerdictText(judgement.Result)));
+    row.WriteString(std::string(VerdictColor(judgement.Result)));
+  }
+  ++RowCursor;
+}
+
+// ---- summary ------------------------------------------------------------------------------------
+
+void SummaryConnection::SetMeasures(const MeasureItems& measures, const TlistaStandard& standards,
+                                    const TListaOscLocalFI& oscillators, char decimal, const LimitSet* set) {
+  Rows = ReportSummaryRows(measures, standards, oscillators, decimal, set);
+  RowCursor = 0;
+}
+
+std::vector<ColumnDef> SummaryConnection::Columns() {
+  std::vector<ColumnDef> columns;
+  for (const auto& [name, width] : tx::kSummaryColumns) columns.push_back(StringColumn(name, width));
+  columns.push_back(StringColumn(tx::kSummaryColorColumn, 7, tx::kColorColumnDescription));
+  columns.push_back(StringColumn(tx::kSummaryVerdictColorColumn, 7, tx::kColorColumnDescription));
+  return columns;
+}
+
+void SummaryConnection::GetRow(RowWriter& row) {
+  if (RowCursor < Rows.size()) {
+    const SummaryRow& r = Rows[RowCursor];
+    for (const std::string* text : {&r.Group, &r.Point, &r.Measurement, &r.Type, &r.Frequency, &r.Channel,
+                                    &r.Level, &r.Quality})
+      row.WriteString(*text);
+    row.WriteString(std::string(VerdictText(r.Result)));
+    row.WriteString(std::string(r.Result == Verdict::Fail ? VerdictColor(r.Result) : std::string_view()));
+    row.WriteString(std::string(VerdictColor(r.Result)));
   }
   ++RowCursor;
 }

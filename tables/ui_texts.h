@@ -8,6 +8,7 @@
 // The setting value lists live in tables/value_lists.h.
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace kyp::ui_text {
 
@@ -239,6 +240,26 @@ inline constexpr std::string_view kHeaderConclusionColumn = "FieldConclusion";
 inline constexpr std::string_view kHeaderLimitSetColumn = "FieldLimitSet";
 inline constexpr std::string_view kHeaderConclusionDescription = "PASS when no reported measurement fails";
 inline constexpr std::string_view kHeaderLimitSetDescription = "Name of the limit set";
+// The header's other columns: the free lines as one text, when the report was made ("Creato:
+// 25/12/2026 14:51"), the count line and the conclusion's colour.
+inline constexpr std::string_view kHeaderAllLinesColumn = "FieldLinee";
+inline constexpr std::string_view kHeaderAllLinesDescription = "The eight header lines, one text";
+inline constexpr std::string_view kHeaderCreatedColumn = "FieldCreated";
+inline constexpr std::string_view kHeaderCreatedDescription = "When the report was made";
+inline constexpr std::string_view kHeaderFailCountColumn = "FieldFailCount";
+inline constexpr std::string_view kHeaderFailCountDescription = "How many measurements fail their limits";
+inline constexpr std::string_view kHeaderConclusionColorColumn = "FieldConclusionColor";
+inline constexpr std::string_view kMeasureVerdictColorColumn = "FieldMedVerdictColor";
+inline constexpr std::string_view kColorColumnDescription = "Colour #RRGGBB, empty for the item's own";
+inline constexpr std::string_view kReportCreatedLabel = "Creato";
+inline constexpr std::string_view kReportCreatedFormat = "dd/MM/yyyy HH:mm";  // a QDateTime format
+// The summary connection's columns (name, width), then its two colour columns.
+inline constexpr std::array<std::pair<std::string_view, int>, 9> kSummaryColumns = {{
+    {"FieldSumGrp", 41}, {"FieldSumPoint", 41}, {"FieldSumName", 41}, {"FieldSumType", 41},
+    {"FieldSumFrequency", 20}, {"FieldSumChannel", 10}, {"FieldSumLevel", 20}, {"FieldSumQuality", 20},
+    {"FieldSumVerdict", 4}}};
+inline constexpr std::string_view kSummaryColorColumn = "FieldSumColor";
+inline constexpr std::string_view kSummaryVerdictColorColumn = "FieldSumVerdictColor";
 // The summary's count line: the failing measurements, then all reported ones.
 inline constexpr std::string_view kReportFailCountFormat = "%d su %d misure fuori limiti";
 // Verdicts in the report: green PASS, red FAIL ("#RRGGBB").

@@ -159,6 +159,8 @@ std::vector<ColumnDef> MeasureConnection::Columns() {
                                    tx::kMeasureMarkDescription));
   columns.push_back(StringColumn(tx::kMeasureVerdictColumn, 4, tx::kMeasureVerdictDescription));
   columns.push_back(StringColumn(tx::kMeasureVerdictColorColumn, 7, tx::kColorColumnDescription));
+  columns.push_back(StringColumn(tx::kMeasureGroupNameColumn, 23, tx::kMeasureGroupNameDescription));
+  columns.push_back(StringColumn(tx::kMeasurePointNameColumn, 41, tx::kMeasurePointNameDescription));
   return columns;
 }
 
@@ -184,6 +186,10 @@ void MeasureConnection::GetRow(RowWriter& row) {
     for (std::string& mark : LineMarks(rows, judgement)) row.WriteString(std::move(mark));
     row.WriteString(std::string(VerdictText(judgement.Result)));
     row.WriteString(std::string(VerdictColor(judgement.Result)));
+    const TGrupo* group = m.GetGroup();
+    const auto* point = dynamic_cast<const TPuntodemedida*>(m.Owner);
+    row.WriteString(group != nullptr ? group->Name : std::string());
+    row.WriteString(point != nullptr ? point->Name : std::string());
   }
   ++RowCursor;
 }

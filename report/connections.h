@@ -101,8 +101,8 @@ class MeasureConnection : public DataConnection {
   std::optional<std::size_t> RowsLeft() override;
   // The 17 lines, the picture, the spectrum and the sync line of the measurement at RowCursor,
   // then judged by Limits the 17 marks ("HI", "LO" or empty) and the verdict ("PASS", "FAIL", or
-  // empty when nothing was judged; all empty without Limits) and the verdict's colour. Past the
-  // end nothing is written.
+  // empty when nothing was judged; all empty without Limits), the verdict's colour, and the
+  // names of the group and the point (for the bookmarks). Past the end nothing is written.
   // The cursor moves on either way.
   void GetRow(RowWriter& row) override;
 

@@ -171,6 +171,13 @@ Band ReadBand(const Reader& r, const json& parent, const std::string& key, const
   Band band;
   band.height = r.Number(j, "height", where, true);
   band.new_page = ReadBool(r, j, "new_page", where);
+  if (j.contains("bookmarks")) {
+    const std::string at = Reader::Join(where, "bookmarks");
+    const json& columns = j["bookmarks"];
+    if (!columns.is_array()) r.Fail(at, ui_text::kDefinitionNeedsArray);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+      band.bookmark_columns.push_back(r.Text(columns[i], at + "[" + std::to_string(i) + "]"));
+  }
   const json& items = r.Member(j, "items", Reader::Join(where, "items"));
   if (!items.is_array()) r.Fail(Reader::Join(where, "items"), ui_text::kDefinitionNeedsArray);
   for (std::size_t i = 0; i < items.size(); ++i)
@@ -194,7 +201,7 @@ void ReadBands(const Reader& r, const json& root, ReportDefinition& def) {
     def.summary_header = read(summary, "column_header", BandKind::SummaryHeader, {"height", "items", "comment"});
     def.summary_total = read(summary, "total", BandKind::SummaryTotal, {"height", "items", "comment"});
   }
-  def.detail = read(bands, "detail", BandKind::Detail, {"height", "items", "new_page", "comment"});
+  def.detail = read(bands, "detail", BandKind::Detail, {"height", "items", "new_page", "bookmarks", "comment"});
   def.footer = read(bands, "footer", BandKind::Footer, {"height", "items", "comment"});
 }
 
@@ -332,8 +339,7 @@ void CheckColumns(const ReportDefinition& def, const std::vector<ColumnDef>& hea
     const auto& columns = source == Source::Detail    ? detail_columns
                           : source == Source::Summary ? summary_columns
                                                       : header_columns;
-    auto check = [&](std::size_t i, std::string_view key, const std::string& column, ColumnType wanted) {
-      const std::string where = BandPath(kind) + ".items[" + std::to_string(i) + "]." + std::string(key);
+    auto check_at = [&](const std::string& where, const std::string& column, ColumnType wanted) {
       const ColumnDef* found = nullptr;
       for (const ColumnDef& c : columns) found = !found && c.name == column ? &c : found;
       if (found == nullptr)
@@ -343,6 +349,12 @@ void CheckColumns(const ReportDefinition& def, const std::vector<ColumnDef>& hea
         throw DefinitionError(DamagedDefinitionMessage(
             def.file, where, std::string(ui_text::kDefinitionWrongColumnType) + " \"" + column + "\""));
     };
+    auto check = [&](std::size_t i, std::string_view key, const std::string& column, ColumnType wanted) {
+      check_at(BandPath(kind) + ".items[" + std::to_string(i) + "]." + std::string(key), column, wanted);
+    };
+    for (std::size_t i = 0; i < band->bookmark_columns.size(); ++i)
+      check_at(BandPath(kind) + ".bookmarks[" + std::to_string(i) + "]", band->bookmark_columns[i],
+               ColumnType::String);
     for (std::size_t i = 0; i < band->items.size(); ++i) {
       const BandItem& item = band->items[i];
       if (item.kind == ItemKind::Field) check(i, "field", item.column, ColumnType::String);

@@ -58,6 +58,9 @@ struct Band {
   double height = 0;  // millimetres
   std::vector<BandItem> items;
   bool new_page = false;  // summary, detail: the first one starts a page of its own
+  // Detail: text columns whose values give the report's bookmarks, outer level first (a
+  // group, then its points); each points at the first band of its value.
+  std::vector<std::string> bookmark_columns = {};
 };
 
 // Which band of the definition; also the order in which a report is filled: the header, the

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, and nothing when all are there.
 # Usage: scripts/install-deps.sh [--look]   (--look adds Xvfb and xdotool for screenshots)
 # qt6-wayland runs the viewer natively on a Wayland desktop; qt6-translations-l10n gives Qt's own
-# dialogs their Italian texts.
+# dialogs their Italian texts. libqpdf-dev adds the report's bookmarks; the tests list them with qpdf.
 set -euo pipefail
 
 packages=(
@@ -12,6 +12,7 @@ packages=(
   libturbojpeg0-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev
   poppler-utils
+  libqpdf-dev qpdf
   locales
 )
 if [[ "${1:-}" == "--look" ]]; then

@@ -142,10 +142,12 @@ TEST(MeasureConnection, Columns) {
       {37, "FieldMedVerdict", ColumnType::String, 4, "FieldMedVerdict", "PASS or FAIL against the limits"},
       {38, "FieldMedVerdictColor", ColumnType::String, 7, "FieldMedVerdictColor",
        "Colour #RRGGBB, empty for the item's own"},
+      {39, "FieldMedGroupName", ColumnType::String, 23, "FieldMedGroupName", "Name of the group"},
+      {40, "FieldMedPointName", ColumnType::String, 41, "FieldMedPointName", "Name of the measurement point"},
   };
   MeasureConnection detail;
   const std::vector<ColumnDef> columns = detail.Columns();
-  ASSERT_EQ(columns.size(), 39u);
+  ASSERT_EQ(columns.size(), 41u);
   for (const Case& c : cases) {
     const ColumnDef& col = columns[c.index];
     EXPECT_EQ(col.name, c.name);
@@ -181,9 +183,11 @@ TEST_F(MeasureRows, OneRowPerMeasurementThenEof) {
   for (const auto& [name, m] : list) {
     ASSERT_FALSE(detail.Eof());
     const std::vector<Value> values = Read();
-    ASSERT_EQ(values.size(), 39u);
+    ASSERT_EQ(values.size(), 41u);
     const std::vector<std::string> expected = BuildMeasureLines(*m, f.standards, f.oscillators);
     for (std::size_t i = 0; i < 17; ++i) EXPECT_EQ(std::get<std::string>(values[i]), expected[i]) << name << " line " << i;
+    EXPECT_EQ(std::get<std::string>(values[39]), "G1");
+    EXPECT_EQ(std::get<std::string>(values[40]), "P1");
   }
   EXPECT_TRUE(detail.Eof());
 }
@@ -229,7 +233,7 @@ TEST_F(MeasureRows, MarksBesideTheLinesAndTheVerdict) {
     detail.RowCursor = 0;
     detail.Limits = c.set ? &*c.set : nullptr;
     const std::vector<Value> values = Read();
-    ASSERT_EQ(values.size(), 39u);
+    ASSERT_EQ(values.size(), 41u);
     int power_lines = 0;
     for (std::size_t i = 0; i < 17; ++i) {
       const std::string line = std::get<std::string>(values[i]);
@@ -318,7 +322,7 @@ TEST_F(MeasureRows, ImagesHaveFixedSizesInBmp) {
 
   for (bool has_picture : {true, false}) {
     const std::vector<Value> values = Read();
-    ASSERT_EQ(values.size(), 39u);
+    ASSERT_EQ(values.size(), 41u);
     for (std::size_t i = 17; i < 20; ++i) {
       const auto& bytes = std::get<ImageBytes>(values[i]);
       ASSERT_GE(bytes.size(), 2u);

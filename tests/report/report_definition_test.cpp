@@ -67,6 +67,7 @@ json WithNewKeys() {
   items.push_back(json::parse(R"({"field": "FieldMedVerdict", "x": 0, "y": 46, "width": 20, "height": 4,
                                   "badge": true, "color_column": "FieldMedVerdictColor"})"));
   j["bands"]["detail"]["new_page"] = true;
+  j["bands"]["detail"]["bookmarks"] = {"FieldMedGroupName", "FieldMedPointName"};
   j["bands"]["footer"]["items"][0]["page_number"] = "Pagina %p di %t";
   return j;
 }
@@ -86,10 +87,12 @@ TEST(ReportDefinitionTest, ReadsTheNewKeys) {
   EXPECT_EQ(def.detail->items[1].empty_text, "nessuna immagine");
   EXPECT_TRUE(def.detail->items[2].badge);
   EXPECT_TRUE(def.detail->new_page);
+  EXPECT_EQ(def.detail->bookmark_columns, (std::vector<std::string>{"FieldMedGroupName", "FieldMedPointName"}));
   // Without the keys: black, no suffix, no badge, no wrapping, no empty text, no summary.
   const ReportDefinition old = ParseReportDefinition(Sound().dump(), "KYP.rav");
   EXPECT_FALSE(old.summary || old.summary_header || old.summary_total);
   EXPECT_FALSE(old.detail->new_page);
+  EXPECT_TRUE(old.detail->bookmark_columns.empty());
   for (const BandItem& item : old.detail->items) {
     EXPECT_EQ(item.color, kBlack);
     EXPECT_TRUE(item.color_column.empty() && item.suffix_column.empty() && item.empty_text.empty());
@@ -155,6 +158,12 @@ TEST(ReportDefinitionTest, DamageNamesFileKeyAndBand) {
        "bands.summary.total.items[0].wrap", "true or false is expected"},
       {"new page as text", [](json& j) { j["bands"]["detail"]["new_page"] = "true"; }, "bands.detail.new_page",
        "true or false is expected"},
+      {"bookmarks not a list", [](json& j) { j["bands"]["detail"]["bookmarks"] = "FieldMedGroupName"; },
+       "bands.detail.bookmarks", "a list is expected"},
+      {"bookmark column as number", [](json& j) { j["bands"]["detail"]["bookmarks"][1] = 2; },
+       "bands.detail.bookmarks[1]", "a text is expected"},
+      {"bookmarks on the summary", [](json& j) { j["bands"]["summary"]["bookmarks"] = json::array(); },
+       "bands.summary.bookmarks", "unknown key"},
       {"new page on the header", [](json& j) { j["bands"]["header"]["new_page"] = true; }, "bands.header.new_page",
        "unknown key"},
       {"misspelt summary key", [](json& j) { j["bands"]["summary"]["column_headers"] = json::object(); },
@@ -269,7 +278,8 @@ TEST(ReportDefinitionTest, SummaryColourAndSuffixColumnsAreCheckedToo) {
   const std::vector<ColumnDef> header = {text("FieldModelKYP"), text("FieldFailCount")};
   const std::vector<ColumnDef> detail = {text("FieldMedGrp"), {"BMPImg", ColumnType::Graphic, 50, "", ""},
                                          text("FieldMedMark1"), text("FieldMedVerdict"),
-                                         text("FieldMedVerdictColor")};
+                                         text("FieldMedVerdictColor"), text("FieldMedGroupName"),
+                                         text("FieldMedPointName")};
   const std::vector<ColumnDef> summary = {text("FieldSumGrp"), text("FieldSumColor")};
   EXPECT_NO_THROW(CheckColumns(def, header, detail, summary));
   struct Case {
@@ -285,8 +295,13 @@ TEST(ReportDefinitionTest, SummaryColourAndSuffixColumnsAreCheckedToo) {
        "bands.summary.total.items[0].field: no such column in its connection: \"FieldFailCount\""},
       {"suffix bound to an image column", header,
        {text("FieldMedGrp"), {"BMPImg", ColumnType::Graphic, 50, "", ""},
-        {"FieldMedMark1", ColumnType::Graphic, 50, "", ""}, text("FieldMedVerdict"), text("FieldMedVerdictColor")},
+        {"FieldMedMark1", ColumnType::Graphic, 50, "", ""}, text("FieldMedVerdict"), text("FieldMedVerdictColor"),
+        text("FieldMedGroupName"), text("FieldMedPointName")},
        summary, "bands.detail.items[0].suffix: the column holds another kind of value: \"FieldMedMark1\""},
+      {"bookmark column missing", header,
+       {text("FieldMedGrp"), {"BMPImg", ColumnType::Graphic, 50, "", ""}, text("FieldMedMark1"),
+        text("FieldMedVerdict"), text("FieldMedVerdictColor"), text("FieldMedGroupName")},
+       summary, "bands.detail.bookmarks[1]: no such column in its connection: \"FieldMedPointName\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -11,34 +11,33 @@ namespace t = ui_text;
 
 namespace {
 
-// The value of the row labelled label, empty when m has no such row.
-std::string ValueOf(const ValueRows& rows, std::string_view label) {
-  const auto it = std::ranges::find_if(rows, [&](const ValueRow& r) { return r.Label == label; });
+// The value of the row with that key, empty when m has no such row.
+std::string ValueOf(const ValueRows& rows, RowKey key) {
+  const auto it = std::ranges::find(rows, key, &ValueRow::Key);
   return it == rows.end() ? std::string() : it->Value;
 }
 
 }  // namespace
 
 std::vector<SummaryRow> ReportSummaryRows(const std::vector<std::pair<std::string, Tmedida*>>& measures,
-                                          const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-                                          char decimal, const LimitSet* set) {
+                                          const MeasureContext& context) {
   std::vector<SummaryRow> out;
   out.reserve(measures.size());
   for (const auto& [name, m] : measures) {
-    const ValueRows rows = MeasureValueRows(*m, standards, oscillators, decimal, RowOrder::Report);
+    const ValueRows rows = MeasureValueRows(*m, context, RowOrder::Report);
     SummaryRow row;
-    row.Group = ValueOf(rows, t::kRowGruppo);
-    row.Point = ValueOf(rows, t::kRowPuntoDiMisura);
-    row.Measurement = ValueOf(rows, t::kRowNome);
-    row.Type = ValueOf(rows, t::kRowTipo);
-    row.Frequency = ValueOf(rows, t::kRowFrequenza);
-    row.Channel = ValueOf(rows, t::kRowCanale);
-    row.Level = ValueOf(rows, m->IsDigital() ? t::kRowPotenza : t::kRowLivello);
+    row.Group = ValueOf(rows, RowKey::Group);
+    row.Point = ValueOf(rows, RowKey::Point);
+    row.Measurement = ValueOf(rows, RowKey::Name);
+    row.Type = ValueOf(rows, RowKey::Type);
+    row.Frequency = ValueOf(rows, RowKey::Frequency);
+    row.Channel = ValueOf(rows, RowKey::Channel);
+    row.Level = ValueOf(rows, m->IsDigital() ? RowKey::Power : RowKey::Level);
     // Digital carriers are judged by their MER, analogue TV by its C/N; FM radio shows neither.
-    const std::string_view quality = m->IsDigital() ? t::kRowMer : t::kRowCN;
+    const RowKey quality = m->IsDigital() ? RowKey::MER : RowKey::CN;
     const std::string value = ValueOf(rows, quality);
-    if (!value.empty()) row.Quality = std::string(quality) + ' ' + value;
-    if (set != nullptr) row.Result = JudgeMeasurement(*m, rows, *set).Result;
+    if (!value.empty()) row.Quality = std::string(RowLabel(quality)) + ' ' + value;
+    if (context.Limits != nullptr) row.Result = JudgeMeasurement(*m, rows, *context.Limits).Result;
     out.push_back(std::move(row));
   }
   return out;

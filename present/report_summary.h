@@ -12,8 +12,6 @@
 namespace kyp {
 
 class Tmedida;
-class TlistaStandard;
-class TListaOscLocalFI;
 
 struct SummaryRow {
   std::string Group, Point, Measurement, Type, Frequency;
@@ -24,11 +22,10 @@ struct SummaryRow {
   bool operator==(const SummaryRow&) const = default;
 };
 
-// The rows of the measurements in report order, numbers with decimal, judged by set (none:
-// every row Unjudged).
+// The rows of the measurements in report order, numbers with the context's decimal separator,
+// judged by its limits (none: every row Unjudged).
 std::vector<SummaryRow> ReportSummaryRows(const std::vector<std::pair<std::string, Tmedida*>>& measures,
-                                          const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-                                          char decimal, const LimitSet* set);
+                                          const MeasureContext& context);
 
 // "3 su 25 misure fuori limiti": the failing rows among all rows; empty when no row was
 // judged, so that a report without limits says nothing of them.

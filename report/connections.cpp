@@ -97,16 +97,15 @@ void HeaderConnection::SetDatalogger(const Tdatalogger& d) {
   KYPSerial = HeaderText(tx::kReportSerialLabel, d.SerialNumber);
 }
 
-Verdict HeaderConnection::SetLimits(const LimitSet* set, const MeasureItems& measures, const TlistaStandard& standards,
-                                    const TListaOscLocalFI& oscillators) {
+Verdict HeaderConnection::SetLimits(const MeasureItems& measures, const MeasureContext& context) {
   Conclusion.clear();
   ConclusionColor.clear();
   LimitSetName.clear();
-  if (set == nullptr) return Verdict::Unjudged;
-  const Verdict conclusion = ReportConclusion(measures, standards, oscillators, *set);
+  if (context.Limits == nullptr) return Verdict::Unjudged;
+  const Verdict conclusion = ReportConclusion(measures, context);
   if (conclusion != Verdict::Unjudged) Conclusion = HeaderText(tx::kReportConclusionLabel, VerdictText(conclusion));
   ConclusionColor = VerdictColor(conclusion);
-  LimitSetName = HeaderText(tx::kReportLimitSetLabel, set->Name);
+  LimitSetName = HeaderText(tx::kReportLimitSetLabel, context.Limits->Name);
   return conclusion;
 }
 
@@ -177,12 +176,13 @@ std::optional<std::size_t> MeasureConnection::RowsLeft() {
 void MeasureConnection::GetRow(RowWriter& row) {
   if (!Eof() && RowCursor >= 0) {
     const Tmedida& m = *(*Measures)[static_cast<std::size_t>(RowCursor)].second;
-    const ValueRows rows = MeasureValueRows(m, *Listastd, *ListaOscLocal, Decimal, RowOrder::Report);
+    const ValueRows rows = MeasureValueRows(m, *Context, RowOrder::Report);
     for (std::string& line : BuildMeasureLines(rows)) row.WriteString(std::move(line));
     row.WriteGraphic(BmpBytes(PictureImage(m, kPictureImageSize)));
     row.WriteGraphic(BmpBytes(FixedSize(Charts.Spectrum, m, kSpectrumImageSize)));
     row.WriteGraphic(BmpBytes(FixedSize(Charts.SyncLine, m, kSyncLineImageSize)));
-    const MeasureJudgement judgement = Limits ? JudgeMeasurement(m, rows, *Limits) : MeasureJudgement{};
+    const MeasureJudgement judgement =
+        Context->Limits != nullptr ? JudgeMeasurement(m, rows, *Context->Limits) : MeasureJudgement{};
     for (std::string& mark : LineMarks(rows, judgement)) row.WriteString(std::move(mark));
     row.WriteString(std::string(VerdictText(judgement.Result)));
     row.WriteString(std::string(VerdictColor(judgement.Result)));
@@ -196,9 +196,8 @@ void MeasureConnection::GetRow(RowWriter& row) {
 
 // ---- summary ------------------------------------------------------------------------------------
 
-void SummaryConnection::SetMeasures(const MeasureItems& measures, const TlistaStandard& standards,
-                                    const TListaOscLocalFI& oscillators, char decimal, const LimitSet* set) {
-  Rows = ReportSummaryRows(measures, standards, oscillators, decimal, set);
+void SummaryConnection::SetMeasures(const MeasureItems& measures, const MeasureContext& context) {
+  Rows = ReportSummaryRows(measures, context);
   RowCursor = 0;
 }
 

@@ -31,7 +31,7 @@ TEST_F(ReportSummaryTest, OneRowPerMeasurementWithItsMainFigures) {
   Measure({1, 1, 1, 5, 1178000}, "M2");                // digital satellite: no channel
   Measure({0, 0, 1, 0, 48250}, "M3");                  // analogue TV on E2: C/N
   Measure({0, 0, 0, 0, 101700}, "M4");                 // FM radio: neither MER nor C/N
-  const std::vector<SummaryRow> rows = ReportSummaryRows(measures, standards, oscillators, ',', nullptr);
+  const std::vector<SummaryRow> rows = ReportSummaryRows(measures, {standards, oscillators, nullptr, ','});
   const std::vector<SummaryRow> expected = {
       {"G1", "P1", "M1", "DIGITALE TERRESTRE", "50,50 MHz", "E2", "45,20 dBuV", "MER 29,00 dB", Verdict::Unjudged},
       {"G1", "P1", "M2", "DIGITALE SATÉLLITE", "11778,00 MHz", "", "45,20 dBuV", "MER ---", Verdict::Unjudged},
@@ -48,7 +48,7 @@ TEST_F(ReportSummaryTest, VerdictsAndTheCountLine) {
   Measure({0, 1, 1}, "low").Level = "300";
   Measure({0, 0, 1}, "high").Level = "800";
   Measure({2, 1, 1}, "cable, not judged");
-  const std::vector<SummaryRow> rows = ReportSummaryRows(measures, standards, oscillators, '.', &set);
+  const std::vector<SummaryRow> rows = ReportSummaryRows(measures, {standards, oscillators, &set});
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].Result, Verdict::Pass);
   EXPECT_EQ(rows[1].Result, Verdict::Fail);

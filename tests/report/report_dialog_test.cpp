@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
+#include "present/measure_context.h"
 #include "tests/report/report_fixture.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 #include "ui/spectrum_chart.h"
 #include "ui/sync_line_chart.h"
@@ -32,8 +34,7 @@ class ReportDialog : public ::testing::Test {
     f.AddGroup("G3", {1});
     f.AddGroup("G4", {2});
     dialog.SetDatalogger(&f.datalogger);
-    dialog.SetListastd(&f.standards);
-    dialog.SetListaOscLocal(&f.oscillators);
+    dialog.Context = &context;
     dialog.ShowError = [this](const std::exception& e) { errors.push_back(e.what()); };
     dialog.DefinitionFile = QString::fromStdString(std::string(KYP_SOURCE_DIR) + "/report/KYP.rav");
   }
@@ -48,6 +49,7 @@ class ReportDialog : public ::testing::Test {
   }
 
   test::ReportFixture f;
+  MeasureContext context{f.standards, f.oscillators};
   TFreport dialog;
   std::vector<std::string> errors;
   test::TempDir dir;
@@ -111,6 +113,27 @@ TEST_F(ReportDialog, MissingDefinitionKeepsTheDialogOpen) {
   EXPECT_FALSE(fs::exists(dir / "out.pdf"));
 }
 
+TEST_F(ReportDialog, WithNoDefinitionFoundEachRunLooksAgain) {
+  const test::ScopedEnv data_home("XDG_DATA_HOME", dir / "data"), data_dirs("XDG_DATA_DIRS", dir / "system");
+  dialog.DefinitionFile.clear();
+  dialog.LB1->item(0)->setSelected(true);
+  OutputTo(dir / "out.pdf");
+  dialog.CrearReportClick();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("The following reporting project does not exist:\n\"", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0].find("\n\"" + dir / "data/kyp/KYP.rav" + "\"\n"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("\n\"" + dir / "system/kyp/KYP.rav" + "\""), std::string::npos) << errors[0];
+  EXPECT_EQ(dialog.result(), 0);
+
+  // Put in place while the dialog is open: the next run takes it.
+  fs::create_directories(dir / "data/kyp");
+  fs::copy_file(std::string(KYP_SOURCE_DIR) + "/report/KYP.rav", dir / "data/kyp/KYP.rav");
+  dialog.CrearReportClick();
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_GT(fs::file_size(dir / "out.pdf"), 0u);
+}
+
 TEST_F(ReportDialog, CreareWritesThePdfAndCloses) {
   dialog.LB1->item(2)->setSelected(true);
   dialog.Memo1->setPlainText("riga uno\nriga due");
@@ -156,11 +179,12 @@ TEST_F(ReportDialog, JudgesTheChosenGroupsByItsLimits) {
   };
   dialog.LB1->item(2)->setSelected(true);
   for (const Case& c : {Case{&strict, "Esito: FAIL", "Limiti: Stretto"}, Case{nullptr, "", ""}}) {
-    dialog.Limits = c.limits;
+    context.Limits = c.limits;
     OutputTo(dir / "out.pdf");
     dialog.CrearReportClick();
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(dialog.rvDatos.Limits, c.limits);
+    ASSERT_NE(dialog.rvDatos.Context, nullptr);
+    EXPECT_EQ(dialog.rvDatos.Context->Limits, c.limits);
     EXPECT_EQ(dialog.Headerdefinition.Conclusion, c.conclusion);
     EXPECT_EQ(dialog.Headerdefinition.LimitSetName, c.set_name);
   }

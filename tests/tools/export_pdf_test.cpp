@@ -9,7 +9,7 @@
 
 #include "model/import.h"
 #include "model/tipos.h"
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
 #include "present/report_lines.h"
 #include "present/report_marks.h"
 #include "report/band_layout.h"
@@ -103,7 +103,7 @@ TEST_F(ExportPdf, TheSampleReport) {
   const TlistaStandard standards;
   const TListaOscLocalFI oscillators{};
   const Tmedida& first = *datalogger.GetGroup(0)->Points->Get(0)->Get(0);
-  for (const std::string& line : BuildMeasureLines(first, standards, oscillators)) {
+  for (const std::string& line : BuildMeasureLines(first, {standards, oscillators})) {
     if (Trimmed(line).empty()) continue;
     EXPECT_NE(text.find(Trimmed(line)), std::string::npos) << line;
   }
@@ -149,10 +149,10 @@ TEST_F(ExportPdf, LimitMarksVerdictAndConclusion) {
   ASSERT_NE(point, nullptr);
   const Tmedida& failing = *point->Get(4);
   ASSERT_EQ(failing.Name, "M0005");
-  const ValueRows rows = MeasureValueRows(failing, standards, oscillators, '.', RowOrder::Report);
+  const ValueRows rows = MeasureValueRows(failing, {standards, oscillators}, RowOrder::Report);
   const MeasureJudgement judgement = JudgeMeasurement(failing, rows, set);
   ASSERT_EQ(judgement.Result, Verdict::Fail);
-  ASSERT_EQ(judgement.Outcome("Potenza"), RowOutcome::Low);
+  ASSERT_EQ(judgement.Outcome(RowKey::Power), RowOutcome::Low);
 
   const std::string pdf = dir / "limits.pdf";
   const Result run = Export(Quoted(pdf) + " " + Quoted(kSampleLog));
@@ -189,6 +189,29 @@ TEST_F(ExportPdf, NamedGroupOnly) {
   const Result run = Export(Quoted(pdf) + " --group " + Quoted(group) + " " + Quoted(kSampleLog));
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(ImageCount(pdf), 3 * MeasurementCount(group));
+}
+
+TEST_F(ExportPdf, AnInstalledCopyFindsTheDefinitionInItsShareFolderQuietly) {
+  // A prefix of its own, no data folder anywhere else and no session runtime folder.
+  const std::string bin = dir.mkdir("prefix/bin"), tmp = dir.mkdir("tmp");
+  fs::copy_file(KYP_EXPORT, bin + "/kyp-export");
+  const std::string run = "env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" + Quoted(dir.path()) +
+                          " XDG_DATA_HOME=" + Quoted(dir / "none") + " XDG_DATA_DIRS=" + Quoted(dir / "none") +
+                          " TMPDIR=" + Quoted(tmp) + " " + Quoted(bin + "/kyp-export") + " --pdf " +
+                          Quoted(dir / "out.pdf") + " " + Quoted(kSampleLog);
+  const Result missing = Shell(run);
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.output, "The following reporting project does not exist:\n\"" + bin + "/KYP.rav\"\n\"" +
+                                dir / "none/kyp/KYP.rav" + "\"\n\"" + dir / "prefix/share/kyp/KYP.rav" + "\"\n");
+
+  fs::create_directories(dir / "prefix/share/kyp");
+  fs::copy_file(std::string(KYP_SOURCE_DIR) + "/report/KYP.rav", dir / "prefix/share/kyp/KYP.rav");
+  const Result found = Shell(run);
+  EXPECT_EQ(found.status, 0);
+  EXPECT_EQ(found.output, "");
+  EXPECT_TRUE(fs::exists(dir / "out.pdf"));
+  // The private runtime folder went with the program.
+  EXPECT_TRUE(fs::is_empty(tmp));
 }
 
 TEST_F(ExportPdf, FailuresAndWrongCalls) {

@@ -4,11 +4,11 @@
 #include "app/command_line.h"
 #include "app/start_up.h"
 #include "files/config_paths.h"
+#include "render/qt_text.h"
 #include "report/report_dialog.h"
 #include "tables/ui_texts.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
-#include "ui/qt_text.h"
 
 namespace {
 

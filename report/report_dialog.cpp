@@ -20,13 +20,13 @@
 #include <QWindow>
 
 #include "model/tipos.h"
+#include "render/qt_text.h"
 #include "report/report_charts.h"
 #include "report/report_definition.h"
 #include "tables/ui_texts.h"
 #include "ui/entry_object.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
-#include "ui/qt_text.h"
 #include "ui/spectrum_chart.h"
 #include "ui/sync_line_chart.h"
 

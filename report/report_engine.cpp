@@ -14,9 +14,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "render/qt_text.h"
 #include "report/band_layout.h"
 #include "tables/ui_texts.h"
-#include "ui/qt_text.h"
 
 namespace kyp::report {
 

@@ -12,12 +12,12 @@
 #include "files/text.h"
 #include "model/import.h"
 #include "model/tipos.h"
+#include "render/qt_text.h"
 #include "report/report_charts.h"
 #include "report/report_definition.h"
 #include "report/report_engine.h"
 #include "tables/lista_standard.h"
 #include "tools/limit_options.h"
-#include "ui/qt_text.h"
 #include "ui/spectrum_chart.h"
 #include "ui/sync_line_chart.h"
 

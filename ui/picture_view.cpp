@@ -2,24 +2,14 @@
 
 #include <QPainter>
 
+#include "render/drawing.h"
 
 namespace kyp {
-
-namespace {
-
-// RGB32 paints without a per-pixel conversion, unlike packed 24-bit RGB.
-QImage ToImage(const RgbPicture& rgb) {
-  if (rgb.Empty()) return {};
-  const QImage view(rgb.Pixels.data(), rgb.Width, rgb.Height, rgb.Width * 3, QImage::Format_RGB888);
-  return view.convertToFormat(QImage::Format_RGB32);
-}
-
-}  // namespace
 
 TPictureView::TPictureView(QWidget* parent) : QWidget(parent), Decode(LoadPicture) {}
 
 void TPictureView::Load(const std::string& path) {
-  picture_ = ToImage(Decode(path));
+  picture_ = render::ToImage(Decode(path));
   fitted_ = QImage();
   update();
 }

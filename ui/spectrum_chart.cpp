@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "model/tipos.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
-#include "ui/qt_text.h"
 
 namespace kyp {
 

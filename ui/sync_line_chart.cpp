@@ -6,8 +6,8 @@
 
 #include "model/tipos.h"
 #include "present/sync_line.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
-#include "ui/qt_text.h"
 
 namespace kyp {
 

@@ -5,10 +5,10 @@
 #include "app/start_up.h"
 #include "files/config_paths.h"
 #include "render/qt_text.h"
-#include "report/report_dialog.h"
 #include "tables/ui_texts.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
+#include "ui/report_dialog.h"
 
 namespace {
 

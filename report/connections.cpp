@@ -1,14 +1,12 @@
 #include "report/connections.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QPainter>
-
 #include "model/tipos.h"
+#include "present/chart.h"
 #include "present/limits.h"
 #include "present/picture.h"
 #include "present/report_lines.h"
 #include "present/report_marks.h"
+#include "render/drawing.h"
 #include "tables/ui_texts.h"
 
 namespace kyp::report {
@@ -26,43 +24,24 @@ constexpr int kMeasureTextWidths[kMeasureLineCount] = {41, 31, 41, 51, 41, 41, 5
                                                        41, 41, 41, 41, 41, 41, 41, 41};
 static_assert(tx::kMeasureTextColumns.size() == kMeasureLineCount);
 
-// A renderer's image at the column's fixed size; white when there is none.
-QImage FixedSize(const ChartRenderer& render, const Tmedida& m, QSize size) {
-  QImage image = render ? render(m, size) : QImage();
-  if (image.isNull()) return WhiteImage(size);
-  return image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
 }  // namespace
 
-QImage WhiteImage(QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  return image;
-}
-
-ChartImages WhiteChartImages() {
-  auto white = [](const Tmedida&, QSize size) { return WhiteImage(size); };
-  return {white, white};
-}
-
-QImage PictureImage(const Tmedida& m, QSize size) {
-  QImage image = WhiteImage(size);
+DrawingPtr PictureGraphic(const Tmedida& m) {
   const RgbPicture picture = LoadPicture(m.PicturePath);
-  if (picture.Empty()) return image;
-  const QImage source(picture.Pixels.data(), picture.Width, picture.Height, picture.Width * 3, QImage::Format_RGB888);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QRect(QPoint(0, 0), size), source);
-  return image;
+  if (picture.Empty()) return nullptr;
+  return std::make_shared<const render::Drawing>(render::PictureDrawing(picture, kPictureImageSize));
 }
 
-ImageBytes BmpBytes(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "BMP");
-  return ImageBytes(bytes.begin(), bytes.end());
+DrawingPtr SpectrumGraphic(const Tmedida& m, const TListaOscLocalFI& oscillators) {
+  if (!m.HasSpectrum()) return nullptr;
+  Chart chart = SpectrumChart(BuildSpectrum(m, oscillators), tx::kReportChart1Title);
+  return std::make_shared<const render::Drawing>(render::ChartDrawing(std::move(chart), kSpectrumImageSize));
+}
+
+DrawingPtr SyncLineGraphic(const Tmedida& m) {
+  if (!m.HasSyncLine()) return nullptr;
+  Chart chart = SyncLineChart(BuildSyncLine(m.VideoHeader, m.VideoData), tx::kReportChart2Title);
+  return std::make_shared<const render::Drawing>(render::ChartDrawing(std::move(chart), kSyncLineImageSize));
 }
 
 std::string HeaderText(std::string_view label, std::string_view text) {
@@ -154,9 +133,9 @@ void MeasureConnection::GetRow(RowWriter& row) {
     const Tmedida& m = *(*Measures)[static_cast<std::size_t>(RowCursor)].second;
     const ValueRows rows = MeasureValueRows(m, *Listastd, *ListaOscLocal, Decimal, RowOrder::Report);
     for (std::string& line : BuildMeasureLines(rows)) row.WriteString(std::move(line));
-    row.WriteGraphic(BmpBytes(PictureImage(m, kPictureImageSize)));
-    row.WriteGraphic(BmpBytes(FixedSize(Charts.Spectrum, m, kSpectrumImageSize)));
-    row.WriteGraphic(BmpBytes(FixedSize(Charts.SyncLine, m, kSyncLineImageSize)));
+    row.WriteGraphic(PictureGraphic(m));
+    row.WriteGraphic(SpectrumGraphic(m, *ListaOscLocal));
+    row.WriteGraphic(SyncLineGraphic(m));
     const MeasureJudgement judgement = Limits ? JudgeMeasurement(m, rows, *Limits) : MeasureJudgement{};
     for (std::string& mark : LineMarks(rows, judgement)) row.WriteString(std::move(mark));
     row.WriteString(std::string(VerdictText(judgement.Result)));

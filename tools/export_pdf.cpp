@@ -1,7 +1,7 @@
 #include "tools/export_pdf.h"
 
 #include <QFile>
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,13 +13,10 @@
 #include "model/import.h"
 #include "model/tipos.h"
 #include "render/qt_text.h"
-#include "report/report_charts.h"
 #include "report/report_definition.h"
 #include "report/report_engine.h"
 #include "tables/lista_standard.h"
 #include "tools/limit_options.h"
-#include "ui/spectrum_chart.h"
-#include "ui/sync_line_chart.h"
 
 namespace kyp::report {
 
@@ -68,7 +65,6 @@ PdfReport ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const
   detail.Limits = job.limits;
   // The same texts as the viewer's report.
   detail.Decimal = LocaleDecimal();
-  detail.Charts = job.charts;
   report.pages = WriteReportPdf(def, header, detail, job.output);
   return report;
 }
@@ -107,8 +103,8 @@ int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, co
   // No window: fonts and images still need a platform, and the offscreen one needs no display
   // (a platform the caller set is kept).
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  // The report draws its charts with the viewer's chart widgets.
-  QApplication app(argc, argv);
+  // The fonts of the page need the toolkit's Gui, no widget.
+  QGuiApplication app(argc, argv);
   if (!have_definition) job.definition = QFile::encodeName(DefaultDefinitionFile()).toStdString();
   try {
     const std::optional<LimitSet> set = ChosenLimitSet(limits);
@@ -117,9 +113,6 @@ int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, co
     ImportFolder(datalogger, folder);
     const TlistaStandard standards;
     const TListaOscLocalFI oscillators{};
-    TSpectrumChart spectrum;
-    TSyncLineChart sync_line;
-    job.charts = ViewerChartImages(spectrum, sync_line, oscillators);
     // The status agrees with the report's conclusion: only the reported groups count.
     const PdfReport report = ExportPdf(datalogger, standards, oscillators, job);
     return limits.FailOnLimits && report.conclusion == Verdict::Fail ? kLimitsFailedStatus : 0;

@@ -21,7 +21,6 @@ struct PdfExport {
   std::vector<std::string> groups;    // group names (letter case ignored); none: every group with measurements
   std::vector<std::string> lines;     // header lines, at most kHeaderLineCount
   std::string definition;             // the report definition file
-  ChartImages charts = WhiteChartImages();
   const LimitSet* limits = nullptr;   // the set the report judges by; none judges nothing
 };
 

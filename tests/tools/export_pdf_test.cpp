@@ -10,6 +10,7 @@
 #include "model/import.h"
 #include "model/tipos.h"
 #include "present/limit_sets.h"
+#include "present/picture.h"
 #include "present/report_lines.h"
 #include "present/report_marks.h"
 #include "report/band_layout.h"
@@ -49,6 +50,18 @@ Result RunExport(const std::string& arguments, const std::string& config) {
 }
 
 bool HaveTool(const char* tool) { return Shell(std::string("command -v ") + tool).status == 0; }
+
+// The report's images are the pictures only (the charts are lines and text): one per
+// measurement whose picture loads.
+int PictureCount(const Tdatalogger& d, std::string_view group = {}) {
+  int count = 0;
+  for (const auto& g : d.Groups) {
+    if (!group.empty() && g->Name != group) continue;
+    for (const auto& p : g->Points->Points)
+      for (const auto& m : p->Measurements) count += !LoadPicture(m->PicturePath).Empty();
+  }
+  return count;
+}
 
 // Lines of pdfimages -list after its two heading lines.
 int ImageCount(const std::string& pdf) {
@@ -95,7 +108,10 @@ TEST_F(ExportPdf, TheSampleReport) {
   const Result info = Shell("pdfinfo " + Quoted(pdf));
   EXPECT_NE(info.output.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << info.output;
   EXPECT_NE(info.output.find("Creator:         Datalogger viewer for Feldator KYP \n"), std::string::npos);
-  EXPECT_EQ(ImageCount(pdf), 3 * measurements);
+  const int pictures = PictureCount(datalogger);
+  ASSERT_GT(pictures, 0);
+  ASSERT_LT(pictures, measurements);
+  EXPECT_EQ(ImageCount(pdf), pictures);
 
   const std::string text = Shell("pdftotext " + Quoted(pdf) + " -").output;
   EXPECT_NE(text.find("Modello: FELDATOR KYP"), std::string::npos);
@@ -107,6 +123,10 @@ TEST_F(ExportPdf, TheSampleReport) {
     if (Trimmed(line).empty()) continue;
     EXPECT_NE(text.find(Trimmed(line)), std::string::npos) << line;
   }
+  // The charts' texts, titles and ticks; the first spectrum spans 656 to 676 MHz.
+  for (const char* chart_text : {"Spettro", "Frequenza in (MHz)", "Potenza en (dBuV)", "Livello en (dBuV)",
+                                 "Línea di sincronismo", "Tempo in (uS)", "Tensione in (V)", "660", "670"})
+    EXPECT_NE(text.find(chart_text), std::string::npos) << chart_text;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -158,7 +178,10 @@ TEST_F(ExportPdf, LimitMarksVerdictAndConclusion) {
   const Result run = Export(Quoted(pdf) + " " + Quoted(kSampleLog));
   ASSERT_EQ(run.status, 0) << run.output;
   const std::vector<std::string> lines = Lines(Shell("pdftotext -layout " + Quoted(pdf) + " -").output);
-  const std::vector<std::string> band = BandLines(lines, "TORRE_NORD", point->Name, failing.Name);
+  // The band's lines, marks and verdict without the charts beside them (from 142 mm on).
+  const std::vector<std::string> left =
+      Lines(Shell("pdftotext -layout -x 0 -y 0 -W 400 -H 842 " + Quoted(pdf) + " -").output);
+  const std::vector<std::string> band = BandLines(left, "TORRE_NORD", point->Name, failing.Name);
   ASSERT_FALSE(band.empty());
   const std::vector<std::string> texts = BuildMeasureLines(rows);
   const std::vector<std::string> marks = LineMarks(rows, judgement);
@@ -188,7 +211,7 @@ TEST_F(ExportPdf, NamedGroupOnly) {
   const std::string group = datalogger.GetGroup(1)->Name;
   const Result run = Export(Quoted(pdf) + " --group " + Quoted(group) + " " + Quoted(kSampleLog));
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(ImageCount(pdf), 3 * MeasurementCount(group));
+  EXPECT_EQ(ImageCount(pdf), PictureCount(datalogger, group));
 }
 
 TEST_F(ExportPdf, FailuresAndWrongCalls) {

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "report/report_dialog.h"
 #include "tests/support/temp_dir.h"
 #include "ui/main_window.h"
 #include "ui/navigation_tree.h"
+#include "ui/report_dialog.h"
 
 namespace kyp::test {
 

@@ -26,8 +26,6 @@ class Tdatalogger;
 class TlistaStandard;
 class TForm1;
 class TListaOscLocalFI;
-class TSpectrumChart;
-class TSyncLineChart;
 }  // namespace kyp
 
 namespace kyp::report {
@@ -43,6 +41,10 @@ struct ReportOutput {
 // The output set-up dialog "Opzioni di uscita", then the print dialog or the file dialog;
 // none when the user cancels.
 std::optional<ReportOutput> AskReportOutput(QWidget* parent);
+
+// Prints the report on a printer the caller has set up (printer, copies, collation, duplex).
+int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail, QPrinter& printer,
+                const PageProgress& progress = {});
 
 class TFreport : public QDialog {
   Q_OBJECT
@@ -82,10 +84,6 @@ class TFreport : public QDialog {
   QPlainTextEdit* Memo1 = nullptr;
   QPushButton* CrearReport = nullptr;
   QPushButton* Button1 = nullptr;
-  // Hidden drawing surfaces, kept at the sizes of the report's images.
-  QLabel* Image1 = nullptr;
-  TSpectrumChart* Chart1 = nullptr;
-  TSyncLineChart* Chart2 = nullptr;
 
  private:
   void RunReport(const ReportDefinition& def, const ReportOutput& output);

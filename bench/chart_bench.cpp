@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
   // What the screen gets: the widget's own paint.
   const auto repaint = [&] { chart.render(&image); };
 
+  // The three in one loop, so that a busy machine weighs on all of them alike; each show
+  // undoes the last zoom, as a new measurement does.
   std::vector<double> showSmall, showLarge, zoomLarge;
   for (int run = 0; run < kRuns; ++run) {
     showSmall.push_back(Millis([&] {
@@ -79,11 +81,6 @@ int main(int argc, char** argv) {
       chart.ShowSpectrum(*large[run % 2], oscillators);
       repaint();
     }));
-  }
-  // The zooms in a loop of their own, so that both shows above start from an unzoomed chart.
-  for (int run = 0; run < kRuns; ++run) {
-    chart.ShowSpectrum(*large[run % 2], oscillators);
-    repaint();
     const QRectF plot = chart.Layout().Plot;
     zoomLarge.push_back(Millis([&] {
       chart.ZoomIn(plot.adjusted(plot.width() / 10, 0, -plot.width() / 10, 0));

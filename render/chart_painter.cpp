@@ -65,10 +65,8 @@ QPointF Pixel(const ChartLayout& l, const ChartPoint& p, bool reversed) {
   return {x, y};
 }
 
-QPen LinePen(const QColor& colour) {
-  QPen pen(colour, 1, Qt::SolidLine, Qt::FlatCap);
-  return pen;
-}
+// One unit wide: a pixel on a screen, as thin as the chart's own pixel on a page.
+QPen LinePen(const QColor& colour) { return QPen(colour, 1, Qt::SolidLine, Qt::FlatCap); }
 
 void PaintGrid(QPainter& p, const ChartLayout& l, bool reversed) {
   p.setPen(LinePen(kGrid));
@@ -175,7 +173,7 @@ ChartLayout LayOutChart(const Chart& chart, const QRectF& box, AxisRange x, Axis
   l.Y = y;
   const QFontMetricsF labels(ChartFont(false));
   const QFontMetricsF titles(ChartFont(true));
-  const double titleHeight = chart.Title.empty() ? 0 : QFontMetricsF(ChartFont(false)).height() + kTopGap;
+  const double titleHeight = chart.Title.empty() ? 0 : labels.height() + kTopGap;  // the title has the labels' font
   const double top = std::round(box.top() + kMarginTop + titleHeight);
   const double bottom = std::round(box.bottom() - kMarginBottom - titles.height() - kTitleGap - labels.height() -
                                    kLabelGapX - kTickLength);

@@ -6,7 +6,8 @@
 //   draw   - the 3,000 drawings alone: the picture decoded and scaled, the spectrum and the
 //            sync-line charts built, for every measurement;
 //   pages  - the same pages written from drawings already made (one set, handed out again for
-//            every row; the charts are painted on each page as in the report);
+//            every row, the picture as a new image each time; the charts are painted on each page
+//            as in the report);
 //   small  - the report of 10 measurements.
 // Targets: report <= 1.25 x (draw + pages); peak memory of report <= 1.5 x that of small.
 // Exit status 1 when a target is missed, 2 on a failure.
@@ -27,6 +28,7 @@
 #include "model/import.h"
 #include "model/tipos.h"
 #include "present/report_lines.h"
+#include "render/drawing.h"
 #include "report/connections.h"
 #include "report/report_definition.h"
 #include "report/report_engine.h"
@@ -81,7 +83,9 @@ struct Loaded {
   }
 };
 
-// Hands out each measurement's text lines with one set of drawings made beforehand.
+// Hands out each measurement's text lines with one set of drawings made beforehand. Each row
+// gets its own copy of the picture: the PDF writer embeds an image it has seen only once, and
+// the report embeds every measurement's picture.
 class PremadeConnection : public DataConnection {
  public:
   PremadeConnection(Loaded& data, std::vector<DrawingPtr> images) : data_(data), images_(std::move(images)) {}
@@ -90,7 +94,11 @@ class PremadeConnection : public DataConnection {
   void GetRow(RowWriter& row) override {
     const Tmedida& m = *data_.measures[cursor_++].second;
     for (std::string& line : BuildMeasureLines(m, data_.standards, data_.oscillators)) row.WriteString(std::move(line));
-    for (const DrawingPtr& image : images_) row.WriteGraphic(image);
+    for (const DrawingPtr& image : images_) {
+      const auto* picture = std::get_if<QImage>(&image->Content);
+      row.WriteGraphic(picture ? std::make_shared<const render::Drawing>(render::Drawing{picture->copy(), image->Size})
+                               : image);
+    }
   }
 
  private:

@@ -1,7 +1,8 @@
 #pragma once
 // The report dialog: the user picks groups and types a few header lines; "Creare" reads the
 // report definition, asks where the report goes and runs the report engine over the two
-// connections.
+// connections, into a PDF file or onto a printer (printing needs the widgets' toolkit, so it
+// lives here and not in report/).
 #include <QDialog>
 #include <QString>
 

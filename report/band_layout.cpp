@@ -286,7 +286,7 @@ BandPaint LayOutBand(const ReportDefinition& def, const Band& band, double top, 
     const Box box{def.margin_left + item.x, top + item.y, item.width, item.height};
     if (item.kind != ItemKind::Image) {
       LayOutText(item, box, row, numbers, metrics, paint);
-    } else if (row.Image(item.column).empty() && !item.empty_text.empty()) {
+    } else if (row.Graphic(item.column) == nullptr && !item.empty_text.empty()) {
       paint.shapes.push_back({ShapeKind::Frame, box, kEmptyBoxColor});
       paint.texts.push_back({box, item.empty_text, item.font_size, item.bold, Align::Center, kEmptyBoxColor});
     } else {

@@ -219,8 +219,15 @@ const std::vector<ColumnDef> kColumns = {
     {"Value", ColumnType::String, 40, "", ""}, {"Mark", ColumnType::String, 2, "", ""},
     {"Colour", ColumnType::String, 7, "", ""}, {"Picture", ColumnType::Graphic, 50, "", ""}};
 
-Row MakeRow(std::string value, std::string mark, std::string colour, ImageBytes picture) {
-  return Row(&kColumns, {std::move(value), std::move(mark), std::move(colour), std::move(picture)});
+// A drawing the layout only tells apart from none; it is never painted here.
+DrawingPtr SomeDrawing() {
+  static const char stand_in = 0;
+  return DrawingPtr(reinterpret_cast<const render::Drawing*>(&stand_in), [](const render::Drawing*) {});
+}
+
+Row MakeRow(std::string value, std::string mark, std::string colour, bool picture) {
+  return Row(&kColumns, {std::move(value), std::move(mark), std::move(colour),
+                         picture ? SomeDrawing() : DrawingPtr()});
 }
 
 BandItem FieldItem(std::string column, double x, double y, double width, double height) {
@@ -262,8 +269,8 @@ TEST(LayOutBandTest, BoxesStayWhereTheDefinitionPutsThemWhateverIsEmpty) {
   band.items.push_back(spectrum);
   const PitchMetrics metrics;
 
-  const BandPaint full = LayOutBand(Page(), band, 100, MakeRow("Livello", "HI", "", {1, 2, 3}), {}, metrics);
-  const BandPaint empty = LayOutBand(Page(), band, 100, MakeRow("", "", "", {}), {}, metrics);
+  const BandPaint full = LayOutBand(Page(), band, 100, MakeRow("Livello", "HI", "", true), {}, metrics);
+  const BandPaint empty = LayOutBand(Page(), band, 100, MakeRow("", "", "", false), {}, metrics);
   ASSERT_EQ(full.texts.size(), 2u);
   ASSERT_EQ(empty.texts.size(), 3u);  // the two fields, then the empty box's text
   for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(full.texts[i].box, empty.texts[i].box);
@@ -304,7 +311,7 @@ TEST(LayOutBandTest, ColourFromItsColumnOrTheItemsOwn) {
     Band band{10, {FieldItem("Value", 0, 0, 60, 5)}};
     band.items[0].color = kGreen;
     band.items[0].color_column = c.color_column;
-    const BandPaint paint = LayOutBand(Page(), band, 0, MakeRow("FAIL", "", c.value, {}), {}, PitchMetrics());
+    const BandPaint paint = LayOutBand(Page(), band, 0, MakeRow("FAIL", "", c.value, false), {}, PitchMetrics());
     ASSERT_EQ(paint.texts.size(), 1u);
     EXPECT_EQ(paint.texts[0].color, c.expected);
   }
@@ -331,7 +338,7 @@ TEST(LayOutBandTest, TheSuffixFollowsTheValueInItsOwnColour) {
     band.items[0].suffix_color = kRed;
     band.items[0].align = c.align;
     const BandPaint paint =
-        LayOutBand(Page(), band, 0, MakeRow("Livello: 56.50 dBuV   ", c.mark, "", {}), {}, PitchMetrics());
+        LayOutBand(Page(), band, 0, MakeRow("Livello: 56.50 dBuV   ", c.mark, "", false), {}, PitchMetrics());
     ASSERT_EQ(paint.texts.size(), c.pieces.size());
     for (std::size_t i = 0; i < c.pieces.size(); ++i) {
       EXPECT_EQ(paint.texts[i].text, c.pieces[i].first);
@@ -347,7 +354,7 @@ TEST(LayOutBandTest, ABadgeFillsItsBoxInTheRowsColour) {
   band.items[0].badge = true;
   band.items[0].align = Align::Center;
   band.items[0].color_column = "Colour";
-  const BandPaint fail = LayOutBand(Page(), band, 50, MakeRow("FAIL", "", "#C81E1E", {}), {}, PitchMetrics());
+  const BandPaint fail = LayOutBand(Page(), band, 50, MakeRow("FAIL", "", "#C81E1E", false), {}, PitchMetrics());
   ASSERT_EQ(fail.shapes.size(), 1u);
   EXPECT_EQ(fail.shapes[0].kind, ShapeKind::Badge);
   EXPECT_EQ(fail.shapes[0].box, (Box{35, 52, 20, 6}));
@@ -356,7 +363,7 @@ TEST(LayOutBandTest, ABadgeFillsItsBoxInTheRowsColour) {
   EXPECT_EQ(fail.texts[0].box, fail.shapes[0].box);
   EXPECT_EQ(fail.texts[0].color, kWhite);
   // Nothing judged: no badge at all.
-  const BandPaint none = LayOutBand(Page(), band, 50, MakeRow("", "", "", {}), {}, PitchMetrics());
+  const BandPaint none = LayOutBand(Page(), band, 50, MakeRow("", "", "", false), {}, PitchMetrics());
   EXPECT_TRUE(none.shapes.empty());
   EXPECT_TRUE(none.texts.empty());
 }
@@ -366,7 +373,7 @@ TEST(LayOutBandTest, AWrappedTextRunsDownItsBoxLineByLine) {
   Band band{20, {FieldItem("Value", 0, 0, 40, 12)}};
   band.items[0].wrap = true;
   const BandPaint paint = LayOutBand(
-      Page(), band, 0, MakeRow("Verifica completa di tutte le prese dopo il rifacimento", "", "", {}), {},
+      Page(), band, 0, MakeRow("Verifica completa di tutte le prese dopo il rifacimento", "", "", false), {},
       PitchMetrics());
   ASSERT_EQ(paint.texts.size(), 2u);
   EXPECT_EQ(paint.texts[0].text, "Verifica completa di");

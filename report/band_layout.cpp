@@ -266,12 +266,14 @@ void LayOutText(const BandItem& item, const Box& box, const Row& row, PageNumber
     paint.texts.push_back({box, text, item.font_size, item.bold, item.align, color});
     return;
   }
-  // Wrapped lines run down from the box's top, one line height apart.
+  // Wrapped lines run down from the box's top, one line height apart; a box of one line keeps
+  // its line in the middle, as an unwrapped text.
   const double line_height = metrics.LineHeight(item.font_size, item.bold);
-  const int max_lines = line_height > 0 ? static_cast<int>(std::floor(box.height / line_height + kSlack)) : 1;
+  const int max_lines =
+      line_height > 0 ? std::max(1, static_cast<int>(std::floor(box.height / line_height + kSlack))) : 1;
   auto width_of = [&](std::string_view s) { return metrics.Width(s, item.font_size, item.bold); };
   const std::vector<std::string> lines = WrapText(text, box.width, max_lines, width_of);
-  const double height = std::min(line_height, box.height);
+  const double height = max_lines == 1 ? box.height : line_height;
   for (std::size_t i = 0; i < lines.size(); ++i)
     paint.texts.push_back({{box.x, box.y + static_cast<double>(i) * height, box.width, height}, lines[i],
                            item.font_size, item.bold, item.align, color});

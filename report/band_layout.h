@@ -90,7 +90,9 @@ struct Box {
   bool operator==(const Box&) const = default;
 };
 
-// One line of text, drawn in its box (and cut at its edges), centred vertically.
+// One line of text, drawn in its box (and cut at its edges), centred vertically. A wrapped
+// text gives one per line, each a line high from the top of the item's box; in a box of one
+// line, the whole box.
 struct TextPiece {
   Box box;
   std::string text;

@@ -204,6 +204,19 @@ void MeasureConnection::GetRow(RowWriter& row) {
   ++RowCursor;
 }
 
+PdfInfo ReportPdfInfo(const Tdatalogger& d, const MeasureItems& measures) {
+  PdfInfo info{std::string(tx::kReportPdfTitle) + d.SerialNumber, {}};
+  const TGrupo* last = nullptr;
+  for (const auto& [name, m] : measures) {
+    const TGrupo* group = m->GetGroup();
+    if (group == nullptr || group == last) continue;
+    if (last != nullptr) info.subject += tx::kReportPdfSubjectSeparator;
+    info.subject += group->Name;
+    last = group;
+  }
+  return info;
+}
+
 // ---- summary ------------------------------------------------------------------------------------
 
 void SummaryConnection::SetMeasures(const MeasureItems& measures, const MeasureContext& context) {

@@ -17,6 +17,7 @@
 
 #include "present/report_summary.h"
 #include "report/data_connection.h"
+#include "report/pdf_outline.h"
 
 namespace kyp {
 struct MeasureContext;
@@ -107,6 +108,10 @@ class MeasureConnection : public DataConnection {
   const MeasureContext* Context = nullptr;
   int RowCursor = 0;
 };
+
+// The PDF's title ("Report datalogger FELDATOR KYP – " and the serial number) and subject (the
+// groups of measures, in their order, ", " between).
+PdfInfo ReportPdfInfo(const Tdatalogger& d, const MeasureItems& measures);
 
 // The summary table: a row per reported measurement (group, point, measurement, type,
 // frequency, channel, level, MER or C/N, verdict), the row's colour (red when it fails) and the

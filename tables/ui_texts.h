@@ -178,6 +178,11 @@ inline constexpr std::string_view kReportJobTitle = "ReportPrinter Report";
 inline constexpr std::string_view kReportPdfName = "Adobe Acrobat (PDF)";
 inline constexpr std::string_view kReportPdfPattern = "*.pdf";
 inline constexpr std::string_view kReportPdfCreator = "Datalogger viewer for Feldator KYP ";  // trailing blank
+// The PDF's title: this and the serial number; its subject: the groups reported, ", " between.
+inline constexpr std::string_view kReportPdfTitle = "Report datalogger FELDATOR KYP – ";
+inline constexpr std::string_view kReportPdfSubjectSeparator = ", ";
+// The pages of a PDF report while its bookmarks are added (a QTemporaryFile template).
+inline constexpr std::string_view kReportPagesFileTemplate = ".kyp-report-XXXXXX.pdf";
 // The output set-up dialog's two destinations and the PDF name it proposes (in the user's
 // documents folder).
 inline constexpr std::string_view kReportSetupPrinter = "Stampante";

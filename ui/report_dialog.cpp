@@ -1,6 +1,7 @@
 #include "ui/report_dialog.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +22,7 @@
 
 #include "model/tipos.h"
 #include "present/measure_context.h"
+#include "present/report_summary.h"
 #include "render/qt_text.h"
 #include "report/report_definition.h"
 #include "tables/ui_texts.h"
@@ -114,7 +116,7 @@ std::optional<ReportOutput> AskReportOutput(QWidget* parent) {
 }
 
 int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail, QPrinter& printer,
-                const PageProgress& progress) {
+                const PageProgress& progress, const ReportExtras& extras) {
   printer.setCreator(Q(tx::kReportPdfCreator));
   printer.setDocName(Q(tx::kReportJobTitle));
   // The margins are the definition's to apply; the printer prints on the whole sheet.
@@ -124,7 +126,7 @@ int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnect
   const QString file = printer.outputFileName();
   const std::string target =
       file.isEmpty() ? printer.printerName().toStdString() : QFile::encodeName(file).toStdString();
-  return PaintReport(def, header, detail, printer, target, progress);
+  return PaintReport(def, header, detail, printer, target, progress, extras);
 }
 
 // ---- dialog -------------------------------------------------------------------------------------
@@ -243,19 +245,26 @@ void TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output
   rvDatos.RowCursor = 0;
   Headerdefinition.HeaderRowCursor = 0;
   Headerdefinition.Lines = MemoLines(Memo1->toPlainText().toStdString());
+  Headerdefinition.SetCreated(QDateTime::currentDateTime());
   rvDatos.Context = nullptr;
+  Summary.Rows.clear();
+  Summary.RowCursor = 0;
   if (Context != nullptr) {
     run_context_.emplace(LocaleContext(*Context));
     rvDatos.Context = &*run_context_;
     Headerdefinition.SetLimits(MeasureList, *run_context_);
+    Summary.SetMeasures(MeasureList, *run_context_);
   }
+  Headerdefinition.FailCount = FailCountText(Summary.Rows);
+  ReportExtras extras{&Summary, {}};
+  if (datalogger_ != nullptr) extras.info = ReportPdfInfo(*datalogger_, MeasureList);
 
   StatusWindow status(this, output.destination);
   auto progress = [&status](int page) { status.Page(page); };
   if (output.destination == Destination::Printer) {
-    PrintReport(def, Headerdefinition, rvDatos, *output.printer, progress);
+    PrintReport(def, Headerdefinition, rvDatos, *output.printer, progress, extras);
   } else {
-    WriteReportPdf(def, Headerdefinition, rvDatos, output.file, progress);
+    WriteReportPdf(def, Headerdefinition, rvDatos, output.file, progress, extras);
   }
 }
 

@@ -43,7 +43,7 @@ std::optional<ReportOutput> AskReportOutput(QWidget* parent);
 
 // Prints the report on a printer the caller has set up (printer, copies, collation, duplex).
 int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail, QPrinter& printer,
-                const PageProgress& progress = {});
+                const PageProgress& progress = {}, const ReportExtras& extras = {});
 
 class TFreport : public QDialog {
   Q_OBJECT
@@ -72,6 +72,7 @@ class TFreport : public QDialog {
   MeasureItems MeasureList;
   HeaderConnection Headerdefinition;
   MeasureConnection rvDatos;
+  SummaryConnection Summary;
 
   // Seams: where the report goes, and how a failure is shown.
   std::function<std::optional<ReportOutput>(QWidget*)> AskOutput = AskReportOutput;

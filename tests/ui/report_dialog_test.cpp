@@ -231,9 +231,9 @@ TEST_F(ReportDialog, APrinterGetsTheSamePages) {
   dialog.CrearReportClick();
   ASSERT_TRUE(errors.empty()) << errors.front();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  // Five measurements: two below the header on page 1, three on page 2.
+  // Five measurements: the summary on page 1, then three and two.
   const std::string info = Output("pdfinfo '" + dir / "printed.pdf" + "'");
-  EXPECT_NE(info.find("\nPages:           2\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("\nPages:           3\n"), std::string::npos) << info;
   EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
   EXPECT_NE(info.find("\nCreator:         Datalogger viewer for Feldator KYP \n"), std::string::npos) << info;
 }

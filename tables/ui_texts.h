@@ -187,6 +187,7 @@ inline constexpr std::string_view kReportPagesFileTemplate = ".kyp-report-XXXXXX
 // documents folder).
 inline constexpr std::string_view kReportSetupPrinter = "Stampante";
 inline constexpr std::string_view kReportSetupFile = "File PDF";
+inline constexpr std::string_view kReportSetupPreview = "Anteprima";
 inline constexpr std::string_view kReportDefaultPdfName = "informe.pdf";
 inline constexpr std::string_view kReportModelLabel = "Modello";
 inline constexpr std::string_view kReportSerialLabel = "Num. serie";

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,6 +88,8 @@ std::optional<ReportOutput> AskReportOutput(QWidget* parent) {
   auto* file = new QRadioButton(Q(tx::kReportSetupFile), &setup);
   file->setObjectName("DestinationFile");
   file->setChecked(true);
+  auto* preview = new QRadioButton(Q(tx::kReportSetupPreview), &setup);
+  preview->setObjectName("DestinationPreview");
   auto* buttons = new QDialogButtonBox(&setup);
   buttons->addButton(Q(tx::kOkButton), QDialogButtonBox::AcceptRole);
   buttons->addButton(Q(tx::kReportCancelButton), QDialogButtonBox::RejectRole);
@@ -94,10 +97,18 @@ std::optional<ReportOutput> AskReportOutput(QWidget* parent) {
   QObject::connect(buttons, &QDialogButtonBox::rejected, &setup, &QDialog::reject);
   column->addWidget(printer);
   column->addWidget(file);
+  column->addWidget(preview);
   column->addWidget(buttons);
   if (setup.exec() != QDialog::Accepted) return std::nullopt;
 
   ReportOutput output;
+  if (preview->isChecked()) {
+    // The preview asks for a printer itself when the user prints from it.
+    output.destination = Destination::Printer;
+    output.preview = true;
+    output.printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    return output;
+  }
   if (printer->isChecked()) {
     output.destination = Destination::Printer;
     output.printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
@@ -153,7 +164,8 @@ TFreport::TFreport(QWidget* parent) : QDialog(parent) {
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Long lines wrap as they will in the report's header; the lines stay those typed.
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setGeometry(224, 36, 377, 113);
   CrearReport = new QPushButton(this);
   CrearReport->setObjectName("CrearReport");
@@ -226,7 +238,7 @@ void TFreport::CrearReportClick() {
     const ReportDefinition def = ReadDefinitionFile(QFile::encodeName(DefinitionFile).toStdString());
     const std::optional<ReportOutput> output = AskOutput ? AskOutput(this) : std::nullopt;
     if (!output) return;
-    RunReport(def, *output);
+    if (!RunReport(def, *output)) return;
   } catch (const std::exception& e) {
     if (ShowError) {
       ShowError(e);
@@ -238,7 +250,7 @@ void TFreport::CrearReportClick() {
   accept();
 }
 
-void TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output) {
+bool TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output) {
   // Every run starts afresh, so that a run after a failed one reports the same rows, once.
   MeasureList.clear();
   CollectSelected();
@@ -259,6 +271,10 @@ void TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output
   ReportExtras extras{&Summary, {}};
   if (datalogger_ != nullptr) extras.info = ReportPdfInfo(*datalogger_, MeasureList);
 
+  if (output.preview) {
+    Preview(def, *output.printer, extras);
+    return false;
+  }
   StatusWindow status(this, output.destination);
   auto progress = [&status](int page) { status.Page(page); };
   if (output.destination == Destination::Printer) {
@@ -266,6 +282,32 @@ void TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output
   } else {
     WriteReportPdf(def, Headerdefinition, rvDatos, output.file, progress, extras);
   }
+  return true;
+}
+
+void TFreport::Preview(const ReportDefinition& def, QPrinter& printer, const ReportExtras& extras) {
+  QPrintPreviewDialog preview(&printer, this);
+  preview.setObjectName("ReportPreview");
+  // The preview paints the pages again whenever it is asked to (and when the user prints from
+  // it): every time from the first row. A failure cannot leave Qt's signal; it is shown once
+  // the preview is closed.
+  std::exception_ptr failure;
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
+    rvDatos.RowCursor = 0;
+    Headerdefinition.HeaderRowCursor = 0;
+    Summary.RowCursor = 0;
+    try {
+      PrintReport(def, Headerdefinition, rvDatos, *target, {}, extras);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  });
+  if (ShowPreview) {
+    ShowPreview(preview);
+  } else {
+    preview.exec();
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void ShowReport(TForm1& form) {

@@ -252,8 +252,8 @@ int WriteReportPdf(const ReportDefinition& def, DataConnection& header, DataConn
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
     throw UnableToWrite(pdf_path, ui_text::kNotARegularFile);
   // QSaveFile writes beside the chosen name and renames only on commit; dropped without a
-  // commit, it removes its temporary file. The pages go to a file of their own beside it, as
-  // the bookmarks are added once every page is written.
+  // commit, it removes its temporary file. The pages go to a file of their own beside it
+  // first: the bookmarks are added to it once every page is written.
   QSaveFile file(name);
   if (!file.open(QIODevice::WriteOnly)) throw failure(file);
   QTemporaryFile pages(QFileInfo(name).dir().filePath(Q(ui_text::kReportPagesFileTemplate)));
@@ -268,13 +268,16 @@ int WriteReportPdf(const ReportDefinition& def, DataConnection& header, DataConn
   }
   if (!pages.flush()) throw failure(pages);
   try {
-    FinishPdf(QFile::encodeName(pages.fileName()).toStdString(), extras.info, painted.outline, def.page_height,
-              [&file](const unsigned char* data, std::size_t size) {
-                return file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) ==
-                       static_cast<qint64>(size);
-              });
+    FinishPdf(QFile::encodeName(pages.fileName()).toStdString(), extras.info, painted.outline, def.page_height);
   } catch (const std::runtime_error& e) {
-    throw file.error() != QFileDevice::NoError ? failure(file) : UnableToWrite(pdf_path, e.what());
+    throw UnableToWrite(pdf_path, e.what());
+  }
+  // The finished file into the chosen one, a piece at a time.
+  if (!pages.seek(0)) throw failure(pages);
+  constexpr qint64 kPiece = 1 << 16;
+  while (!pages.atEnd()) {
+    const QByteArray piece = pages.read(kPiece);
+    if (piece.isEmpty() || file.write(piece) != piece.size()) throw piece.isEmpty() ? failure(pages) : failure(file);
   }
   if (!file.commit()) throw failure(file);
   return painted.pages;

@@ -11,7 +11,7 @@ packages=(
   qt6-wayland qt6-translations-l10n
   libturbojpeg0-dev nlohmann-json3-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev
-  poppler-utils
+  poppler-utils python3-jsonschema python3-openpyxl
   locales
 )
 if [[ "${1:-}" == "--look" ]]; then

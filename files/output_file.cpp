@@ -17,7 +17,8 @@ namespace {
 // A hidden name beside path, made with O_EXCL so that no other file is ever taken over.
 std::string CreateTemporary(const std::string& path) {
   const std::string folder = ParentFolder(path);
-  const std::string base = "." + std::string(LastComponent(path)) + ".";
+  std::string base(".");
+  base.append(LastComponent(path)).append(".");
   std::random_device seed;
   std::minstd_rand next(seed());
   for (int attempt = 0; attempt < 100; ++attempt) {

@@ -65,8 +65,7 @@ constexpr const char* kUsage =
     "  --fail-on-limits  exit with status 3 when a measurement fails (--pdf: a reported one)\n"
     "\n"
     "Exit status: 0 done, 1 the import, the limits file or the output failed (the message is on\n"
-    "stderr),\n"
-    "2 wrong call, 3 a measurement fails its limits (with --fail-on-limits).\n";
+    "stderr), 2 wrong call, 3 a measurement fails its limits (with --fail-on-limits).\n";
 
 int UsageError(const std::string& what) {
   std::cerr << "kyp-export: " << what << "\nTry 'kyp-export --help'.\n";

@@ -21,7 +21,7 @@
 #include "report/data_export.h"
 #include "tables/ui_texts.h"
 #include "ui/named_controls.h"
-#include "ui/qt_text.h"
+#include "render/qt_text.h"
 #include "ui/widgets.h"
 
 namespace kyp {

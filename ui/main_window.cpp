@@ -27,6 +27,7 @@
 #include "model/import.h"
 #include "present/judged_rows.h"
 #include "present/limit_choice.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/about_box.h"
 #include "ui/accessible_names.h"
@@ -40,7 +41,7 @@
 #include "ui/navigation_tree.h"
 #include "ui/program_page.h"
 #include "ui/export_dialog.h"
-#include "ui/qt_text.h"
+#include "ui/skipped_files_note.h"
 
 namespace kyp {
 
@@ -115,6 +116,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ProgressBar1->setFixedSize(353, 17);
   ProgressBar1->setTextVisible(false);
   bottom->addWidget(ProgressBar1);
+  AddSkippedFilesNote(Panel1);
   bottom->addStretch(1);
   column->addWidget(Panel1);
   setCentralWidget(central);
@@ -124,7 +126,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   connect(TV1, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* current, QTreeWidgetItem*) { RunGuarded([&] { TV1Change(current); }); });
   // Only a user's choice: a selection made by the program raises no change.
-  connect(CBlistgrp1, &QComboBox::activated, this, [this](int) { RunGuarded([this] { CBlistgrp1Change(); }); });
+  connect(TabGrp->CBlistgrp1, &QComboBox::activated, this, [this](int) { RunGuarded([this] { CBlistgrp1Change(); }); });
 
   setWindowTitle(ApplicationTitle());
   ResetTree();
@@ -226,9 +228,6 @@ void TForm1::CreatePages() {
   Tabmeasures = new TMeasurePage(*Context, PageControl1);
   for (QWidget* page : {static_cast<QWidget*>(TabGrp), static_cast<QWidget*>(Tabprg), static_cast<QWidget*>(Tabmeasures)})
     PageControl1->addTab(page, QString());
-  LinkGroupControls();
-  LinkProgramControls();
-  LinkMeasureControls();
 }
 
 // ---- captions and window events ---------------------------------------------------------------
@@ -279,10 +278,6 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::FormResize() { Tabmeasures->SplitInHalves(); }
 
-void TForm1::Splitter2Moved() { Tabmeasures->Splitter2Moved(); }
-
-void TForm1::Splitter4Moved() { Tabmeasures->Splitter4Moved(); }
-
 void TForm1::About1Execute() {
   TAboutBox box(this);
   box.exec();
@@ -326,7 +321,8 @@ void TForm1::ApplyLimitSet(const LimitSet* set) {
   } else {
     TV1->MarkFailing([this](const Tmedida& m) { return MeasurementFails(m, *Context); });
   }
-  if (auto* m = dynamic_cast<Tmedida*>(NodeData(TV1->currentItem()))) Tabmeasures->FillMeasureList(*m);
+  if (auto* m = dynamic_cast<Tmedida*>(TNavigationTree::NodeData(TV1->currentItem())))
+    Tabmeasures->FillMeasureList(*m);
 }
 
 // ---- import -----------------------------------------------------------------------------------
@@ -344,12 +340,14 @@ void TForm1::AImport1Execute() {
 
 void TForm1::ImportPath(QString folder) {
   FolderPath = folder;
+  ReportSkippedFiles(this, {});
   ProgressBar1->setValue(ProgressBar1->minimum());
   ProgressBar1->show();
   PageControl1->setCurrentIndex(0);
   // Let the window system take the picker away first, so that the repaint covers where it was.
   QGuiApplication::sync();
   repaint();
+  TImportProblems problems;
   try {
     WaitCursor wait;
     struct HideBar {
@@ -359,7 +357,7 @@ void TForm1::ImportPath(QString folder) {
         bar->repaint();
       }
     } hide_bar{ProgressBar1};
-    ImportFolder(*Datalogger, QFile::encodeName(folder).toStdString(), progress_sink_.get());
+    problems = ImportFolder(*Datalogger, QFile::encodeName(folder).toStdString(), progress_sink_.get());
     Aprint->setEnabled(Datalogger->GroupCount() > 0);
   } catch (...) {
     // A load that stops part-way has already freed the objects of the previous import that
@@ -372,6 +370,8 @@ void TForm1::ImportPath(QString folder) {
   RememberFolder(folder);
   RebuildTree();
   FillGroupList();
+  // After the card is shown, so that the list can be read beside it.
+  ReportSkippedFiles(this, problems);
 }
 
 void TForm1::ImportLater(const QString& folder) {
@@ -402,32 +402,18 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 // ---- navigation tree --------------------------------------------------------------------------
 
-TCompoBase* TForm1::NodeData(const QTreeWidgetItem* node) { return TNavigationTree::NodeData(node); }
-
-int TForm1::NodeImage(const QTreeWidgetItem* node) { return TNavigationTree::NodeImage(node); }
-
-int TForm1::NodeSelectedImage(const QTreeWidgetItem* node) { return TNavigationTree::NodeSelectedImage(node); }
-
 QTreeWidgetItem* TForm1::ResetTree() { return TV1->ResetTree(Datalogger.get()); }
 
 void TForm1::RebuildTree() { TV1->RebuildTree(Datalogger.get()); }
 
-void TForm1::AddGroupNodes(QTreeWidgetItem* node) { TV1->AddGroupNodes(node); }
-
-void TForm1::AddMeasurementNodes(QTreeWidgetItem* node) { TV1->AddMeasurementNodes(node); }
-
-void TForm1::TV1Expanded(QTreeWidgetItem* node) { TV1->TV1Expanded(node); }
-
-void TForm1::TV1Collapsed(QTreeWidgetItem* node) { TV1->TV1Collapsed(node); }
-
 // A selected node makes its group current and shows its page.
 void TForm1::TV1Change(QTreeWidgetItem* node) {
-  TCompoBase* data = NodeData(node);
+  TCompoBase* data = TNavigationTree::NodeData(node);
   if (data == nullptr) return;
 
   if (auto* group = dynamic_cast<TGrupo*>(data)) {
     SelectGroup(group);
-    ShowProgram(CBlistgrp1->currentIndex(), CBprgName->currentIndex());
+    ShowProgram(TabGrp->CurrentIndex(), Tabprg->CBprgName->currentIndex());
     PageControl1->setCurrentIndex(0);
     return;
   }
@@ -448,7 +434,7 @@ void TForm1::TV1Change(QTreeWidgetItem* node) {
     if (group == nullptr) return;
     SelectGroup(group);
     Tabprg->SelectProgram(program);
-    ShowProgram(CBlistgrp1->currentIndex(), CBprgName->currentIndex());
+    ShowProgram(TabGrp->CurrentIndex(), Tabprg->CBprgName->currentIndex());
     PageControl1->setCurrentIndex(1);
   }
 }
@@ -459,7 +445,7 @@ void TForm1::FillGroupList() {
   TabGrp->FillGroupList(*Datalogger);
   FillProgramNames(0);
   // With no group left, the program entries would refer to freed programs.
-  if (TabGrp->Count() == 0) CBprgName->clear();
+  if (TabGrp->Count() == 0) Tabprg->CBprgName->clear();
 }
 
 void TForm1::FillProgramNames(int i) {
@@ -472,8 +458,6 @@ int TForm1::SelectGroup(TGrupo* g) {
   FillProgramNames(TabGrp->CurrentIndex());
   return found;
 }
-
-void TForm1::ShowGroupOptions(int i) { TabGrp->ShowGroupOptions(i); }
 
 QTreeWidgetItem* TForm1::FindGroupNode(const TCompoBase* o) const { return TV1->GroupNode(o); }
 

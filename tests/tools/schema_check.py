@@ -73,6 +73,8 @@ def main():
         hotel = next(g for g in damaged["Groups"] if g["Name"] == "HOTEL_LAGO")["Points"][0]["Measurements"]
         if hotel[1]["HasSpectrum"] or "Spectrum" in hotel[1]:
             failures.append("the damaged card: an empty .spc file still gives a spectrum")
+        if any(m["PictureReadable"] for m in hotel):
+            failures.append("the damaged card: a picture that is no JPEG reads as readable")
 
         # The schema is strict: a key it does not know, or a chart missing where it belongs, fails.
         measurement = next(m for g in judged["Groups"] for p in g["Points"] for m in p["Measurements"] if m["HasSpectrum"])

@@ -22,9 +22,9 @@
 #include <utility>
 
 #include "files/config_paths.h"
+#include "files/text.h"
 #include "render/drawing.h"
 #include "render/qt_text.h"
-#include "files/text.h"
 #include "report/band_layout.h"
 #include "report/bookmarks.h"
 #include "tables/ui_texts.h"
@@ -165,10 +165,12 @@ struct Painted {
 Painted PaintPages(const ReportDefinition& def, DataConnection& header, DataConnection& detail,
                    QPagedPaintDevice& device, const std::string& target, const PageProgress& progress,
                    const ReportExtras& extras) {
-  RowSource details(&detail, detail.Columns());
-  RowSource summary(extras.summary, extras.summary ? extras.summary->Columns() : std::vector<ColumnDef>());
   const std::vector<ColumnDef> header_columns = header.Columns();
-  CheckColumns(def, header_columns, details.Columns(), summary.Columns());
+  std::vector<ColumnDef> detail_columns = detail.Columns();
+  std::vector<ColumnDef> summary_columns = extras.summary ? extras.summary->Columns() : std::vector<ColumnDef>();
+  CheckColumns(def, header_columns, detail_columns, summary_columns);
+  RowSource details(&detail, std::move(detail_columns));
+  RowSource summary(extras.summary, std::move(summary_columns));
   const Row header_row = header.Eof() ? Row() : ReadRow(header, header_columns);
   const ReportLayout layout = LayOutReport(def, {summary.Count(), details.Count()});
 
@@ -177,8 +179,8 @@ Painted PaintPages(const ReportDefinition& def, DataConnection& header, DataConn
   if (!painter.begin(&device)) throw failure;
   BandPainter bands(painter, def, device, device.logicalDpiY() / kMillimetresPerInch);
   BookmarkTree bookmarks;
-  const std::vector<std::string>& bookmark_columns =
-      def.detail ? def.detail->bookmark_columns : std::vector<std::string>();
+  static const std::vector<std::string> kNoBookmarks;
+  const std::vector<std::string>& bookmark_columns = def.detail ? def.detail->bookmark_columns : kNoBookmarks;
   if (progress) progress(1);
 
   // A band on a later page first turns the page.

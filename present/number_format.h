@@ -9,6 +9,8 @@ namespace kyp {
 // Fixed point with exactly two decimals, no thousands separator, a blank and the unit:
 // "474.00 MHz", "45.20 dBuV".
 std::string Fixed2(double value, std::string_view unit, char decimal = '.');
+// Fixed point with that many decimals, no unit: "52.3".
+std::string FixedText(double value, int decimals, char decimal = '.');
 
 // A measured text: the stored text itself when it holds "--" anywhere, else Fixed2 of the
 // accessor's value in "dB".

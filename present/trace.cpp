@@ -1,0 +1,158 @@
+#include "present/trace.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/tipos.h"
+#include "tables/lista_standard.h"
+
+namespace kyp {
+namespace {
+
+std::size_t LowerBound(Trace points, double x) {
+  return static_cast<std::size_t>(
+      std::lower_bound(points.begin(), points.end(), x, [](const ChartPoint& p, double v) { return p.x < v; }) -
+      points.begin());
+}
+
+// The value at x given first, the index of the first sample at or above x.
+std::optional<double> ValueFrom(Trace points, std::size_t first, double x) {
+  if (first < points.size() && points[first].x == x) {
+    double best = points[first].y;
+    for (std::size_t j = first + 1; j < points.size() && points[j].x == x; ++j) best = std::max(best, points[j].y);
+    return best;
+  }
+  if (first == 0 || first == points.size()) return std::nullopt;
+  const ChartPoint& a = points[first - 1];
+  const ChartPoint& b = points[first];
+  return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+}
+
+bool Overlaps(Trace points, AxisRange range) {
+  return !points.empty() && points.front().x <= range.Max && points.back().x >= range.Min;
+}
+
+}  // namespace
+
+std::optional<double> TraceValueAt(Trace points, double x) {
+  if (std::isnan(x)) return std::nullopt;
+  return ValueFrom(points, LowerBound(points, x), x);
+}
+
+std::optional<ChartPoint> PeakInRange(Trace points, AxisRange range) {
+  const std::optional<IndexRange> shown = VisiblePoints(points, range);
+  if (!shown) return std::nullopt;
+  std::size_t best = shown->First;
+  for (std::size_t j = shown->First + 1; j <= shown->Last; ++j)
+    if (points[j].y > points[best].y) best = j;
+  return points[best];
+}
+
+std::optional<double> TraceDelta(Trace a, Trace b, double x) {
+  const std::optional<double> va = TraceValueAt(a, x);
+  const std::optional<double> vb = TraceValueAt(b, x);
+  if (!va || !vb) return std::nullopt;
+  return *va - *vb;
+}
+
+std::optional<std::size_t> NearestSample(Trace points, double x) {
+  if (points.empty()) return std::nullopt;
+  const std::size_t above = std::min(LowerBound(points, x), points.size() - 1);
+  if (above == 0) return 0;
+  // The lower one wins a tie, and a NaN x too.
+  return std::abs(points[above].x - x) < std::abs(x - points[above - 1].x) ? above : above - 1;
+}
+
+std::optional<double> MarkerLevel(const SpectrumView& view) {
+  if (!(view.Marker >= kMarkerMinFrequency)) return std::nullopt;
+  return TraceValueAt(view.Points, view.Marker);
+}
+
+std::optional<ChartPoint> SpectrumPeak(const SpectrumView& view) {
+  if (view.Points.empty()) return std::nullopt;
+  return PeakInRange(view.Points, {view.Points.front().x, view.Points.back().x});
+}
+
+HeldTrace MaxHold(std::span<const Trace> traces, AxisRange range) {
+  HeldTrace held;
+  std::vector<Trace> used;
+  for (const Trace& t : traces)
+    if (Overlaps(t, range)) used.push_back(t);
+  held.Held = static_cast<int>(used.size());
+
+  std::vector<double> xs;
+  for (const Trace& t : used)
+    for (const ChartPoint& p : t)
+      if (p.x >= range.Min && p.x <= range.Max) xs.push_back(p.x);
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+
+  // One cursor per trace that only moves forward: every x is visited in ascending order.
+  std::vector<std::size_t> cursor(used.size(), 0);
+  held.Points.reserve(xs.size());
+  for (const double x : xs) {
+    std::optional<double> best;
+    for (std::size_t k = 0; k < used.size(); ++k) {
+      const Trace& t = used[k];
+      while (cursor[k] < t.size() && t[cursor[k]].x < x) ++cursor[k];
+      if (const std::optional<double> v = ValueFrom(t, cursor[k], x)) best = best ? std::max(*best, *v) : *v;
+    }
+    if (best) held.Points.push_back({x, *best});
+  }
+  return held;
+}
+
+HeldTrace PointMaxHold(const TPuntodemedida& point, const Tmedida& m, const TListaOscLocalFI& oscillators) {
+  const SpectrumView own = BuildSpectrum(m, oscillators);
+  if (own.Points.empty()) return {};
+  std::vector<SpectrumView> views;
+  for (const auto& other : point.Measurements)
+    if (other.get() != &m && other->HasSpectrum()) views.push_back(BuildSpectrum(*other, oscillators));
+  std::vector<Trace> traces{own.Points};
+  for (const SpectrumView& v : views) traces.emplace_back(v.Points);
+  return MaxHold(traces, {own.Points.front().x, own.Points.back().x});
+}
+
+std::vector<ChartPoint> EnvelopeToColumns(Trace points, AxisRange visible, int pixelWidth) {
+  const double span = visible.Max - visible.Min;
+  if (pixelWidth <= 0 || !(span > 0)) return {points.begin(), points.end()};
+  std::size_t lo = LowerBound(points, visible.Min);
+  std::size_t hi = lo;  // one past the last visible point
+  if (const std::optional<IndexRange> shown = VisiblePoints(points, visible)) {
+    lo = shown->First;
+    hi = shown->Last + 1;
+  }
+
+  std::vector<ChartPoint> out;
+  out.reserve(std::min(2 * static_cast<std::size_t>(pixelWidth) + 4, points.size()));
+  if (lo > 0) out.push_back(points[lo - 1]);
+  if (lo < hi) out.push_back(points[lo]);
+  const double columnsPerUnit = pixelWidth / span;
+  long column = -1;
+  std::size_t low = 0;
+  std::size_t high = 0;
+  const auto flush = [&] {
+    if (column < 0) return;
+    out.push_back(points[std::min(low, high)]);
+    if (low != high) out.push_back(points[std::max(low, high)]);
+  };
+  for (std::size_t j = lo + 1; j + 1 < hi; ++j) {
+    const long c = std::clamp(static_cast<long>((points[j].x - visible.Min) * columnsPerUnit), 0L,
+                              static_cast<long>(pixelWidth) - 1);
+    if (c != column) {
+      flush();
+      column = c;
+      low = high = j;
+    } else if (points[j].y < points[low].y) {
+      low = j;
+    } else if (points[j].y > points[high].y) {
+      high = j;
+    }
+  }
+  flush();
+  if (hi > lo + 1) out.push_back(points[hi - 1]);
+  if (hi < points.size()) out.push_back(points[hi]);
+  return out;
+}
+
+}  // namespace kyp

@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
   qt6-wayland qt6-translations-l10n
   libturbojpeg0-dev nlohmann-json3-dev
+  qt6-svg-dev
   libgtest-dev libgmock-dev
   poppler-utils
   locales

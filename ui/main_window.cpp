@@ -122,7 +122,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   connect(TV1, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* current, QTreeWidgetItem*) { RunGuarded([&] { TV1Change(current); }); });
   // Only a user's choice: a selection made by the program raises no change.
-  connect(CBlistgrp1, &QComboBox::activated, this, [this](int) { RunGuarded([this] { CBlistgrp1Change(); }); });
+  connect(TabGrp->CBlistgrp1, &QComboBox::activated, this, [this](int) { RunGuarded([this] { CBlistgrp1Change(); }); });
 
   setWindowTitle(ApplicationTitle());
   ResetTree();
@@ -217,9 +217,6 @@ void TForm1::CreatePages() {
   Tabmeasures = new TMeasurePage(PageControl1);
   for (QWidget* page : {static_cast<QWidget*>(TabGrp), static_cast<QWidget*>(Tabprg), static_cast<QWidget*>(Tabmeasures)})
     PageControl1->addTab(page, QString());
-  LinkGroupControls();
-  LinkProgramControls();
-  LinkMeasureControls();
 }
 
 // ---- captions and window events ---------------------------------------------------------------
@@ -268,10 +265,6 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::FormResize() { Tabmeasures->SplitInHalves(); }
 
-void TForm1::Splitter2Moved() { Tabmeasures->Splitter2Moved(); }
-
-void TForm1::Splitter4Moved() { Tabmeasures->Splitter4Moved(); }
-
 void TForm1::About1Execute() {
   TAboutBox box(this);
   box.exec();
@@ -312,7 +305,7 @@ void TForm1::ApplyLimitSet(const LimitSet* set) {
   } else {
     TV1->MarkFailing([this, set](const Tmedida& m) { return MeasurementFails(m, *Standards, *Oscillators, *set); });
   }
-  if (auto* m = dynamic_cast<Tmedida*>(NodeData(TV1->currentItem())))
+  if (auto* m = dynamic_cast<Tmedida*>(TNavigationTree::NodeData(TV1->currentItem())))
     Tabmeasures->FillMeasureList(*m, *Standards, *Oscillators);
 }
 
@@ -389,32 +382,18 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 // ---- navigation tree --------------------------------------------------------------------------
 
-TCompoBase* TForm1::NodeData(const QTreeWidgetItem* node) { return TNavigationTree::NodeData(node); }
-
-int TForm1::NodeImage(const QTreeWidgetItem* node) { return TNavigationTree::NodeImage(node); }
-
-int TForm1::NodeSelectedImage(const QTreeWidgetItem* node) { return TNavigationTree::NodeSelectedImage(node); }
-
 QTreeWidgetItem* TForm1::ResetTree() { return TV1->ResetTree(Datalogger.get()); }
 
 void TForm1::RebuildTree() { TV1->RebuildTree(Datalogger.get()); }
 
-void TForm1::AddGroupNodes(QTreeWidgetItem* node) { TV1->AddGroupNodes(node); }
-
-void TForm1::AddMeasurementNodes(QTreeWidgetItem* node) { TV1->AddMeasurementNodes(node); }
-
-void TForm1::TV1Expanded(QTreeWidgetItem* node) { TV1->TV1Expanded(node); }
-
-void TForm1::TV1Collapsed(QTreeWidgetItem* node) { TV1->TV1Collapsed(node); }
-
 // A selected node makes its group current and shows its page.
 void TForm1::TV1Change(QTreeWidgetItem* node) {
-  TCompoBase* data = NodeData(node);
+  TCompoBase* data = TNavigationTree::NodeData(node);
   if (data == nullptr) return;
 
   if (auto* group = dynamic_cast<TGrupo*>(data)) {
     SelectGroup(group);
-    ShowProgram(CBlistgrp1->currentIndex(), CBprgName->currentIndex());
+    ShowProgram(TabGrp->CurrentIndex(), Tabprg->CBprgName->currentIndex());
     PageControl1->setCurrentIndex(0);
     return;
   }
@@ -435,7 +414,7 @@ void TForm1::TV1Change(QTreeWidgetItem* node) {
     if (group == nullptr) return;
     SelectGroup(group);
     Tabprg->SelectProgram(program);
-    ShowProgram(CBlistgrp1->currentIndex(), CBprgName->currentIndex());
+    ShowProgram(TabGrp->CurrentIndex(), Tabprg->CBprgName->currentIndex());
     PageControl1->setCurrentIndex(1);
   }
 }
@@ -446,7 +425,7 @@ void TForm1::FillGroupList() {
   TabGrp->FillGroupList(*Datalogger);
   FillProgramNames(0);
   // With no group left, the program entries would refer to freed programs.
-  if (TabGrp->Count() == 0) CBprgName->clear();
+  if (TabGrp->Count() == 0) Tabprg->CBprgName->clear();
 }
 
 void TForm1::FillProgramNames(int i) {
@@ -459,8 +438,6 @@ int TForm1::SelectGroup(TGrupo* g) {
   FillProgramNames(TabGrp->CurrentIndex());
   return found;
 }
-
-void TForm1::ShowGroupOptions(int i) { TabGrp->ShowGroupOptions(i); }
 
 QTreeWidgetItem* TForm1::FindGroupNode(const TCompoBase* o) const { return TV1->GroupNode(o); }
 

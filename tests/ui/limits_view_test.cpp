@@ -41,13 +41,14 @@ class LimitsViewTest : public MainWindowTest {
     return nullptr;
   }
   const QTreeWidgetItem* Row(const QString& label) const {
-    for (int i = 0; i < form->LVMedida->topLevelItemCount(); ++i)
-      if (form->LVMedida->topLevelItem(i)->text(0) == label) return form->LVMedida->topLevelItem(i);
+    const QTreeWidget* list = form->Tabmeasures->LVMedida;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+      if (list->topLevelItem(i)->text(0) == label) return list->topLevelItem(i);
     return nullptr;
   }
   const QTreeWidgetItem* LastRow() const {
-    const int n = form->LVMedida->topLevelItemCount();
-    return n > 0 ? form->LVMedida->topLevelItem(n - 1) : nullptr;
+    const int n = form->Tabmeasures->LVMedida->topLevelItemCount();
+    return n > 0 ? form->Tabmeasures->LVMedida->topLevelItem(n - 1) : nullptr;
   }
   // Chooses the entry of that text with "Limiti…"; the entries offered go to offered.
   void Choose(const QString& entry) {

@@ -43,8 +43,8 @@ TEST_F(MainWindowTest, StartsEmpty) {
   QTreeWidgetItem* root = form->TV1->topLevelItem(0);
   EXPECT_EQ(root->text(0), "log");
   EXPECT_EQ(root->childCount(), 0);
-  EXPECT_EQ(TForm1::NodeData(root), form->Datalogger.get());
-  EXPECT_EQ(TForm1::NodeImage(root), 0);
+  EXPECT_EQ(TNavigationTree::NodeData(root), form->Datalogger.get());
+  EXPECT_EQ(TNavigationTree::NodeImage(root), 0);
   EXPECT_EQ(form->PageControl1->currentIndex(), kGroupsTab);
   EXPECT_TRUE(form->ProgressBar1->isHidden());
   EXPECT_FALSE(form->Aprint->isEnabled());
@@ -55,13 +55,15 @@ TEST_F(MainWindowTest, StartsEmpty) {
   EXPECT_EQ(form->TV1->width(), 233);
   EXPECT_EQ(form->TV1->indentation(), 19);
   EXPECT_EQ(form->TV1->editTriggers(), QAbstractItemView::NoEditTriggers);
-  EXPECT_EQ(form->LVMedida->columnWidth(0), 80);
-  EXPECT_EQ(form->LVMedida->columnWidth(1), 130);
-  for (QWidget* w : std::initializer_list<QWidget*>{form->GBoptions, form->CBlistgrp1, form->GBSUPPLY1, form->GBaudioanalog1, form->GBQPSK,
-                     form->GBQAM, form->GB_COFDM, form->GBSPECTRO1, form->gbvarios})
+  EXPECT_EQ(form->Tabmeasures->LVMedida->columnWidth(0), 80);
+  EXPECT_EQ(form->Tabmeasures->LVMedida->columnWidth(1), 130);
+  const TProgramPage& prg = *form->Tabprg;
+  for (QWidget* w : std::initializer_list<QWidget*>{form->TabGrp->GBoptions, form->TabGrp->CBlistgrp1, prg.GBSUPPLY1,
+                                                    prg.GBaudioanalog1, prg.GBQPSK, prg.GBQAM, prg.GB_COFDM,
+                                                    prg.GBSPECTRO1, prg.gbvarios})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-  EXPECT_TRUE(form->EGrprepetition->isReadOnly());
-  EXPECT_TRUE(form->EGrpPeriod->isReadOnly());
+  EXPECT_TRUE(form->TabGrp->EGrprepetition->isReadOnly());
+  EXPECT_TRUE(form->TabGrp->EGrpPeriod->isReadOnly());
   EXPECT_NE(form->Standards, nullptr);
   EXPECT_NE(form->Oscillators, nullptr);
 
@@ -162,18 +164,18 @@ TEST_F(MainWindowTest, CaptionsComeFromTheTextTable) {
   EXPECT_EQ(form->FileExit1->toolTip(), "Salire");
   EXPECT_EQ(form->AImport1->toolTip(), "Importare");
   EXPECT_EQ(form->Aprint->toolTip(), "Crear informe");
-  EXPECT_EQ(form->RGGrpMeasureType->ItemText(0), "Completa");
-  EXPECT_EQ(form->RGGrpMeasureType->ItemText(1), QString::fromUtf8("Báse"));
-  EXPECT_EQ(form->RGGrpMeasureType->ItemIndex(), 0);
+  EXPECT_EQ(form->TabGrp->RGGrpMeasureType->ItemText(0), "Completa");
+  EXPECT_EQ(form->TabGrp->RGGrpMeasureType->ItemText(1), QString::fromUtf8("Báse"));
+  EXPECT_EQ(form->TabGrp->RGGrpMeasureType->ItemIndex(), 0);
   EXPECT_EQ(form->windowTitle(), "Visor de datalogger KYP");
-  EXPECT_EQ(form->LVMedida->headerItem()->text(0), "Dato");
-  EXPECT_EQ(form->LVMedida->headerItem()->text(1), "Valore");
-  EXPECT_EQ(form->Chart1->chart()->title(), "Spettro");
-  ASSERT_FALSE(form->Chart1->chart()->series().isEmpty());
-  EXPECT_EQ(form->Chart1->chart()->series().first()->name(), "Spettro");
-  EXPECT_EQ(form->Chart2->chart()->title(), QString::fromUtf8("Línea di sincronismo"));
-  ASSERT_FALSE(form->Chart2->chart()->series().isEmpty());
-  EXPECT_EQ(form->Chart2->chart()->series().first()->name(), QString::fromUtf8("Línea di sincronismo"));
+  EXPECT_EQ(form->Tabmeasures->LVMedida->headerItem()->text(0), "Dato");
+  EXPECT_EQ(form->Tabmeasures->LVMedida->headerItem()->text(1), "Valore");
+  EXPECT_EQ(form->Tabmeasures->Chart1->chart()->title(), "Spettro");
+  ASSERT_FALSE(form->Tabmeasures->Chart1->chart()->series().isEmpty());
+  EXPECT_EQ(form->Tabmeasures->Chart1->chart()->series().first()->name(), "Spettro");
+  EXPECT_EQ(form->Tabmeasures->Chart2->chart()->title(), QString::fromUtf8("Línea di sincronismo"));
+  ASSERT_FALSE(form->Tabmeasures->Chart2->chart()->series().isEmpty());
+  EXPECT_EQ(form->Tabmeasures->Chart2->chart()->series().first()->name(), QString::fromUtf8("Línea di sincronismo"));
   EXPECT_EQ(form->PageControl1->tabText(kGroupsTab), "Gruppo");
   EXPECT_EQ(form->PageControl1->tabText(kProgramsTab), "Programa");
   EXPECT_EQ(form->PageControl1->tabText(kMeasuresTab), "Misura");
@@ -261,8 +263,8 @@ TEST_F(MainWindowTest, FolderWithoutGroupsDisablesTheReport) {
   EXPECT_EQ(form->Datalogger->GroupCount(), 0);
   EXPECT_FALSE(form->Aprint->isEnabled());
   EXPECT_EQ(AllNodes(form->TV1).size(), 1u);
-  EXPECT_EQ(form->CBlistgrp1->count(), 0);
-  EXPECT_EQ(form->CBprgName->count(), 0);
+  EXPECT_EQ(form->TabGrp->CBlistgrp1->count(), 0);
+  EXPECT_EQ(form->Tabprg->CBprgName->count(), 0);
 }
 
 TEST_F(MainWindowTest, FailedLoadLeavesNoReferenceToFreedObjects) {
@@ -286,8 +288,8 @@ TEST_F(MainWindowTest, FailedLoadLeavesNoReferenceToFreedObjects) {
   const std::set<const TCompoBase*> live = LiveObjects(*form->Datalogger);
   const std::vector<QTreeWidgetItem*> nodes = AllNodes(form->TV1);
   ASSERT_EQ(nodes.size(), live.size());
-  for (QTreeWidgetItem* n : nodes) EXPECT_TRUE(live.count(TForm1::NodeData(n))) << n->text(0).toStdString();
-  for (QComboBox* c : {form->CBlistgrp1, form->CBprgName})
+  for (QTreeWidgetItem* n : nodes) EXPECT_TRUE(live.count(TNavigationTree::NodeData(n))) << n->text(0).toStdString();
+  for (QComboBox* c : {form->TabGrp->CBlistgrp1, form->Tabprg->CBprgName})
     for (int i = 0; i < c->count(); ++i)
       EXPECT_TRUE(live.count(static_cast<const TCompoBase*>(c->itemData(i).value<void*>())))
           << c->objectName().toStdString() << " " << i;

@@ -53,8 +53,8 @@ class MeasurePageTest : public MainWindowTest {
   // The list as shown: one "label\tvalue" per row.
   std::vector<std::string> ListRows() const {
     std::vector<std::string> out;
-    for (int i = 0; i < form->LVMedida->topLevelItemCount(); ++i) {
-      const QTreeWidgetItem* item = form->LVMedida->topLevelItem(i);
+    for (int i = 0; i < form->Tabmeasures->LVMedida->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem* item = form->Tabmeasures->LVMedida->topLevelItem(i);
       out.push_back((item->text(0) + "\t" + item->text(1)).toStdString());
     }
     return out;
@@ -98,8 +98,8 @@ TEST_F(MeasurePageTest, ChartsAreShownExactlyForWhatTheMeasurementHolds) {
   };
   for (const auto& c : cases) {
     Select(c.at);
-    EXPECT_EQ(form->Chart1->isVisibleTo(form.get()), c.spectrum) << c.name;
-    EXPECT_EQ(form->Chart2->isVisibleTo(form.get()), c.sync_line) << c.name;
+    EXPECT_EQ(form->Tabmeasures->Chart1->isVisibleTo(form.get()), c.spectrum) << c.name;
+    EXPECT_EQ(form->Tabmeasures->Chart2->isVisibleTo(form.get()), c.sync_line) << c.name;
   }
 }
 
@@ -107,25 +107,25 @@ TEST_F(MeasurePageTest, AnIndexOutsideItsListLeavesThePage) {
   Import(kSampleLog);
   Select(kAnalogueSatellite);
   const std::vector<std::string> rows = ListRows();
-  const QImage picture = form->Image1->Picture();
+  const QImage picture = form->Tabmeasures->Image1->Picture();
   ASSERT_FALSE(picture.isNull());
   const Place outside[] = {{-1, 0, 0}, {3, 0, 0}, {0, -1, 0}, {0, 2, 0}, {0, 0, -1}, {0, 0, 4}};
   for (const Place& at : outside) {
     form->ShowMeasurement(at.g, at.p, at.m);
     EXPECT_EQ(ListRows(), rows) << at.g << " " << at.p << " " << at.m;
-    EXPECT_TRUE(form->Chart2->isVisibleTo(form.get()));
-    EXPECT_EQ(form->Image1->Picture().cacheKey(), picture.cacheKey());
+    EXPECT_TRUE(form->Tabmeasures->Chart2->isVisibleTo(form.get()));
+    EXPECT_EQ(form->Tabmeasures->Image1->Picture().cacheKey(), picture.cacheKey());
   }
 }
 
 TEST_F(MeasurePageTest, APictureIsShownThenBlankedByAMeasurementWithout) {
   Import(kSampleLog);
   Select(kDigitalTerrestrial);
-  EXPECT_EQ(form->Image1->Picture().size(), QSize(160, 120));
-  EXPECT_EQ(form->Image1->parentWidget(), form->Panel3);
+  EXPECT_EQ(form->Tabmeasures->Image1->Picture().size(), QSize(160, 120));
+  EXPECT_EQ(form->Tabmeasures->Image1->parentWidget(), form->Tabmeasures->Panel3);
   Select(kAnalogueCable);
-  EXPECT_TRUE(form->Image1->Picture().isNull());
-  EXPECT_TRUE(form->Image1->PaintedRect().isEmpty());
+  EXPECT_TRUE(form->Tabmeasures->Image1->Picture().isNull());
+  EXPECT_TRUE(form->Tabmeasures->Image1->PaintedRect().isEmpty());
 }
 
 TEST_F(MeasurePageTest, ADamagedPictureBlanksWithoutAMessage) {
@@ -137,16 +137,16 @@ TEST_F(MeasurePageTest, ADamagedPictureBlanksWithoutAMessage) {
   SetErrorBox([&](const QString&, const QString& text) { shown.push_back(text); });
   Import(dir.path());
   Select(kAnalogueSatellite);
-  ASSERT_FALSE(form->Image1->Picture().isNull());
+  ASSERT_FALSE(form->Tabmeasures->Image1->Picture().isNull());
   Select(kDigitalTerrestrial);
   SetErrorBox(nullptr);
-  EXPECT_TRUE(form->Image1->Picture().isNull());
+  EXPECT_TRUE(form->Tabmeasures->Image1->Picture().isNull());
   EXPECT_TRUE(shown.empty()) << shown.front().toStdString();
 }
 
 TEST_F(MeasurePageTest, AResizeRefitsThePictureWithoutDecoding) {
   int decodes = 0;
-  form->Image1->Decode = [&](const std::string& path) {
+  form->Tabmeasures->Image1->Decode = [&](const std::string& path) {
     ++decodes;
     return LoadPicture(path);
   };
@@ -158,10 +158,10 @@ TEST_F(MeasurePageTest, AResizeRefitsThePictureWithoutDecoding) {
   for (const QSize window : {QSize(420, 300), QSize(1000, 800)}) {
     form->resize(window);
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
-    form->Image1->grab();
-    const QSize panel = form->Image1->size();
+    form->Tabmeasures->Image1->grab();
+    const QSize panel = form->Tabmeasures->Image1->size();
     const PictureRect fit = FitPicture(160, 120, panel.width(), panel.height());
-    EXPECT_EQ(form->Image1->PaintedRect(), QRect(fit.X, fit.Y, fit.Width, fit.Height)) << panel.width();
+    EXPECT_EQ(form->Tabmeasures->Image1->PaintedRect(), QRect(fit.X, fit.Y, fit.Width, fit.Height)) << panel.width();
     widths.push_back(fit.Width);
   }
   EXPECT_LT(widths[0], 160);
@@ -178,22 +178,22 @@ TEST_F(MainWindowTest, ResizeSplitsTheMeasuresTabInHalves) {
   ASSERT_EQ(form->Tabmeasures->size(), QSize(537, 401))
       << "window " << form->width() << "x" << form->height() << ", minimum " << form->minimumSizeHint().width() << "x"
       << form->minimumSizeHint().height();
-  EXPECT_EQ(form->Panel2->height(), 200);
-  EXPECT_EQ(form->Panel2->width(), 537);
-  EXPECT_EQ(form->Panel4->width(), 537);
-  EXPECT_EQ(form->LVMedida->width(), 268);
-  EXPECT_EQ(form->Panel3->width(), 268);
+  EXPECT_EQ(form->Tabmeasures->Panel2->height(), 200);
+  EXPECT_EQ(form->Tabmeasures->Panel2->width(), 537);
+  EXPECT_EQ(form->Tabmeasures->Panel4->width(), 537);
+  EXPECT_EQ(form->Tabmeasures->LVMedida->width(), 268);
+  EXPECT_EQ(form->Tabmeasures->Panel3->width(), 268);
 
   // Either vertical splitter drags the other along.
-  const int rest = form->Splitter2->width() - form->Splitter2->handleWidth() - 300;
-  form->Splitter2->setSizes({300, rest});
-  emit form->Splitter2->splitterMoved(300, 1);
-  EXPECT_EQ(form->LVMedida->width(), 300);
-  EXPECT_EQ(form->Panel3->width(), 300);
-  form->Splitter4->setSizes({250, rest + 50});
-  emit form->Splitter4->splitterMoved(250, 1);
-  EXPECT_EQ(form->Panel3->width(), 250);
-  EXPECT_EQ(form->LVMedida->width(), 250);
+  const int rest = form->Tabmeasures->Splitter2->width() - form->Tabmeasures->Splitter2->handleWidth() - 300;
+  form->Tabmeasures->Splitter2->setSizes({300, rest});
+  emit form->Tabmeasures->Splitter2->splitterMoved(300, 1);
+  EXPECT_EQ(form->Tabmeasures->LVMedida->width(), 300);
+  EXPECT_EQ(form->Tabmeasures->Panel3->width(), 300);
+  form->Tabmeasures->Splitter4->setSizes({250, rest + 50});
+  emit form->Tabmeasures->Splitter4->splitterMoved(250, 1);
+  EXPECT_EQ(form->Tabmeasures->Panel3->width(), 250);
+  EXPECT_EQ(form->Tabmeasures->LVMedida->width(), 250);
 }
 
 TEST_F(MainWindowTest, MeasuresTabIsSplitAlsoWhenShownAfterTheResize) {
@@ -202,9 +202,9 @@ TEST_F(MainWindowTest, MeasuresTabIsSplitAlsoWhenShownAfterTheResize) {
   form->PageControl1->setCurrentIndex(kMeasuresTab);
   QApplication::processEvents();
   const QSize tab = form->Tabmeasures->size();
-  EXPECT_EQ(form->Panel2->height(), tab.height() / 2);
-  EXPECT_EQ(form->LVMedida->width(), tab.width() / 2);
-  EXPECT_EQ(form->Panel3->width(), tab.width() / 2);
+  EXPECT_EQ(form->Tabmeasures->Panel2->height(), tab.height() / 2);
+  EXPECT_EQ(form->Tabmeasures->LVMedida->width(), tab.width() / 2);
+  EXPECT_EQ(form->Tabmeasures->Panel3->width(), tab.width() / 2);
 }
 
 // Collects what a widget is asked to repaint.

@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, DroppedFolderIsImported) {
   EXPECT_TRUE(DropOnto(form.get(), {QUrl::fromLocalFile(QString::fromStdString(dir.path()))}));
   EXPECT_EQ(form->Datalogger->GroupCount(), 0);  // the drop returns first: the source waits for it
   QTRY_COMPARE(form->Datalogger->GroupCount(), 1);
-  EXPECT_EQ(form->CBlistgrp1->itemText(0), "G1");
+  EXPECT_EQ(form->TabGrp->CBlistgrp1->itemText(0), "G1");
   EXPECT_EQ(boxes, 0);
   SetErrorBox({});
 }

@@ -16,8 +16,11 @@
 
 #include "report/report_dialog.h"
 #include "tests/support/temp_dir.h"
+#include "ui/group_page.h"
 #include "ui/main_window.h"
+#include "ui/measure_page.h"
 #include "ui/navigation_tree.h"
+#include "ui/program_page.h"
 
 namespace kyp::test {
 

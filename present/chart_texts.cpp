@@ -4,6 +4,7 @@
 
 #include "files/text.h"
 #include "present/number_format.h"
+#include "present/trace.h"
 #include "tables/ui_texts.h"
 
 namespace kyp {
@@ -85,6 +86,17 @@ std::string PeakDeltaText(ChartPoint peak, double markerMhz, std::optional<doubl
     text += std::string(t::kReadoutSeparator) + std::string(t::kDeltaLevelLabel) + ' ' +
             Signed(peak.y - *markerLevel, kLevelDecimals, t::kUnitDB, decimal);
   return text;
+}
+
+std::vector<std::string> SpectrumCornerTexts(const SpectrumView& view, std::optional<ChartPoint> peak, char decimal) {
+  std::vector<std::string> lines;
+  const std::optional<double> level = MarkerLevel(view);
+  if (level) lines.push_back(MarkerReadoutText(view.Marker, *level, decimal));
+  if (peak) {
+    lines.push_back(PeakReadoutText(*peak, decimal));
+    if (view.Marker >= kMarkerMinFrequency) lines.push_back(PeakDeltaText(*peak, view.Marker, level, decimal));
+  }
+  return lines;
 }
 
 std::string MeasurementTitle(std::string_view group, std::string_view point, std::string_view measurement) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "present/spectrum.h"
 
@@ -21,6 +22,11 @@ std::string PeakReadoutText(ChartPoint peak, char decimal = '.');
 // The peak's distance from the tuned marker: "Δf +2.50 MHz  ΔdB +8.2 dB"; only Δf when the
 // marker has no level.
 std::string PeakDeltaText(ChartPoint peak, double markerMhz, std::optional<double> markerLevel, char decimal = '.');
+
+// The lines of the spectrum's corner: the tuned marker's readout when it lies on the trace,
+// then, with a peak marker, its readout and its distance from the tuned one.
+std::vector<std::string> SpectrumCornerTexts(const SpectrumView& view, std::optional<ChartPoint> peak,
+                                             char decimal = '.');
 
 // "CONDOMINIO_VIA_ROMA / P001 / M0001": a measurement named in full, as a legend shows it.
 std::string MeasurementTitle(std::string_view group, std::string_view point, std::string_view measurement);

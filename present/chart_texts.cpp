@@ -99,8 +99,8 @@ std::vector<std::string> SpectrumCornerTexts(const SpectrumView& view, std::opti
   return lines;
 }
 
-std::string MeasurementTitle(std::string_view group, std::string_view point, std::string_view measurement) {
-  return DecodeText(group) + " / " + DecodeText(point) + " / " + DecodeText(measurement);
+std::string MeasurementTitle(const MeasurementNames& names) {
+  return DecodeText(names.Group) + " / " + DecodeText(names.Point) + " / " + DecodeText(names.Measurement);
 }
 
 std::string ReferenceLegendText(std::string_view title) { return std::string(t::kReferenceLegend) + std::string(title); }
@@ -110,10 +110,9 @@ std::string MaxHoldLegendText(int held) {
          std::string(held == 1 ? t::kMaxHoldOneTrace : t::kMaxHoldTraces);
 }
 
-std::string ImageFileName(std::string_view group, std::string_view point, std::string_view measurement,
-                          ImageKind kind, std::string_view extension) {
+std::string ImageFileName(const MeasurementNames& names, ImageKind kind, std::string_view extension) {
   std::string name;
-  for (std::string_view part : {group, point, measurement}) {
+  for (const std::string& part : {names.Group, names.Point, names.Measurement}) {
     std::string shown = DecodeText(part);
     if (shown.empty()) continue;
     for (char& c : shown)

@@ -28,8 +28,15 @@ std::string PeakDeltaText(ChartPoint peak, double markerMhz, std::optional<doubl
 std::vector<std::string> SpectrumCornerTexts(const SpectrumView& view, std::optional<ChartPoint> peak,
                                              char decimal = '.');
 
+// Where a measurement sits, by the names of the model (as read, not yet decoded).
+struct MeasurementNames {
+  std::string Group;
+  std::string Point;
+  std::string Measurement;
+};
+
 // "CONDOMINIO_VIA_ROMA / P001 / M0001": a measurement named in full, as a legend shows it.
-std::string MeasurementTitle(std::string_view group, std::string_view point, std::string_view measurement);
+std::string MeasurementTitle(const MeasurementNames& names);
 // "Riferimento: CONDOMINIO_VIA_ROMA / P001 / M0001".
 std::string ReferenceLegendText(std::string_view title);
 // "Max hold del punto: 3 spettri" ("1 spettro").
@@ -38,8 +45,7 @@ std::string MaxHoldLegendText(int held);
 enum class ImageKind { Spectrum, SyncLine, Picture };
 // "CONDOMINIO_VIA_ROMA-P001-M0001-spettro.png": the names as shown, every character a file
 // name cannot hold (or should not: blanks, control characters) as "_"; empty names left out.
-std::string ImageFileName(std::string_view group, std::string_view point, std::string_view measurement,
-                          ImageKind kind, std::string_view extension);
+std::string ImageFileName(const MeasurementNames& names, ImageKind kind, std::string_view extension);
 
 // "Spettro, 470.00 – 478.00 MHz, 22.5 – 82.5 dBuV, Marker 474.00 MHz: 52.3 dBuV": the chart's
 // title, the ranges shown and the marker's readout when there is one; "Spettro, nessun dato"

@@ -54,21 +54,21 @@ TEST(ChartTexts, CornerOfTheSpectrum) {
 
 TEST(ChartTexts, LegendsAndNames) {
   const TextRow rows[] = {
-      {MeasurementTitle("CONDOMINIO_VIA_ROMA", "P001", "M0001"), "CONDOMINIO_VIA_ROMA / P001 / M0001"},
+      {MeasurementTitle({"CONDOMINIO_VIA_ROMA", "P001", "M0001"}), "CONDOMINIO_VIA_ROMA / P001 / M0001"},
       {ReferenceLegendText("HOTEL_LAGO / P002 / M0003"), "Riferimento: HOTEL_LAGO / P002 / M0003"},
       {MaxHoldLegendText(1), "Max hold del punto: 1 spettro"},
       {MaxHoldLegendText(3), "Max hold del punto: 3 spettri"},
-      {ImageFileName("CONDOMINIO_VIA_ROMA", "P001", "M0001", ImageKind::Spectrum, "png"),
+      {ImageFileName({"CONDOMINIO_VIA_ROMA", "P001", "M0001"}, ImageKind::Spectrum, "png"),
        "CONDOMINIO_VIA_ROMA-P001-M0001-spettro.png"},
-      {ImageFileName("CONDOMINIO_VIA_ROMA", "P001", "M0001", ImageKind::SyncLine, "svg"),
+      {ImageFileName({"CONDOMINIO_VIA_ROMA", "P001", "M0001"}, ImageKind::SyncLine, "svg"),
        "CONDOMINIO_VIA_ROMA-P001-M0001-sincronismo.svg"},
-      {ImageFileName("G1", "P1", "M1", ImageKind::Picture, "png"), "G1-P1-M1-immagine.png"},
+      {ImageFileName({"G1", "P1", "M1"}, ImageKind::Picture, "png"), "G1-P1-M1-immagine.png"},
       // What a file name cannot hold, or should not, becomes "_"; letters beyond ASCII stay.
-      {ImageFileName("Via Roma 3/5", "P:1*", "M\"?<>|\\\t", ImageKind::Spectrum, "png"),
+      {ImageFileName({"Via Roma 3/5", "P:1*", "M\"?<>|\\\t"}, ImageKind::Spectrum, "png"),
        "Via_Roma_3_5-P_1_-M_______-spettro.png"},
-      {ImageFileName("Città", "P1", "M1", ImageKind::Spectrum, "png"), "Città-P1-M1-spettro.png"},
-      {ImageFileName("Citt\xe0", "P1", "M1", ImageKind::Spectrum, "png"), "Città-P1-M1-spettro.png"},  // cp1252
-      {ImageFileName("", "", "", ImageKind::Spectrum, "png"), "spettro.png"},
+      {ImageFileName({"Città", "P1", "M1"}, ImageKind::Spectrum, "png"), "Città-P1-M1-spettro.png"},
+      {ImageFileName({"Citt\xe0", "P1", "M1"}, ImageKind::Spectrum, "png"), "Città-P1-M1-spettro.png"},  // cp1252
+      {ImageFileName({"", "", ""}, ImageKind::Spectrum, "png"), "spettro.png"},
   };
   for (const TextRow& r : rows) EXPECT_EQ(r.got, r.expected);
 }

@@ -9,13 +9,13 @@ namespace kyp {
 
 std::vector<LimitLine> SpectrumLimitLines(const Tmedida& m, const LimitSet* set, char decimal) {
   namespace t = ui_text;
-  if (set == nullptr || m.Band > kBandCable) return {};
+  if (set == nullptr) return {};
+  // The level row is judged as the value list judges it, by the one judge.
+  const RowKey key = m.IsDigital() ? RowKey::Power : RowKey::Level;
+  const std::optional<RowOutcome> outcome = JudgeMeasurement(m, ValueRows{{key, {}}}, *set).Outcome(key);
+  if (!outcome) return {};
   const LimitRange& window = set->For(BandOf(m), SignalOf(m)).Level;
-  const std::optional<double> level = TenthsNumber(m.Level);
-  if (!level || (!window.Min && !window.Max)) return {};
-  // On a bound is within, as the value list judges it.
-  const bool within = (!window.Min || *level >= *window.Min) && (!window.Max || *level <= *window.Max);
-  const RowMark mark = within ? RowMark::Pass : RowMark::Fail;
+  const RowMark mark = *outcome == RowOutcome::Within ? RowMark::Pass : RowMark::Fail;
   std::vector<LimitLine> lines;
   const auto add = [&](std::string_view label, double bound) {
     lines.push_back({bound, std::string(label) + FixedText(bound, 1, decimal) + ' ' + std::string(t::kUnitDBuV), mark});

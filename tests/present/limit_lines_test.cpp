@@ -39,8 +39,8 @@ TEST(LimitLines, TheLevelWindowInTheJudgementsColour) {
     for (LimitRules& rules : set.Rules) rules.Level = r.window;
     EXPECT_EQ(SpectrumLimitLines(m, &set, ','), r.lines) << r.name;
     // The colour agrees with the value list's judgement of the same level.
-    const MeasureJudgement j = JudgeMeasurement(m, MeasureValueRows(m, f.standards, f.oscillators), set);
-    const std::optional<RowOutcome> level = j.Outcome(m.IsDigital() ? "Potenza" : "Livello");
+    const MeasureJudgement j = JudgeMeasurement(m, MeasureValueRows(m, f.context), set);
+    const std::optional<RowOutcome> level = j.Outcome(m.IsDigital() ? RowKey::Power : RowKey::Level);
     ASSERT_EQ(level.has_value(), !r.lines.empty()) << r.name;
     if (level) {
       for (const LimitLine& line : r.lines) EXPECT_EQ(line.Mark == P, *level == RowOutcome::Within) << r.name;

@@ -43,6 +43,13 @@ TCommandLine ParseCommandLine(const QStringList& args) {
   return out;
 }
 
+bool ChoosesOffscreenPlatform(const QStringList& args, const QString& platform_variable) {
+  QString platform = platform_variable.section(QLatin1Char(';'), 0, 0);
+  for (qsizetype i = 1; i + 1 < args.size(); ++i)
+    if (args[i] == QLatin1String("-platform") || args[i] == QLatin1String("--platform")) platform = args[++i];
+  return platform.section(QLatin1Char(':'), 0, 0) == QLatin1String("offscreen");
+}
+
 QString UsageText() {
   return QStringLiteral(
       "Usage: kyp-viewer [FOLDER]\n"

@@ -222,7 +222,7 @@ void TFreport::LimitMemo() {
 void TFreport::CrearReportClick() {
   if (LB1->selectedItems().isEmpty()) return;
   try {
-    const ReportDefinition def = ReadReportDefinition(QFile::encodeName(DefinitionFile).toStdString());
+    const ReportDefinition def = ReadDefinitionFile(QFile::encodeName(DefinitionFile).toStdString());
     const std::optional<ReportOutput> output = AskOutput ? AskOutput(this) : std::nullopt;
     if (!output) return;
     RunReport(def, *output);

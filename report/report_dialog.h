@@ -61,6 +61,7 @@ class TFreport : public QDialog {
   // Runs the report and closes the dialog; a failure is shown and the dialog stays open.
   void CrearReportClick();
 
+  // DefaultDefinitionFile() unless set; empty: none was found, looked for again at each run.
   QString DefinitionFile;
   // Borrowed from the main window: the tables, the set the report judges by (none judges
   // nothing) and the locale's decimal separator. The report needs it.

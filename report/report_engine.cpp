@@ -1,7 +1,6 @@
 #include "report/report_engine.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QImage>
@@ -12,8 +11,10 @@
 #include <QSaveFile>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "files/config_paths.h"
 #include "report/band_layout.h"
 #include "tables/ui_texts.h"
 #include "ui/qt_text.h"
@@ -126,8 +127,18 @@ QString ReportStatusText(Destination destination, int page) {
   return Q(format).replace("%p", QString::number(page));
 }
 
+namespace {
+std::string ProgramFolder() { return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(); }
+}  // namespace
+
 QString DefaultDefinitionFile() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(Q(ui_text::kReportDefinitionFile));
+  const std::optional<std::string> found = FindDataFile(DefinitionPlaces(ProgramFolder()));
+  return found ? QFile::decodeName(found->c_str()) : QString();
+}
+
+ReportDefinition ReadDefinitionFile(const std::string& path) {
+  // Looked for again: a definition put in place since the dialog opened is found.
+  return path.empty() ? ReadDefaultReportDefinition(ProgramFolder()) : ReadReportDefinition(path);
 }
 
 int WriteReportPdf(const ReportDefinition& def, DataConnection& header, DataConnection& detail,

@@ -20,9 +20,14 @@ enum class Destination { File, Printer };
 // The status window's text for a page: "Generando pagina 3" or "Stampare pagina 3".
 QString ReportStatusText(Destination destination, int page);
 
-// The definition the dialog and kyp-export --pdf use unless told otherwise: KYP.rav beside the
-// program. Needs a QCoreApplication.
+// The definition the dialog and kyp-export --pdf use unless told otherwise: the first KYP.rav
+// of DefinitionPlaces() for the program's folder (beside the program, the user's
+// ~/.local/share/kyp, ../share/kyp, the system's data folders); empty when there is none.
+// Needs a QCoreApplication.
 QString DefaultDefinitionFile();
+// Reads the definition at path; an empty path stands for the default, looked for again, and
+// when none is found the DefinitionError lists every place looked at. Needs a QCoreApplication.
+ReportDefinition ReadDefinitionFile(const std::string& path);
 
 // Both check every field and image binding before painting (DefinitionError) and return the
 // number of pages.

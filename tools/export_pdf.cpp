@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "files/errors.h"
+#include "files/runtime_dir.h"
 #include "files/text.h"
 #include "model/import.h"
 #include "model/tipos.h"
@@ -51,7 +52,7 @@ std::vector<const TGrupo*> ChosenGroups(const Tdatalogger& d, const std::vector<
 }  // namespace
 
 PdfReport ExportPdf(const Tdatalogger& d, const MeasureContext& context, const PdfExport& job) {
-  const ReportDefinition def = ReadReportDefinition(job.definition);
+  const ReportDefinition def = ReadDefinitionFile(job.definition);
   MeasureItems measures;
   for (const TGrupo* g : ChosenGroups(d, job.groups)) g->Points->CollectMeasurements(measures);
 
@@ -76,18 +77,18 @@ int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, co
   };
   PdfExport job;
   std::string folder;
-  bool have_definition = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
     const bool takes_value = word == "--group" || word == "--line" || word == "--definition";
     if (takes_value && i + 1 == args.size()) return usage(word + " needs a value");
+    // An empty definition stands for the default one: never what an empty name was meant to say.
+    if (word == "--definition" && args[i + 1].empty()) return usage(word + " needs a value");
     if (word == "--group") {
       job.groups.push_back(args[++i]);
     } else if (word == "--line") {
       job.lines.push_back(args[++i]);
     } else if (word == "--definition") {
       job.definition = args[++i];
-      have_definition = true;
     } else if (job.output.empty()) {
       job.output = word;
     } else if (folder.empty()) {
@@ -103,9 +104,10 @@ int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, co
   // No window: fonts and images still need a platform, and the offscreen one needs no display
   // (a platform the caller set is kept).
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Often run outside a login session (cron, CI, ssh), where Qt would warn on stderr.
+  const PrivateRuntimeDir runtime_dir;
   // The report draws its charts with the viewer's chart widgets.
   QApplication app(argc, argv);
-  if (!have_definition) job.definition = QFile::encodeName(DefaultDefinitionFile()).toStdString();
   try {
     const std::optional<LimitSet> set = ChosenLimitSet(limits);
     // The same texts as the viewer's report.

@@ -40,7 +40,9 @@ constexpr const char* kUsage =
     "  --pdf OUT.pdf FOLDER  import as --json does and write the viewer's report as PDF:\n"
     "                 the measurements of the named groups (every group with measurements when\n"
     "                 none is named), up to eight header lines, the layout of FILE (default:\n"
-    "                 KYP.rav beside kyp-export)\n"
+    "                 the first KYP.rav beside kyp-export, in $XDG_DATA_HOME/kyp (else\n"
+    "                 ~/.local/share/kyp), in ../share/kyp from kyp-export's folder, in each\n"
+    "                 $XDG_DATA_DIRS/kyp (else /usr/local/share/kyp, /usr/share/kyp))\n"
     "  --tables       print the TV standards with their channel plans, the satellite local\n"
     "                 oscillators and the setting value lists as JSON on stdout (kHz)\n"
     "  --help         print this text\n"
@@ -54,8 +56,8 @@ constexpr const char* kUsage =
     "  --no-limits       judge nothing\n"
     "  --fail-on-limits  exit with status 3 when a measurement fails (--pdf: a reported one)\n"
     "\n"
-    "Exit status: 0 done, 1 the import or the limits file failed (the message is on stderr),\n"
-    "2 wrong call, 3 a measurement fails its limits (with --fail-on-limits).\n";
+    "Exit status: 0 done, 1 the import, the limits file or the report failed (the message is on\n"
+    "stderr), 2 wrong call, 3 a measurement fails its limits (with --fail-on-limits).\n";
 
 int UsageError(const std::string& what) {
   std::cerr << "kyp-export: " << what << "\nTry 'kyp-export --help'.\n";

@@ -16,6 +16,7 @@
 #include "model/limit_sets.h"
 #include "present/measure_context.h"
 #include "tests/report/report_fixture.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 #include "ui/spectrum_chart.h"
 #include "ui/sync_line_chart.h"
@@ -110,6 +111,27 @@ TEST_F(ReportDialog, MissingDefinitionKeepsTheDialogOpen) {
   EXPECT_EQ(errors[0], "The following reporting project does not exist:\n\"" + dir / "KYP.rav" + "\"");
   EXPECT_EQ(dialog.result(), 0);
   EXPECT_FALSE(fs::exists(dir / "out.pdf"));
+}
+
+TEST_F(ReportDialog, WithNoDefinitionFoundEachRunLooksAgain) {
+  const test::ScopedEnv data_home("XDG_DATA_HOME", dir / "data"), data_dirs("XDG_DATA_DIRS", dir / "system");
+  dialog.DefinitionFile.clear();
+  dialog.LB1->item(0)->setSelected(true);
+  OutputTo(dir / "out.pdf");
+  dialog.CrearReportClick();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("The following reporting project does not exist:\n\"", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0].find("\n\"" + dir / "data/kyp/KYP.rav" + "\"\n"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("\n\"" + dir / "system/kyp/KYP.rav" + "\""), std::string::npos) << errors[0];
+  EXPECT_EQ(dialog.result(), 0);
+
+  // Put in place while the dialog is open: the next run takes it.
+  fs::create_directories(dir / "data/kyp");
+  fs::copy_file(std::string(KYP_SOURCE_DIR) + "/report/KYP.rav", dir / "data/kyp/KYP.rav");
+  dialog.CrearReportClick();
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_GT(fs::file_size(dir / "out.pdf"), 0u);
 }
 
 TEST_F(ReportDialog, CreareWritesThePdfAndCloses) {

@@ -191,6 +191,29 @@ TEST_F(ExportPdf, NamedGroupOnly) {
   EXPECT_EQ(ImageCount(pdf), 3 * MeasurementCount(group));
 }
 
+TEST_F(ExportPdf, AnInstalledCopyFindsTheDefinitionInItsShareFolderQuietly) {
+  // A prefix of its own, no data folder anywhere else and no session runtime folder.
+  const std::string bin = dir.mkdir("prefix/bin"), tmp = dir.mkdir("tmp");
+  fs::copy_file(KYP_EXPORT, bin + "/kyp-export");
+  const std::string run = "env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" + Quoted(dir.path()) +
+                          " XDG_DATA_HOME=" + Quoted(dir / "none") + " XDG_DATA_DIRS=" + Quoted(dir / "none") +
+                          " TMPDIR=" + Quoted(tmp) + " " + Quoted(bin + "/kyp-export") + " --pdf " +
+                          Quoted(dir / "out.pdf") + " " + Quoted(kSampleLog);
+  const Result missing = Shell(run);
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.output, "The following reporting project does not exist:\n\"" + bin + "/KYP.rav\"\n\"" +
+                                dir / "none/kyp/KYP.rav" + "\"\n\"" + dir / "prefix/share/kyp/KYP.rav" + "\"\n");
+
+  fs::create_directories(dir / "prefix/share/kyp");
+  fs::copy_file(std::string(KYP_SOURCE_DIR) + "/report/KYP.rav", dir / "prefix/share/kyp/KYP.rav");
+  const Result found = Shell(run);
+  EXPECT_EQ(found.status, 0);
+  EXPECT_EQ(found.output, "");
+  EXPECT_TRUE(fs::exists(dir / "out.pdf"));
+  // The private runtime folder went with the program.
+  EXPECT_TRUE(fs::is_empty(tmp));
+}
+
 TEST_F(ExportPdf, FailuresAndWrongCalls) {
   struct Case {
     std::string arguments;

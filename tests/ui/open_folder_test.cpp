@@ -55,6 +55,29 @@ TEST(CommandLine, Forms) {
   }
 }
 
+TEST(CommandLine, OffscreenPlatformFromTheArgumentsElseTheVariable) {
+  const struct {
+    QStringList args;
+    QString variable;
+    bool offscreen;
+  } rows[] = {
+      {{"kyp-viewer"}, "offscreen", true},
+      {{"kyp-viewer"}, "offscreen:fontconfig", true},
+      {{"kyp-viewer"}, "offscreen;xcb", true},
+      {{"kyp-viewer"}, "xcb;offscreen", false},
+      {{"kyp-viewer"}, "", false},
+      {{"kyp-viewer", "-platform", "offscreen"}, "", true},
+      {{"kyp-viewer", "--platform", "offscreen", "a"}, "xcb", true},
+      {{"kyp-viewer", "-platform", "offscreen", "-platform", "wayland"}, "", false},
+      {{"kyp-viewer", "-platform", "xcb"}, "offscreen", false},
+      {{"kyp-viewer", "offscreen"}, "", false},  // a folder of that name
+      {{"kyp-viewer", "-platform"}, "offscreen", true},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(ChoosesOffscreenPlatform(row.args, row.variable), row.offscreen)
+        << row.args.join(' ').toStdString() << " / " << row.variable.toStdString();
+}
+
 TEST_F(MainWindowTest, FolderOnTheCommandLineIsImportedOnceShown) {
   TempDir dir;
   WriteOneGroup(dir);

@@ -7,7 +7,8 @@
 namespace kyp {
 
 // Fixed point with exactly two decimals, no thousands separator, a blank and the unit:
-// "474.00 MHz", "45.20 dBuV".
+// "474.00 MHz", "45.20 dBuV". Rounded half away from zero on the decimal digits of value
+// (474.125 gives "474.13").
 std::string Fixed2(double value, std::string_view unit, char decimal = '.');
 // Fixed point with that many decimals, no unit: "52.3".
 std::string FixedText(double value, int decimals, char decimal = '.');

@@ -10,6 +10,7 @@
 #include "present/report_lines.h"
 #include "present/report_marks.h"
 #include "tables/ui_texts.h"
+#include "ui/qt_text.h"
 
 namespace kyp::report {
 
@@ -48,12 +49,19 @@ ChartImages WhiteChartImages() {
 
 QImage PictureImage(const Tmedida& m, QSize size) {
   QImage image = WhiteImage(size);
-  const RgbPicture picture = LoadPicture(m.PicturePath);
-  if (picture.Empty()) return image;
-  const QImage source(picture.Pixels.data(), picture.Width, picture.Height, picture.Width * 3, QImage::Format_RGB888);
+  const ShownPicture shown = LoadShownPicture(m.PicturePath);
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QRect(QPoint(0, 0), size), source);
+  if (shown.Unreadable) {
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter | Qt::TextWordWrap, Q(tx::kPictureUnreadable));
+  } else if (!shown.Picture.Empty()) {
+    const RgbPicture& p = shown.Picture;
+    const QImage source(p.Pixels.data(), p.Width, p.Height, p.Width * 3, QImage::Format_RGB888);
+    const PictureRect box = FillPicture(p.Width, p.Height, size.width(), size.height());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(box.X, box.Y, box.Width, box.Height), source);
+  }
+  painter.end();
   return image;
 }
 

@@ -42,8 +42,9 @@ struct ChartImages {
 ChartImages WhiteChartImages();
 QImage WhiteImage(QSize size);
 
-// The picture stretched over a white image of the given size (aspect ratio not kept); white
-// when the picture is missing or does not decode.
+// The picture upright on a white image of the given size, scaled to fill it with its aspect
+// ratio kept, centred; "Immagine non leggibile" centred when it does not decode, white when
+// there is none.
 QImage PictureImage(const Tmedida& m, QSize size);
 // The image in BMP file format.
 ImageBytes BmpBytes(const QImage& image);

@@ -17,6 +17,7 @@
 #include "report/report_charts.h"
 #include "report/report_definition.h"
 #include "report/report_engine.h"
+#include "tools/import_options.h"
 #include "tools/limit_options.h"
 #include "ui/qt_text.h"
 #include "ui/spectrum_chart.h"
@@ -70,7 +71,7 @@ PdfReport ExportPdf(const Tdatalogger& d, const MeasureContext& context, const P
 }
 
 int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, const LimitOptions& limits,
-                 const MeasureContext& tables) {
+                 const MeasureContext& tables, bool keep_going) {
   auto usage = [](const std::string& what) {
     std::cerr << "kyp-export: " << what << "\nTry 'kyp-export --help'.\n";
     return 2;
@@ -113,13 +114,15 @@ int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, co
     // The same texts as the viewer's report.
     const MeasureContext context{tables.Standards, tables.Oscillators, set ? &*set : nullptr, LocaleDecimal()};
     Tdatalogger datalogger;
-    ImportFolder(datalogger, folder);
+    const ExportImport import = ImportForExport(datalogger, folder.c_str(), keep_going, std::cerr);
+    if (!import.Usable) return 1;
     TSpectrumChart spectrum;
     TSyncLineChart sync_line;
     job.charts = ViewerChartImages(spectrum, sync_line, context.Oscillators);
     // The status agrees with the report's conclusion: only the reported groups count.
     const PdfReport report = ExportPdf(datalogger, context, job);
-    return limits.FailOnLimits && report.conclusion == Verdict::Fail ? kLimitsFailedStatus : 0;
+    const int limits_status = limits.FailOnLimits && report.conclusion == Verdict::Fail ? kLimitsFailedStatus : 0;
+    return ExportStatus(limits_status, keep_going, import);
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 1;

@@ -37,8 +37,9 @@ PdfReport ExportPdf(const Tdatalogger& d, const MeasureContext& context, const P
 // tables. Sets up the offscreen platform unless another is set; the definition defaults to the
 // first KYP.rav of DefinitionPlaces() for the program's folder. Returns the exit status: 0 done,
 // 1 the import, the limits or the report failed (message on stderr), 2 wrong call, 3 with
-// --fail-on-limits a measurement fails.
+// --fail-on-limits a measurement fails, 4 with keep_going (--keep-going) a file or a group
+// folder was left out.
 int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, const LimitOptions& limits,
-                 const MeasureContext& tables);
+                 const MeasureContext& tables, bool keep_going = false);
 
 }  // namespace kyp::report

@@ -18,6 +18,11 @@ ErrorBoxFunction& Box() {
   return box;
 }
 
+ErrorBoxFunction& WarningBox() {
+  static ErrorBoxFunction box;
+  return box;
+}
+
 void Show(const std::string& message) {
   const QString text = Q(ErrorBoxText(message));
   if (Box()) {
@@ -44,6 +49,19 @@ void SetErrorBox(ErrorBoxFunction box) { Box() = std::move(box); }
 void ShowException(const std::exception& e) { Show(e.what()); }
 
 void ShowUnknownException() { Show(std::string(ui_text::kUnknownException)); }
+
+void SetWarningBox(ErrorBoxFunction box) { WarningBox() = std::move(box); }
+
+void ShowWarning(const std::string& text) {
+  if (WarningBox()) {
+    WarningBox()(ApplicationTitle(), Q(text));
+    return;
+  }
+  QMessageBox box(QMessageBox::Warning, ApplicationTitle(), Q(text), QMessageBox::Ok, QApplication::activeWindow());
+  box.setObjectName("WarningBox");
+  box.setTextFormat(Qt::PlainText);  // a file name may hold "<"
+  box.exec();
+}
 
 KypApplication::KypApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

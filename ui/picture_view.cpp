@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "tables/ui_texts.h"
+#include "ui/qt_text.h"
 
 namespace kyp {
 
@@ -16,10 +18,12 @@ QImage ToImage(const RgbPicture& rgb) {
 
 }  // namespace
 
-TPictureView::TPictureView(QWidget* parent) : QWidget(parent), Decode(LoadPicture) {}
+TPictureView::TPictureView(QWidget* parent) : QWidget(parent), Decode(LoadShownPicture) {}
 
 void TPictureView::Load(const std::string& path) {
-  picture_ = ToImage(Decode(path));
+  const ShownPicture shown = Decode(path);
+  picture_ = ToImage(shown.Picture);
+  unreadable_ = shown.Unreadable;
   fitted_ = QImage();
   update();
 }
@@ -30,6 +34,12 @@ QRect TPictureView::PaintedRect() const {
 }
 
 void TPictureView::paintEvent(QPaintEvent*) {
+  if (unreadable_) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, Q(ui_text::kPictureUnreadable));
+    return;
+  }
   const QRect target = PaintedRect();
   if (target.isEmpty()) return;
   if (target.size() == picture_.size()) {

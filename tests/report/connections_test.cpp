@@ -13,6 +13,7 @@
 #include "present/report_lines.h"
 #include "tables/ui_texts.h"
 #include "tests/report/report_fixture.h"
+#include "tests/support/jpeg_writer.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sample_writer.h"
 
@@ -276,9 +277,64 @@ TEST_F(MeasureRows, ImagesHaveFixedSizesInBmp) {
     const QImage sync = Decode(values[19]);
     EXPECT_EQ(sync.size(), QSize(286, 223));
     EXPECT_EQ(sync.pixelColor(10, 10), QColor(Qt::white));
-    // The picture is stretched over the whole image; a missing one leaves it white.
+    // A 4:3 picture fills the whole image; a missing one leaves it white.
     EXPECT_EQ(picture.pixelColor(0, 0) == QColor(Qt::white), !has_picture);
   }
+}
+
+// The picture keeps its aspect, centred in its box, upright; one that cannot be read says so.
+TEST(PictureImage, KeepsTheAspectOrSaysItCannotBeRead) {
+  test::TempDir dir;
+  using test::JpegOptions;
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;  // none: no picture file
+    QRect picture;                    // where the picture lies in the 241 x 181 box; empty: none
+    bool word;                        // "Immagine non leggibile" in the middle
+  } cases[] = {
+      {"4:3", test::WriteJpeg(test::QuadrantsRgb(64, 48), 64, 48), {0, 0, 241, 181}, false},
+      {"wide", test::WriteJpeg(test::QuadrantsRgb(400, 100), 400, 100), {0, 60, 241, 60}, false},
+      {"portrait stored on its side", test::WriteJpeg(test::QuadrantsRgb(64, 48), 64, 48, {.orientation = 6}),
+       {52, 0, 136, 181}, false},
+      {"not a JPEG", {'n', 'o'}, {}, true},
+      {"missing", {}, {}, false},
+  };
+  for (const auto& c : cases) {
+    Tmedida m(nullptr);
+    if (!c.bytes.empty()) m.PicturePath = dir.write(std::string(c.what) + ".jpg", c.bytes);
+    const QImage image = PictureImage(m, kPictureImageSize);
+    ASSERT_EQ(image.size(), QSize(241, 181)) << c.what;
+    const auto white = [&](int x, int y) { return image.pixelColor(x, y) == QColor(Qt::white); };
+    if (!c.picture.isEmpty()) {
+      // The picture's corners (all but its white quadrant's), and white just outside it.
+      const QRect r = c.picture;
+      const int coloured = !white(r.left() + 2, r.top() + 2) + !white(r.left() + 2, r.bottom() - 2) +
+                           !white(r.right() - 2, r.top() + 2) + !white(r.right() - 2, r.bottom() - 2);
+      EXPECT_EQ(coloured, 3) << c.what;
+      const QPoint outside[] = {{r.center().x(), r.top() - 3}, {r.center().x(), r.bottom() + 3},
+                                {r.left() - 3, r.center().y()}, {r.right() + 3, r.center().y()}};
+      for (const QPoint p : outside) {
+        if (image.rect().contains(p)) {
+          EXPECT_TRUE(white(p.x(), p.y())) << c.what << " " << p.x() << "," << p.y();
+        }
+      }
+    }
+    int dark = 0;
+    for (int x = 0; x < 241; ++x) dark += image.pixelColor(x, 90).lightness() < 100;
+    if (c.word) {
+      EXPECT_GT(dark, 0) << c.what;
+      EXPECT_TRUE(white(2, 90) && white(238, 90) && white(120, 2) && white(120, 178)) << c.what;
+    }
+    if (c.picture.isEmpty() && !c.word) {
+      EXPECT_EQ(image, WhiteImage(kPictureImageSize)) << c.what;
+    }
+  }
+  // Upright: the stored bottom left (blue) comes to the top left of the portrait.
+  Tmedida m(nullptr);
+  m.PicturePath = dir / "portrait stored on its side.jpg";
+  const QColor top_left = PictureImage(m, kPictureImageSize).pixelColor(60, 5);
+  EXPECT_GT(top_left.blue(), 200);
+  EXPECT_LT(top_left.red(), 60);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -243,6 +244,21 @@ TEST_F(ExportPdf, FailuresAndWrongCalls) {
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
   }
   EXPECT_FALSE(fs::exists(dir / "a.pdf"));
+
+  // A damaged file fails the report unless told to keep going; then the report is written
+  // without it and the status says that something was left out.
+  const std::string card = dir.mkdir("card");
+  fs::copy(kSampleLog, card + "/log", fs::copy_options::recursive);
+  std::ofstream(card + "/log/HOTEL_LAGO/prog/P01.prg") << "[Main]\r\nBand=300\r\n";
+  const Result strict = Export(Quoted(dir / "d.pdf") + " " + Quoted(card));
+  EXPECT_EQ(strict.status, 1) << strict.output;
+  const std::string damaged = "Range check error: " + card + "/log/HOTEL_LAGO/prog/P01.prg [Main] Band=300\n";
+  EXPECT_NE(strict.output.find(damaged), std::string::npos) << strict.output;
+  EXPECT_FALSE(fs::exists(dir / "d.pdf"));
+  const Result kept = Export(Quoted(dir / "d.pdf") + " --keep-going " + Quoted(card));
+  EXPECT_EQ(kept.status, 4) << kept.output;
+  EXPECT_NE(kept.output.find(damaged), std::string::npos) << kept.output;
+  EXPECT_EQ(ImageCount(dir / "d.pdf"), 3 * MeasurementCount());
 
   // The report is written all the same; the status tells a script that a measurement fails.
   const Result failing = Export(Quoted(dir / "b.pdf") + " --fail-on-limits " + Quoted(kSampleLog));

@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev
   qt6-wayland qt6-translations-l10n
   libturbojpeg0-dev libjpeg62-turbo-dev nlohmann-json3-dev
   qt6-svg-dev

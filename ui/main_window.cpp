@@ -27,6 +27,7 @@
 #include "model/import.h"
 #include "present/judged_rows.h"
 #include "present/limit_choice.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/about_box.h"
 #include "ui/accessible_names.h"
@@ -39,7 +40,6 @@
 #include "ui/named_controls.h"
 #include "ui/navigation_tree.h"
 #include "ui/program_page.h"
-#include "ui/qt_text.h"
 #include "ui/skipped_files_note.h"
 
 namespace kyp {

@@ -2,27 +2,17 @@
 
 #include <QPainter>
 
+#include "render/drawing.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
-#include "ui/qt_text.h"
 
 namespace kyp {
-
-namespace {
-
-// RGB32 paints without a per-pixel conversion, unlike packed 24-bit RGB.
-QImage ToImage(const RgbPicture& rgb) {
-  if (rgb.Empty()) return {};
-  const QImage view(rgb.Pixels.data(), rgb.Width, rgb.Height, rgb.Width * 3, QImage::Format_RGB888);
-  return view.convertToFormat(QImage::Format_RGB32);
-}
-
-}  // namespace
 
 TPictureView::TPictureView(QWidget* parent) : QWidget(parent), Decode(LoadShownPicture) {}
 
 void TPictureView::Load(const std::string& path) {
   const ShownPicture shown = Decode(path);
-  picture_ = ToImage(shown.Picture);
+  picture_ = render::ToImage(shown.Picture);
   unreadable_ = shown.Unreadable;
   fitted_ = QImage();
   update();

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "model/limit_sets.h"
+#include "present/chart.h"
 #include "present/report_lines.h"
+#include "render/drawing.h"
 #include "tables/ui_texts.h"
 #include "tests/report/report_fixture.h"
 #include "tests/support/jpeg_writer.h"
@@ -24,13 +26,6 @@ std::vector<std::string> Strings(const std::vector<Value>& values) {
   std::vector<std::string> out;
   for (const Value& v : values) out.push_back(std::get<std::string>(v));
   return out;
-}
-
-QImage Decode(const Value& value) {
-  const auto& bytes = std::get<ImageBytes>(value);
-  QImage image;
-  EXPECT_TRUE(image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP"));
-  return image;
 }
 
 TEST(MemoLines, SplitsAsAMemoCountsLines) {
@@ -249,37 +244,50 @@ TEST_F(MeasureRows, ReadPastTheEndWritesNothingButAdvances) {
   EXPECT_TRUE(detail.Eof());
 }
 
-TEST_F(MeasureRows, ImagesHaveFixedSizesInBmp) {
+const render::Drawing* DrawingOf(const Value& value) { return std::get<DrawingPtr>(value).get(); }
+
+TEST_F(MeasureRows, ThePictureAndTheChartsAreHandedOverAsDrawings) {
   test::TempDir dir;
   const std::vector<std::uint8_t> jpeg = sample::PictureJpeg(640, 480, 80, 1);
-  list[0].second->PicturePath = dir.write("m1.jpg", jpeg);
+  Tmedida& with = *list[0].second;
+  with.PicturePath = dir.write("m1.jpg", jpeg);
+  with.Frequency = 474000;
+  with.SpectrumHeader = {0, 474000, 8000, 3, 0};
+  with.SpectrumData.Trace1 = {100, 300, 200};
+  with.CarrierMode = 0;  // only an analogue measurement has a sync line
+  with.AudioCarrierIndex = 1;
+  with.VideoHeader.Samples = 40;
+  with.VideoData.Samples.assign(40, 60);
   list[1].second->PicturePath = dir / "missing.jpg";
-  // A renderer that ignores the asked size: the column keeps its size all the same.
-  detail.Charts.Spectrum = [](const Tmedida&, QSize) {
-    QImage image(100, 50, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    return image;
-  };
 
-  for (bool has_picture : {true, false}) {
-    const std::vector<Value> values = Read();
-    ASSERT_EQ(values.size(), 38u);
-    for (std::size_t i = 17; i < 20; ++i) {
-      const auto& bytes = std::get<ImageBytes>(values[i]);
-      ASSERT_GE(bytes.size(), 2u);
-      EXPECT_EQ(bytes[0], 'B');
-      EXPECT_EQ(bytes[1], 'M');
-    }
-    const QImage picture = Decode(values[17]);
-    EXPECT_EQ(picture.size(), QSize(241, 181));
-    EXPECT_EQ(Decode(values[18]).size(), QSize(286, 223));
-    EXPECT_EQ(Decode(values[18]).pixelColor(143, 111), QColor(Qt::red));
-    const QImage sync = Decode(values[19]);
-    EXPECT_EQ(sync.size(), QSize(286, 223));
-    EXPECT_EQ(sync.pixelColor(10, 10), QColor(Qt::white));
-    // A 4:3 picture fills the whole image; a missing one leaves it white.
-    EXPECT_EQ(picture.pixelColor(0, 0) == QColor(Qt::white), !has_picture);
-  }
+  const std::vector<Value> values = Read();
+  ASSERT_EQ(values.size(), 38u);
+  const render::Drawing* picture = DrawingOf(values[17]);
+  ASSERT_NE(picture, nullptr);
+  // Scaled once, to the size it prints at.
+  ASSERT_TRUE(std::holds_alternative<QImage>(picture->Content));
+  EXPECT_EQ(std::get<QImage>(picture->Content).size(), QSize(241, 181));
+  EXPECT_EQ(picture->Size, QSizeF(241, 181));
+  const render::Drawing* spectrum = DrawingOf(values[18]);
+  ASSERT_NE(spectrum, nullptr);
+  EXPECT_EQ(spectrum->Size, QSizeF(286, 223));
+  const Chart& s = std::get<Chart>(spectrum->Content);
+  EXPECT_EQ(s.Kind, ChartKind::Area);
+  EXPECT_EQ(s.Title, "Spettro");
+  EXPECT_EQ(s.Points.size(), 3u);
+  EXPECT_DOUBLE_EQ(s.Marker, 474);
+  const render::Drawing* sync = DrawingOf(values[19]);
+  ASSERT_NE(sync, nullptr);
+  EXPECT_EQ(sync->Size, QSizeF(286, 223));
+  const Chart& line = std::get<Chart>(sync->Content);
+  EXPECT_EQ(line.Kind, ChartKind::Line);
+  EXPECT_EQ(line.Title, "Línea di sincronismo");
+  EXPECT_EQ(line.Points.size(), 40u);
+
+  // A missing picture, no spectrum, no sync line: nothing to draw, the boxes stay white.
+  const std::vector<Value> without = Read();
+  ASSERT_EQ(without.size(), 38u);
+  for (std::size_t i = 17; i < 20; ++i) EXPECT_EQ(DrawingOf(without[i]), nullptr) << i;
 }
 
 // The picture keeps its aspect, centred in its box, upright; one that cannot be read says so.

@@ -6,8 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,12 +24,12 @@
 
 #include <stdexcept>
 
-#include "report/report_dialog.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/error_box.h"
 #include "ui/group_page.h"
 #include "ui/measure_page.h"
 #include "ui/program_page.h"
+#include "ui/report_dialog.h"
 #include "ui/widgets.h"
 
 namespace kyp {
@@ -171,12 +169,10 @@ TEST_F(MainWindowTest, CaptionsComeFromTheTextTable) {
   EXPECT_EQ(form->windowTitle(), "Visor de datalogger KYP");
   EXPECT_EQ(form->Tabmeasures->LVMedida->headerItem()->text(0), "Dato");
   EXPECT_EQ(form->Tabmeasures->LVMedida->headerItem()->text(1), "Valore");
-  EXPECT_EQ(form->Tabmeasures->Chart1->chart()->title(), "Spettro");
-  ASSERT_FALSE(form->Tabmeasures->Chart1->chart()->series().isEmpty());
-  EXPECT_EQ(form->Tabmeasures->Chart1->chart()->series().first()->name(), "Spettro");
-  EXPECT_EQ(form->Tabmeasures->Chart2->chart()->title(), QString::fromUtf8("Línea di sincronismo"));
-  ASSERT_FALSE(form->Tabmeasures->Chart2->chart()->series().isEmpty());
-  EXPECT_EQ(form->Tabmeasures->Chart2->chart()->series().first()->name(), QString::fromUtf8("Línea di sincronismo"));
+  EXPECT_EQ(form->Tabmeasures->Chart1->Data().Title, "Spettro");
+  EXPECT_EQ(form->Tabmeasures->Chart1->Data().SeriesTitle, "Spettro");
+  EXPECT_EQ(form->Tabmeasures->Chart2->Data().Title, "Línea di sincronismo");
+  EXPECT_EQ(form->Tabmeasures->Chart2->Data().SeriesTitle, "Línea di sincronismo");
   EXPECT_EQ(form->PageControl1->tabText(kGroupsTab), "Gruppo");
   EXPECT_EQ(form->PageControl1->tabText(kProgramsTab), "Programa");
   EXPECT_EQ(form->PageControl1->tabText(kMeasuresTab), "Misura");

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "report/report_dialog.h"
 #include "tests/support/temp_dir.h"
 #include "ui/group_page.h"
 #include "ui/error_box.h"
@@ -22,6 +21,7 @@
 #include "ui/measure_page.h"
 #include "ui/navigation_tree.h"
 #include "ui/program_page.h"
+#include "ui/report_dialog.h"
 
 namespace kyp::test {
 

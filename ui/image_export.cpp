@@ -16,7 +16,7 @@
 
 #include "files/errors.h"
 #include "tables/ui_texts.h"
-#include "ui/qt_text.h"
+#include "render/qt_text.h"
 
 namespace kyp {
 namespace {

@@ -88,13 +88,14 @@ std::string PeakDeltaText(ChartPoint peak, double markerMhz, std::optional<doubl
   return text;
 }
 
-std::vector<std::string> SpectrumCornerTexts(const SpectrumView& view, std::optional<ChartPoint> peak, char decimal) {
+std::vector<std::string> SpectrumCornerTexts(std::span<const ChartPoint> points, double marker,
+                                             std::optional<ChartPoint> peak, char decimal) {
   std::vector<std::string> lines;
-  const std::optional<double> level = MarkerLevel(view);
-  if (level) lines.push_back(MarkerReadoutText(view.Marker, *level, decimal));
+  const std::optional<double> level = MarkerLevel(points, marker);
+  if (level) lines.push_back(MarkerReadoutText(marker, *level, decimal));
   if (peak) {
     lines.push_back(PeakReadoutText(*peak, decimal));
-    if (view.Marker >= kMarkerMinFrequency) lines.push_back(PeakDeltaText(*peak, view.Marker, level, decimal));
+    if (marker >= kMarkerMinFrequency) lines.push_back(PeakDeltaText(*peak, marker, level, decimal));
   }
   return lines;
 }

@@ -3,6 +3,7 @@
 // name and the charts' accessible descriptions. The decimal separator is a parameter, as for
 // the value list.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,8 @@ std::string PeakDeltaText(ChartPoint peak, double markerMhz, std::optional<doubl
 
 // The lines of the spectrum's corner: the tuned marker's readout when it lies on the trace,
 // then, with a peak marker, its readout and its distance from the tuned one.
-std::vector<std::string> SpectrumCornerTexts(const SpectrumView& view, std::optional<ChartPoint> peak,
-                                             char decimal = '.');
+std::vector<std::string> SpectrumCornerTexts(std::span<const ChartPoint> points, double marker,
+                                             std::optional<ChartPoint> peak, char decimal = '.');
 
 // Where a measurement sits, by the names of the model (as read, not yet decoded).
 struct MeasurementNames {

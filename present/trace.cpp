@@ -63,14 +63,14 @@ std::optional<std::size_t> NearestSample(Trace points, double x) {
   return std::abs(points[above].x - x) < std::abs(x - points[above - 1].x) ? above : above - 1;
 }
 
-std::optional<double> MarkerLevel(const SpectrumView& view) {
-  if (!(view.Marker >= kMarkerMinFrequency)) return std::nullopt;
-  return TraceValueAt(view.Points, view.Marker);
+std::optional<double> MarkerLevel(Trace points, double marker) {
+  if (!(marker >= kMarkerMinFrequency)) return std::nullopt;
+  return TraceValueAt(points, marker);
 }
 
-std::optional<ChartPoint> SpectrumPeak(const SpectrumView& view) {
-  if (view.Points.empty()) return std::nullopt;
-  return PeakInRange(view.Points, {view.Points.front().x, view.Points.back().x});
+std::optional<ChartPoint> SpectrumPeak(Trace points) {
+  if (points.empty()) return std::nullopt;
+  return PeakInRange(points, {points.front().x, points.back().x});
 }
 
 HeldTrace MaxHold(std::span<const Trace> traces, AxisRange range) {

@@ -31,11 +31,11 @@ std::optional<double> TraceDelta(Trace a, Trace b, double x);
 // Index of the sample nearest to x (the lower of two as near); none for an empty trace.
 std::optional<std::size_t> NearestSample(Trace points, double x);
 
-// The tuned marker's level on the trace; none when the marker is not drawn at any zoom (below
-// kMarkerMinFrequency) or lies outside the trace.
-std::optional<double> MarkerLevel(const SpectrumView& view);
+// The level on the trace of the tuned marker at marker (MHz); none when the marker is not drawn
+// at any zoom (below kMarkerMinFrequency) or lies outside the trace.
+std::optional<double> MarkerLevel(Trace points, double marker);
 // The highest sample of the whole trace.
-std::optional<ChartPoint> SpectrumPeak(const SpectrumView& view);
+std::optional<ChartPoint> SpectrumPeak(Trace points);
 
 struct HeldTrace {
   std::vector<ChartPoint> Points;  // ascending x

@@ -306,6 +306,7 @@ inline constexpr std::string_view kChartMaxHold = "Max hold del punto";
 inline constexpr std::string_view kChartPeakMarker = "Marker sul picco";
 inline constexpr std::string_view kChartClearPeakMarker = "Rimuovi marker sul picco";
 inline constexpr std::string_view kChartFullView = "Vista completa";
+inline constexpr std::string_view kChartZoomOut = "Riduci zoom";
 inline constexpr std::string_view kCopyImage = "Copia immagine";
 inline constexpr std::string_view kSaveImage = "Salva immagine…";
 inline constexpr std::string_view kSaveImageTitle = "Salva immagine";
@@ -322,7 +323,6 @@ inline constexpr std::string_view kImageNameSeparator = "-";
 // Accessible descriptions: the chart's title, then what it shows.
 inline constexpr std::string_view kDescriptionSeparator = ", ";
 inline constexpr std::string_view kDescriptionEmpty = "nessun dato";
-inline constexpr std::string_view kDescriptionPicture = "Immagine della misura";
 
 // ---- About box -------------------------------------------------------------------------
 inline constexpr std::string_view kAboutTitle = "cerca";

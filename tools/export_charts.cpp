@@ -32,7 +32,7 @@ ordered_json SpectrumJson(const Tmedida& m, const TListaOscLocalFI& oscillators)
   const SpectrumView v = BuildSpectrum(m, oscillators);
   return ordered_json{{"LeftTitle", v.LeftTitle}, {"BottomTitle", v.BottomTitle}, {"Min", v.Min},
                       {"Max", v.Max},             {"Inverted", v.Inverted},       {"Marker", v.Marker},
-                      {"MarkerLevel", OrNull(MarkerLevel(v))},    {"Peak", PeakJson(SpectrumPeak(v))},
+                      {"MarkerLevel", OrNull(MarkerLevel(v.Points, v.Marker))}, {"Peak", PeakJson(SpectrumPeak(v.Points))},
                       {"Points", PointsJson(v.Points)}};
 }
 

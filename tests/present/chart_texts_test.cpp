@@ -39,17 +39,17 @@ TEST(ChartTexts, CornerOfTheSpectrum) {
   v.Points = {{664, 30}, {666, 44.1}, {668, 40}, {668.5, 52.3}, {670, 20}};
   v.Marker = 666;
   using Lines = std::vector<std::string>;
-  EXPECT_EQ(SpectrumCornerTexts(v, std::nullopt, ','), Lines{"Marker 666,00 MHz: 44,1 dBuV"});
-  EXPECT_EQ(SpectrumCornerTexts(v, ChartPoint{668.5, 52.3}, ','),
+  EXPECT_EQ(SpectrumCornerTexts(v.Points, v.Marker, std::nullopt, ','), Lines{"Marker 666,00 MHz: 44,1 dBuV"});
+  EXPECT_EQ(SpectrumCornerTexts(v.Points, v.Marker, ChartPoint{668.5, 52.3}, ','),
             (Lines{"Marker 666,00 MHz: 44,1 dBuV", "Picco 668,50 MHz: 52,3 dBuV", "Δf +2,50 MHz  ΔdB +8,2 dB"}));
   // A tuned frequency beside the trace: no level, so the distance in frequency only.
   v.Marker = 660;
-  EXPECT_EQ(SpectrumCornerTexts(v, ChartPoint{668.5, 52.3}, ','),
+  EXPECT_EQ(SpectrumCornerTexts(v.Points, v.Marker, ChartPoint{668.5, 52.3}, ','),
             (Lines{"Picco 668,50 MHz: 52,3 dBuV", "Δf +8,50 MHz"}));
   // No marker at all (a failed conversion): the peak alone.
   v.Marker = -0.001;
-  EXPECT_EQ(SpectrumCornerTexts(v, ChartPoint{668.5, 52.3}, ','), Lines{"Picco 668,50 MHz: 52,3 dBuV"});
-  EXPECT_TRUE(SpectrumCornerTexts(v, std::nullopt).empty());
+  EXPECT_EQ(SpectrumCornerTexts(v.Points, v.Marker, ChartPoint{668.5, 52.3}, ','), Lines{"Picco 668,50 MHz: 52,3 dBuV"});
+  EXPECT_TRUE(SpectrumCornerTexts(v.Points, v.Marker, std::nullopt).empty());
 }
 
 TEST(ChartTexts, LegendsAndNames) {

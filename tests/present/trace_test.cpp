@@ -115,12 +115,12 @@ TEST(TraceMarker, LevelAndPeakOfAView) {
               {kNan, std::nullopt}};
   for (const Row& r : rows) {
     v.Marker = r.marker;
-    EXPECT_EQ(MarkerLevel(v), r.level) << r.marker;
+    EXPECT_EQ(MarkerLevel(v.Points, v.Marker), r.level) << r.marker;
   }
-  ASSERT_TRUE(SpectrumPeak(v));
-  EXPECT_DOUBLE_EQ(SpectrumPeak(v)->x, 474);
+  ASSERT_TRUE(SpectrumPeak(v.Points));
+  EXPECT_DOUBLE_EQ(SpectrumPeak(v.Points)->x, 474);
   v.Points.clear();
-  EXPECT_FALSE(SpectrumPeak(v));
+  EXPECT_FALSE(SpectrumPeak(v.Points));
 }
 
 TEST(TraceMaxHold, MaximumOverTheOverlappingTraces) {

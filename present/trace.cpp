@@ -127,29 +127,37 @@ std::vector<ChartPoint> EnvelopeToColumns(Trace points, AxisRange visible, int p
   out.reserve(std::min(2 * static_cast<std::size_t>(pixelWidth) + 4, points.size()));
   if (lo > 0) out.push_back(points[lo - 1]);
   if (lo < hi) out.push_back(points[lo]);
-  const double columnsPerUnit = pixelWidth / span;
-  long column = -1;
-  std::size_t low = 0;
-  std::size_t high = 0;
-  const auto flush = [&] {
-    if (column < 0) return;
+  // Column by column, the samples between its edges: a reference trace may hold 65,535 of them
+  // and is drawn on every paint.
+  const double unitsPerColumn = span / pixelWidth;
+  const std::size_t inner_end = hi > lo + 1 ? hi - 1 : lo + 1;
+  std::size_t j = lo + 1;
+  for (int c = 0; c < pixelWidth && j < inner_end; ++c) {
+    const double edge = c + 1 == pixelWidth ? visible.Max : visible.Min + (c + 1) * unitsPerColumn;
+    const std::size_t first = j;
+    const std::size_t stop =
+        c + 1 == pixelWidth
+            ? inner_end
+            : static_cast<std::size_t>(std::lower_bound(points.begin() + static_cast<std::ptrdiff_t>(j),
+                                                        points.begin() + static_cast<std::ptrdiff_t>(inner_end), edge,
+                                                        [](const ChartPoint& p, double v) { return p.x < v; }) -
+                                       points.begin());
+    if (stop == first) continue;
+    std::size_t low = first;
+    std::size_t high = first;
+    double lowY = points[first].y;
+    double highY = lowY;
+    for (j = first + 1; j < stop; ++j) {
+      // Without branches: the samples of a noisy trace go up and down at random.
+      const double y = points[j].y;
+      low = y < lowY ? j : low;
+      lowY = std::min(lowY, y);
+      high = y > highY ? j : high;
+      highY = std::max(highY, y);
+    }
     out.push_back(points[std::min(low, high)]);
     if (low != high) out.push_back(points[std::max(low, high)]);
-  };
-  for (std::size_t j = lo + 1; j + 1 < hi; ++j) {
-    const long c = std::clamp(static_cast<long>((points[j].x - visible.Min) * columnsPerUnit), 0L,
-                              static_cast<long>(pixelWidth) - 1);
-    if (c != column) {
-      flush();
-      column = c;
-      low = high = j;
-    } else if (points[j].y < points[low].y) {
-      low = j;
-    } else if (points[j].y > points[high].y) {
-      high = j;
-    }
   }
-  flush();
   if (hi > lo + 1) out.push_back(points[hi - 1]);
   if (hi < points.size()) out.push_back(points[hi]);
   return out;

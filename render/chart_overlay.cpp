@@ -18,17 +18,19 @@ constexpr double kSwatchWidth = 16; // the line before a legend entry
 
 QPen Thin(const QColor& colour, Qt::PenStyle style = Qt::SolidLine) { return QPen(colour, 1, style, Qt::FlatCap); }
 
-// Lines of text in a white box whose top-left corner is at, each line after a swatch of its
-// colour when colours are given.
-void PaintTextBox(QPainter& p, QPointF at, const std::vector<QString>& lines, const std::vector<QColor>& colours,
-                  bool alignRight) {
+// The size of a box of lines of text, each after a swatch of its colour when colours are given.
+QSizeF TextBoxSize(const QFontMetricsF& m, const std::vector<QString>& lines, bool swatches) {
+  if (lines.empty()) return {};
+  double width = 0;
+  for (const QString& line : lines) width = std::max(width, m.horizontalAdvance(line));
+  const double swatch = swatches ? kSwatchWidth + kTextPad : 0;
+  return {width + swatch + 2 * kTextPad, m.height() * static_cast<double>(lines.size()) + 2 * kTextPad};
+}
+
+void PaintTextBox(QPainter& p, const QRectF& box, const std::vector<QString>& lines, const std::vector<QColor>& colours) {
   if (lines.empty()) return;
   const QFontMetricsF m(p.font());
   const double swatch = colours.empty() ? 0 : kSwatchWidth + kTextPad;
-  double width = 0;
-  for (const QString& line : lines) width = std::max(width, m.horizontalAdvance(line));
-  const QSizeF size(width + swatch + 2 * kTextPad, m.height() * static_cast<double>(lines.size()) + 2 * kTextPad);
-  const QRectF box(alignRight ? QPointF(at.x() - size.width(), at.y()) : at, size);
   p.setPen(Thin(QColor(200, 200, 200)));
   p.setBrush(QColor(255, 255, 255, 220));
   p.drawRect(box);
@@ -40,8 +42,8 @@ void PaintTextBox(QPainter& p, QPointF at, const std::vector<QString>& lines, co
       p.drawLine(QLineF(box.left() + kTextPad, y, box.left() + kTextPad + kSwatchWidth, y));
     }
     p.setPen(QColor(0x40, 0x40, 0x44));
-    p.drawText(QRectF(box.left() + kTextPad + swatch, top, width, m.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               lines[i]);
+    p.drawText(QRectF(box.left() + kTextPad + swatch, top, box.width() - swatch - 2 * kTextPad, m.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
   }
 }
 
@@ -78,7 +80,7 @@ void PaintTraces(QPainter& p, const Chart& chart, const ChartLayout& l, const st
 void PaintPeak(QPainter& p, const Chart& chart, const ChartLayout& l, double peak) {
   if (peak < l.X.Min || peak > l.X.Max) return;
   const double x = std::round(PixelOf(l, {peak, l.Y.Min}, chart.Reversed).x());
-  p.setPen(Thin(kPeakColour, Qt::DashLine));
+  p.setPen(Thin(kPeakColour));
   p.drawLine(QLineF(x, l.Plot.top(), x, l.Plot.bottom()));
 }
 
@@ -103,16 +105,23 @@ void PaintOverlay(QPainter& painter, const Chart& chart, const ChartLayout& layo
   PaintLimits(painter, chart, layout, overlay.Limits);
   if (overlay.Peak) PaintPeak(painter, chart, layout, *overlay.Peak);
 
+  const QFontMetricsF metrics(painter.font());
   std::vector<QString> corner;
   for (const std::string& line : overlay.Corner) corner.push_back(Q(line));
-  PaintTextBox(painter, layout.Plot.topLeft() + QPointF(kInset, kInset), corner, {}, false);
+  const QRectF cornerBox(layout.Plot.topLeft() + QPointF(kInset, kInset), TextBoxSize(metrics, corner, false));
+  PaintTextBox(painter, cornerBox, corner, {});
   std::vector<QString> legend;
   std::vector<QColor> colours;
   for (const OverlayTrace& t : overlay.Traces) {
     legend.push_back(Q(t.Legend));
     colours.push_back(t.Colour);
   }
-  PaintTextBox(painter, layout.Plot.topRight() + QPointF(-kInset, kInset), legend, colours, true);
+  // Top right; below the readouts where a narrow plot leaves no room beside them.
+  const QSizeF legendSize = TextBoxSize(metrics, legend, true);
+  QRectF legendBox(QPointF(layout.Plot.right() - kInset - legendSize.width(), layout.Plot.top() + kInset), legendSize);
+  if (!corner.empty() && legendBox.left() < cornerBox.right() + kInset)
+    legendBox.moveTop(cornerBox.bottom() + kInset);
+  PaintTextBox(painter, legendBox, legend, colours);
   painter.restore();
 }
 

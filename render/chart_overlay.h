@@ -26,7 +26,7 @@ QColor MarkColour(RowMark mark);
 
 inline const QColor kReferenceColour(0, 0, 255);
 inline const QColor kHoldColour(200, 0, 200);
-inline const QColor kPeakColour(255, 128, 0);
+inline const QColor kPeakColour(255, 102, 0);
 inline const QColor kCursorColour(80, 80, 80);
 
 struct OverlayTrace {

@@ -71,13 +71,14 @@ TEST_F(MainWindowTest, StartsEmpty) {
   EXPECT_EQ(form->PageControl1->widget(kProgramsTab), form->Tabprg);
   EXPECT_EQ(form->PageControl1->widget(kMeasuresTab), form->Tabmeasures);
   QList<QAction*> file = form->File1->actions();
-  ASSERT_EQ(file.size(), 9);
+  ASSERT_EQ(file.size(), 10);
   EXPECT_EQ(file[0], form->AImport1);
   EXPECT_EQ(file[2], form->Aprint);
-  EXPECT_EQ(file[4], form->FilePrintSetup1);
-  EXPECT_EQ(file[6], form->ALimiti1);
-  EXPECT_EQ(file[8], form->FileExit1);
-  for (int sep : {1, 3, 5, 7}) EXPECT_TRUE(file[sep]->isSeparator());
+  EXPECT_EQ(file[3], form->AEsporta1);
+  EXPECT_EQ(file[5], form->FilePrintSetup1);
+  EXPECT_EQ(file[7], form->ALimiti1);
+  EXPECT_EQ(file[9], form->FileExit1);
+  for (int sep : {1, 4, 6, 8}) EXPECT_TRUE(file[sep]->isSeparator());
   EXPECT_EQ(form->Help1->actions(), QList<QAction*>{form->About1});
   EXPECT_EQ(form->ToolBar1->actions(), (QList<QAction*>{form->AImport1, form->Aprint, form->FileExit1}));
 }

@@ -163,4 +163,18 @@ std::vector<ChartPoint> EnvelopeToColumns(Trace points, AxisRange visible, int p
   return out;
 }
 
+std::vector<ChartPoint> CoarseEnvelope(Trace points) {
+  const std::size_t buckets = points.size() / kCoarseBucket;
+  if (buckets < 8 || !(points.front().x < points.back().x)) return {};
+  return EnvelopeToColumns(points, {points.front().x, points.back().x}, static_cast<int>(buckets));
+}
+
+std::vector<ChartPoint> LineToColumns(Trace points, Trace coarse, AxisRange visible, int pixelWidth) {
+  const std::optional<IndexRange> shown = VisiblePoints(points, visible);
+  const std::size_t count = shown ? shown->Last - shown->First + 1 : 0;
+  // Two buckets a column at least, so that the coarse one loses nothing the column shows.
+  const bool many = pixelWidth > 0 && count > 2 * kCoarseBucket * static_cast<std::size_t>(pixelWidth);
+  return EnvelopeToColumns(many && !coarse.empty() ? coarse : points, visible, pixelWidth);
+}
+
 }  // namespace kyp

@@ -55,4 +55,14 @@ HeldTrace PointMaxHold(const TPuntodemedida& point, const Tmedida& m, const TLis
 // gives the points unchanged.
 std::vector<ChartPoint> EnvelopeToColumns(Trace points, AxisRange visible, int pixelWidth);
 
+// Samples per bucket of a coarse envelope.
+inline constexpr std::size_t kCoarseBucket = 16;
+// The trace's lowest and highest sample per bucket of kCoarseBucket samples, in their order:
+// what a long trace drawn whole needs, computed once instead of at every paint. Empty for a
+// trace too short to need it.
+std::vector<ChartPoint> CoarseEnvelope(Trace points);
+// EnvelopeToColumns of points, from coarse (CoarseEnvelope of points) where each column holds
+// many buckets; a spike stays, in its own column or the next.
+std::vector<ChartPoint> LineToColumns(Trace points, Trace coarse, AxisRange visible, int pixelWidth);
+
 }  // namespace kyp

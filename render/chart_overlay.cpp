@@ -66,7 +66,7 @@ void PaintLimits(QPainter& p, const Chart& chart, const ChartLayout& l, const st
 void PaintTraces(QPainter& p, const Chart& chart, const ChartLayout& l, const std::vector<OverlayTrace>& traces) {
   const int columns = DeviceColumns(p, l);
   for (const OverlayTrace& t : traces) {
-    const std::vector<ChartPoint> drawn = EnvelopeToColumns(t.Points, l.X, columns);
+    const std::vector<ChartPoint> drawn = LineToColumns(t.Points, t.Coarse, l.X, columns);
     if (drawn.empty()) continue;
     QPolygonF line;
     line.reserve(static_cast<qsizetype>(drawn.size()));

@@ -32,6 +32,7 @@ inline const QColor kCursorColour(80, 80, 80);
 struct OverlayTrace {
   std::span<const ChartPoint> Points;  // every point, ascending x, held by the caller; reduced to
                                        // the columns when drawn
+  std::span<const ChartPoint> Coarse;  // CoarseEnvelope of Points, or none
   QColor Colour;
   std::string Legend;
 };

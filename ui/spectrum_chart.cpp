@@ -33,13 +33,14 @@ TSpectrumChart::TSpectrumChart(const QString& objectName, QWidget* parent)
 void TSpectrumChart::ShowSpectrum(const Tmedida& m, const TListaOscLocalFI& oscillators) {
   peak_.reset();
   hold_.reset();
+  hold_coarse_.clear();
   Show(SpectrumChart(BuildSpectrum(m, oscillators), Data().Title));
   Rebuild();
 }
 
 void TSpectrumChart::UseAsReference() {
   if (Data().Points.empty()) return;
-  reference_ = Reference{MeasurementTitle(Names()), Data().Points};
+  reference_ = Reference{MeasurementTitle(Names()), Data().Points, CoarseEnvelope(Data().Points)};
   Rebuild();
 }
 
@@ -54,6 +55,7 @@ void TSpectrumChart::ShowMaxHold(bool on) {
     HeldTrace held = hold_source_();
     if (held.Held > 0) hold_ = std::move(held);
   }
+  hold_coarse_ = hold_ ? CoarseEnvelope(hold_->Points) : std::vector<ChartPoint>{};
   Rebuild();
 }
 
@@ -76,8 +78,10 @@ void TSpectrumChart::Rebuild() {
   const char decimal = LocaleDecimal();
   overlay_ = {};
   if (reference_)
-    overlay_.Traces.push_back({reference_->Points, render::kReferenceColour, ReferenceLegendText(reference_->Title)});
-  if (hold_) overlay_.Traces.push_back({hold_->Points, render::kHoldColour, MaxHoldLegendText(hold_->Held)});
+    overlay_.Traces.push_back({reference_->Points, reference_->Coarse, render::kReferenceColour,
+                               ReferenceLegendText(reference_->Title)});
+  if (hold_)
+    overlay_.Traces.push_back({hold_->Points, hold_coarse_, render::kHoldColour, MaxHoldLegendText(hold_->Held)});
   overlay_.Limits = limits_;
   if (peak_) overlay_.Peak = peak_->x;
   overlay_.Corner = SpectrumCornerTexts(Data().Points, Data().Marker, peak_, decimal);

@@ -31,6 +31,7 @@ class TSpectrumChart : public TChartView {
   struct Reference {
     std::string Title;  // "CONDOMINIO_VIA_ROMA / P001 / M0001"
     std::vector<ChartPoint> Points;
+    std::vector<ChartPoint> Coarse;  // drawn on every paint: its envelope kept
   };
   // "Usa come riferimento": the trace shown becomes the reference of every spectrum shown next.
   void UseAsReference();
@@ -70,6 +71,7 @@ class TSpectrumChart : public TChartView {
   std::optional<Reference> reference_;
   HoldSource hold_source_;
   std::optional<HeldTrace> hold_;
+  std::vector<ChartPoint> hold_coarse_;
   std::optional<ChartPoint> peak_;
   std::vector<LimitLine> limits_;
   render::ChartOverlay overlay_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -191,6 +192,54 @@ TEST(TraceEnvelope, KeepsEachColumnsLowestAndHighestInOrder) {
   EXPECT_EQ(EnvelopeToColumns(points, {0, 999}, 0).size(), points.size());
   // A range between two samples keeps only its neighbours.
   EXPECT_EQ(EnvelopeToColumns(points, {10.2, 10.8}, 10).size(), 2u);
+}
+
+TEST(TraceEnvelope, ALongTraceSeenWholeIsDrawnFromItsCoarseEnvelope) {
+  std::vector<ChartPoint> points;
+  std::uint32_t seed = 7;
+  for (int i = 0; i < 65535; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    points.push_back({470 + i * 8.0 / 65534, static_cast<double>((seed >> 16) % 60)});
+  }
+  points[30001].y = 95;   // a one-sample spike
+  points[40003].y = -20;  // and a dip
+  const std::vector<ChartPoint> coarse = CoarseEnvelope(points);
+  EXPECT_LE(coarse.size(), 2 * 65535 / kCoarseBucket + 4);
+  EXPECT_GE(coarse.size(), 65535 / kCoarseBucket);
+  const AxisRange whole{470, 478};
+  const std::vector<ChartPoint> fine = EnvelopeToColumns(points, whole, 500);
+  const std::vector<ChartPoint> fast = LineToColumns(points, coarse, whole, 500);
+  EXPECT_LE(fast.size(), 2u * 500 + 4);
+  const auto column = [](double x) { return static_cast<int>((x - 470) / 8 * 500); };
+  const auto has = [](const std::vector<ChartPoint>& v, ChartPoint p) {
+    for (const ChartPoint& q : v)
+      if (q.x == p.x && q.y == p.y) return true;
+    return false;
+  };
+  EXPECT_TRUE(has(fast, points[30001]));
+  EXPECT_TRUE(has(fast, points[40003]));
+  EXPECT_TRUE(has(fast, points.front()));
+  EXPECT_TRUE(has(fast, points.back()));
+  // Each column reaches as high and as low as the trace does there, give or take the bucket
+  // that straddles its edge.
+  std::vector<double> high(500, -1e9), low(500, 1e9), fineHigh(500, -1e9), fineLow(500, 1e9);
+  for (const ChartPoint& p : fast) {
+    const int c = std::clamp(column(p.x), 0, 499);
+    high[c] = std::max(high[c], p.y);
+    low[c] = std::min(low[c], p.y);
+  }
+  for (const ChartPoint& p : fine) {
+    const int c = std::clamp(column(p.x), 0, 499);
+    fineHigh[c] = std::max(fineHigh[c], p.y);
+    fineLow[c] = std::min(fineLow[c], p.y);
+  }
+  int differ = 0;
+  for (int c = 0; c < 500; ++c) differ += high[c] != fineHigh[c] || low[c] != fineLow[c];
+  EXPECT_LT(differ, 500 / 4);
+  // Zoomed in, the samples themselves.
+  const AxisRange zoom{473, 473.5};
+  EXPECT_EQ(LineToColumns(points, coarse, zoom, 500).size(), EnvelopeToColumns(points, zoom, 500).size());
+  EXPECT_TRUE(CoarseEnvelope(std::vector<ChartPoint>(points.begin(), points.begin() + 100)).empty());
 }
 
 }  // namespace

@@ -10,9 +10,7 @@ namespace kyp {
 std::optional<Readout> SpectrumCursor(Trace points, double x, const Trace* reference, char decimal) {
   const std::optional<double> level = TraceValueAt(points, x);
   if (!level) return std::nullopt;
-  std::optional<double> delta;
-  if (reference != nullptr)
-    if (const std::optional<double> other = TraceValueAt(*reference, x)) delta = *level - *other;
+  const std::optional<double> delta = reference != nullptr ? TraceDelta(points, *reference, x) : std::nullopt;
   const ChartPoint at{x, *level};
   return Readout{at, SpectrumReadoutText(at, delta, decimal)};
 }

@@ -31,6 +31,4 @@ AxisRange Pan(AxisRange current, double fraction, AxisRange full) {
   return ClampRange({current.Min + shift, current.Max + shift}, full);
 }
 
-bool IsFullRange(AxisRange range, AxisRange full) { return range.Min <= full.Min && range.Max >= full.Max; }
-
 }  // namespace kyp

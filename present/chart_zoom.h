@@ -22,7 +22,4 @@ AxisRange ZoomAround(AxisRange current, double factor, AxisRange full);
 // current moved by fraction of its width toward higher values (negative: lower), within full.
 AxisRange Pan(AxisRange current, double fraction, AxisRange full);
 
-// True when range is full (a zoom would change nothing out).
-bool IsFullRange(AxisRange range, AxisRange full);
-
 }  // namespace kyp

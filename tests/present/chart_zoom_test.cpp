@@ -44,11 +44,5 @@ TEST(ChartZoom, NeverBeyondTheFullRange) {
   for (const ZoomRow& r : rows) Check(r);
 }
 
-TEST(ChartZoom, FullRangeIsRecognised) {
-  EXPECT_TRUE(IsFullRange(kFull, kFull));
-  EXPECT_TRUE(IsFullRange({460, 480}, kFull));
-  EXPECT_FALSE(IsFullRange({470, 477.9}, kFull));
-}
-
 }  // namespace
 }  // namespace kyp

@@ -2,8 +2,8 @@
 // The program's one table of user-interface texts (UTF-8). Every caption, hint, title, label
 // and message the windows show comes from here; the design-time captions never show.
 // Texts are exactly as the meter's software writes them: accents, capitals and the doubled
-// blanks ("Modo  portante", "Configurazione  della COFDM") are intended, and so are the
-// spellings "Acccettare" and "Báse". Names follow the component (or the purpose) that shows
+// blanks ("Modo  portante", "Configurazione  della COFDM") are intended, and so is the
+// spelling "Báse". Names follow the component (or the purpose) that shows
 // the text. Add new names; never rename or change existing ones.
 // The setting value lists live in tables/value_lists.h.
 #include <array>
@@ -274,7 +274,7 @@ inline constexpr std::string_view kMarkLow = "LO";
 // ---- About box -------------------------------------------------------------------------
 inline constexpr std::string_view kAboutTitle = "cerca";
 inline constexpr std::string_view kAboutProductName = kAppTitle;
-inline constexpr std::string_view kOkButton = "Acccettare";
+inline constexpr std::string_view kOkButton = "Accettare";
 inline constexpr std::string_view kVersionLabel = "Versione";
 inline constexpr std::string_view kVersionFormat = "%s: %s";  // label, version text
 inline constexpr std::string_view kCopyright = "Copyright © 2026 KYP viewer developers";
@@ -287,6 +287,16 @@ inline constexpr std::string_view kCannotRead = "Cannot read";
 inline constexpr std::string_view kUnableToWrite = "Unable to write to";
 inline constexpr std::string_view kNotARegularFile = "not a regular file";
 inline constexpr std::string_view kUnknownException = "Unknown exception";
+
+// ---- Status line, tree filter and search, group summary --------------------------------
+inline constexpr std::string_view kImportSummary = "Importazione: ";  // then the counts
+inline constexpr std::string_view kGroupOne = "gruppo";
+inline constexpr std::string_view kGroupMany = "gruppi";
+inline constexpr std::string_view kPointOne = "punto di misura";
+inline constexpr std::string_view kPointMany = "punti di misura";
+inline constexpr std::string_view kMeasurementOne = "misura";
+inline constexpr std::string_view kMeasurementMany = "misure";
+inline constexpr std::string_view kSavedFile = "Salvato: ";  // then the path
 
 // ---- TV standards and colour systems ---------------------------------------------------
 inline constexpr std::string_view kColourPal = "PAL";

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -27,6 +30,7 @@
 #include "model/import.h"
 #include "present/judged_rows.h"
 #include "present/limit_choice.h"
+#include "present/status_texts.h"
 #include "tables/ui_texts.h"
 #include "ui/about_box.h"
 #include "ui/accessible_names.h"
@@ -40,6 +44,7 @@
 #include "ui/navigation_tree.h"
 #include "ui/program_page.h"
 #include "ui/qt_text.h"
+#include "ui/window_layout.h"
 
 namespace kyp {
 
@@ -113,11 +118,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ProgressBar1->setFixedSize(353, 17);
   ProgressBar1->setTextVisible(false);
   bottom->addWidget(ProgressBar1);
-  bottom->addStretch(1);
+  LStatus = NewLabel(Panel1, "LStatus");
+  bottom->addWidget(LStatus, 1);
+  status_timer_ = new QTimer(this);
+  status_timer_->setObjectName("StatusTimer");
+  status_timer_->setSingleShot(true);
+  connect(status_timer_, &QTimer::timeout, LStatus, &QLabel::clear);
   column->addWidget(Panel1);
   setCentralWidget(central);
 
   CreatePages();
+  CreatePageShortcuts();
 
   connect(TV1, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* current, QTreeWidgetItem*) { RunGuarded([&] { TV1Change(current); }); });
@@ -138,11 +149,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   LimitsFile = StartupLimitFile();
   ApplyLimitSet(LimitsFile ? ChosenLimitSet(*LimitsFile, RememberedLimitChoice()) : nullptr);
 
-  resize(790, 560);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect r(QPoint(0, 0), size());
-    r.moveCenter(screen->availableGeometry().center());
-    move(r.topLeft());
+  // Nothing is imported yet: no report until something is.
+  UpdateReportCommand();
+  if (!RestoreWindowLayout(*this)) {
+    resize(790, 560);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect r(QPoint(0, 0), size());
+      r.moveCenter(screen->availableGeometry().center());
+      move(r.topLeft());
+    }
   }
 }
 
@@ -174,6 +189,30 @@ void TForm1::CreateActions() {
   connect(ALimiti1, &QAction::triggered, this, [this] { RunGuarded([this] { ALimiti1Execute(); }); });
   connect(FileExit1, &QAction::triggered, this, [this] { close(); });
   connect(About1, &QAction::triggered, this, [this] { RunGuarded([this] { About1Execute(); }); });
+  AImport1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  Aprint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  ALimiti1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  FileExit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  About1->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+void TForm1::CreatePageShortcuts() {
+  // Ctrl+1 ... Ctrl+4: the tabs in their order.
+  for (int i = 0; i < PageControl1->count(); ++i) {
+    auto* go = new QAction(this);
+    go->setObjectName(QStringLiteral("APage%1").arg(i + 1));
+    go->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
+    connect(go, &QAction::triggered, this, [this, i] { PageControl1->setCurrentIndex(i); });
+    addAction(go);
+  }
+  // F10 opens the first menu, as on the desktops that have the key for it.
+  auto* menu = new QAction(this);
+  menu->setObjectName("AMenu1");
+  menu->setShortcut(QKeySequence(Qt::Key_F10));
+  connect(menu, &QAction::triggered, this, [this] {
+    MainMenu1->setActiveAction(File1->menuAction());
+  });
+  addAction(menu);
 }
 
 void TForm1::CreateMenuAndToolBar() {
@@ -222,18 +261,19 @@ void TForm1::CreatePages() {
 // ---- captions and window events ---------------------------------------------------------------
 
 void TForm1::ApplyCaptions() {
-  FileExit1->setText(Q(tx::kFileExit1Caption));
+  // The mnemonics: Alt+A opens Archivio; within a menu each letter is taken once.
+  FileExit1->setText(Mnemonic(Q(tx::kFileExit1Caption), 'S'));
   FileExit1->setToolTip(Q(tx::kFileExit1Hint));
-  AImport1->setText(Q(tx::kAImport1Caption));
+  AImport1->setText(Mnemonic(Q(tx::kAImport1Caption), 'I'));
   AImport1->setToolTip(Q(tx::kAImport1Hint));
-  FilePrintSetup1->setText(Q(tx::kFilePrintSetup1Caption));
-  Aprint->setText(Q(tx::kAprintCaption));
+  FilePrintSetup1->setText(Mnemonic(Q(tx::kFilePrintSetup1Caption), 't'));
+  Aprint->setText(Mnemonic(Q(tx::kAprintCaption), 'C'));
   Aprint->setToolTip(Q(tx::kAprintHint));
-  ALimiti1->setText(Q(tx::kALimiti1Caption));
+  ALimiti1->setText(Mnemonic(Q(tx::kALimiti1Caption), 'L'));
   ALimiti1->setToolTip(Q(tx::kALimiti1Hint));
-  File1->setTitle(Q(tx::kFile1));
-  Help1->setTitle(Q(tx::kHelp1));
-  About1->setText(Q(tx::kAbout1Caption));
+  File1->setTitle(Mnemonic(Q(tx::kFile1), 'A'));
+  Help1->setTitle(Mnemonic(Q(tx::kHelp1), 'i'));
+  About1->setText(Mnemonic(Q(tx::kAbout1Caption), 'c'));
   setWindowTitle(Q(tx::kMainWindowCaption));
   TabGrp->ApplyCaptions();
   Tabprg->ApplyCaptions();
@@ -255,7 +295,19 @@ void TForm1::FormShow() {
   TabGrp->MakeReadOnly();
   Tabprg->MakeReadOnly();
   TV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Aprint->setEnabled(Datalogger->GroupCount() > 0);
+  UpdateReportCommand();
+}
+
+void TForm1::UpdateReportCommand() { Aprint->setEnabled(Datalogger->GroupCount() > 0); }
+
+void TForm1::ShowStatus(const QString& text) {
+  LStatus->setText(text);
+  status_timer_->start(kStatusMs);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  SaveWindowLayout(*this);
+  QMainWindow::closeEvent(event);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -340,11 +392,11 @@ void TForm1::ImportPath(QString folder) {
       }
     } hide_bar{ProgressBar1};
     ImportFolder(*Datalogger, QFile::encodeName(folder).toStdString(), progress_sink_.get());
-    Aprint->setEnabled(Datalogger->GroupCount() > 0);
+    UpdateReportCommand();
   } catch (...) {
     // A load that stops part-way has already freed the objects of the previous import that
     // the tree and the group lists refer to: show what the datalogger holds now.
-    Aprint->setEnabled(Datalogger->GroupCount() > 0);
+    UpdateReportCommand();
     RebuildTree();
     FillGroupList();
     throw;
@@ -352,6 +404,7 @@ void TForm1::ImportPath(QString folder) {
   RememberFolder(folder);
   RebuildTree();
   FillGroupList();
+  ShowStatus(Q(ImportSummaryText(*Datalogger)));
 }
 
 void TForm1::ImportLater(const QString& folder) {

@@ -14,6 +14,8 @@
 #include "tables/lista_standard.h"
 
 class QAction;
+class QLabel;
+class QTimer;
 class QMenu;
 class QMenuBar;
 class QPrinter;
@@ -69,6 +71,11 @@ class TForm1 : public QMainWindow {
   // Imports folder, relative to the working folder, from the event loop once the caller has
   // returned; an error goes to the error box.
   void ImportLater(const QString& folder);
+  // Aprint is enabled while something is imported: at least one group.
+  void UpdateReportCommand();
+  // text in the status line for kStatusMs, or until the next one.
+  void ShowStatus(const QString& text);
+  static constexpr int kStatusMs = 10000;
 
   // ---- navigation tree (TNavigationTree)
   QTreeWidgetItem* ResetTree();
@@ -130,6 +137,7 @@ class TForm1 : public QMainWindow {
   QToolBar* ToolBar1 = nullptr;
   QWidget* Panel1 = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
+  QLabel* LStatus = nullptr;  // the status line, right of the progress bar
   QSplitter* Splitter1 = nullptr;
   TNavigationTree* TV1 = nullptr;
   QTabWidget* PageControl1 = nullptr;
@@ -139,6 +147,8 @@ class TForm1 : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The layout is kept for the next run.
+  void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   // A folder dropped onto the window is imported; anything else is refused.
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -149,9 +159,11 @@ class TForm1 : public QMainWindow {
   void CreateActions();
   void CreateMenuAndToolBar();
   void CreatePages();
+  void CreatePageShortcuts();
 
   std::unique_ptr<TProgressBarSink> progress_sink_;
   std::unique_ptr<QPrinter> printer_;
+  QTimer* status_timer_ = nullptr;
 };
 
 }  // namespace kyp

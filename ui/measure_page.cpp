@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QSplitter>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -112,7 +113,28 @@ void TMeasurePage::ApplyCaptions() {
 
 void TMeasurePage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  SplitInHalves();
+  laid_out_ = true;
+  if (!kept_split_) {
+    SplitInHalves();
+    return;
+  }
+  // The panes inside get their sizes only once the event loop runs again; a split given now
+  // would be scaled with them.
+  QTimer::singleShot(0, this, [this, split = *kept_split_] {
+    SetFirstPane(Splitter3, split.height(), height());
+    SetFirstPane(Splitter2, split.width(), width());
+    SetFirstPane(Splitter4, split.width(), width());
+  });
+  kept_split_.reset();
+}
+
+void TMeasurePage::KeepSplit(QSize split) {
+  if (split.width() > 0 && split.height() > 0) kept_split_ = split;
+}
+
+std::optional<QSize> TMeasurePage::Split() const {
+  if (!laid_out_) return kept_split_;
+  return QSize(LVMedida->width(), Panel2->height());
 }
 
 void TMeasurePage::SplitInHalves() {

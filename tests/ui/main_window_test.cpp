@@ -105,8 +105,9 @@ TEST_F(MainWindowTest, CaptionsComeFromTheTextTable) {
     if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
     if (auto* c = qobject_cast<QCheckBox*>(o)) return c->text();
     if (auto* g = qobject_cast<QGroupBox*>(o)) return g->title();
-    if (auto* m = qobject_cast<QMenu*>(o)) return m->title();
-    if (auto* a = qobject_cast<QAction*>(o)) return a->text();
+    // Menus and commands carry a mnemonic besides: the text without its "&".
+    if (auto* m = qobject_cast<QMenu*>(o)) return QString(m->title()).remove('&');
+    if (auto* a = qobject_cast<QAction*>(o)) return QString(a->text()).remove('&');
     return "<missing " + QString(name) + ">";
   };
   const std::pair<const char*, const char*> captions[] = {
@@ -179,6 +180,22 @@ TEST_F(MainWindowTest, CaptionsComeFromTheTextTable) {
   EXPECT_EQ(form->PageControl1->tabText(kGroupsTab), "Gruppo");
   EXPECT_EQ(form->PageControl1->tabText(kProgramsTab), "Programa");
   EXPECT_EQ(form->PageControl1->tabText(kMeasuresTab), "Misura");
+}
+
+TEST_F(MainWindowTest, AnImportSaysWhatItReadInTheStatusLine) {
+  TempDir dir;
+  WriteOneGroup(dir, "G1");
+  WriteOneGroup(dir, "G2");
+  dir.write("log/G2/meas/PT2/M9.mes", kTerrestrial);
+  EXPECT_TRUE(form->LStatus->text().isEmpty());
+  Import(dir.path());
+  EXPECT_EQ(form->LStatus->text(), "Importazione: 2 gruppi, 3 punti di misura, 7 misure");
+  const auto* timer = form->findChild<QTimer*>("StatusTimer");
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 10000);
+  QMetaObject::invokeMethod(const_cast<QTimer*>(timer), "timeout", Qt::DirectConnection);
+  EXPECT_TRUE(form->LStatus->text().isEmpty());
 }
 
 TEST_F(MainWindowTest, ReportCommandShowsTheSelectedNodeAgain) {

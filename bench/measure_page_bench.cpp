@@ -157,7 +157,7 @@ Result Run(kyp::TForm1& form, const std::string& folder, const Case& c, int reps
       paint_sync_ms.push_back(TimeMs([&] { (void)form.Tabmeasures->Chart2->grab(); }));
     }
     // The parts, to tell where a miss comes from.
-    lists_ms.push_back(TimeMs([&] { form.Tabmeasures->FillMeasureList(shown, *form.Standards, *form.Oscillators); }));
+    lists_ms.push_back(TimeMs([&] { form.Tabmeasures->FillMeasureList(shown); }));
     grabs_ms.push_back(TimeMs([&] { (void)form.Tabmeasures->grab(); }));
     const QImage& picture = form.Tabmeasures->Image1->Picture();
     const QSize fit = form.Tabmeasures->Image1->PaintedRect().size();

@@ -25,6 +25,7 @@
 
 #include "model/import.h"
 #include "model/tipos.h"
+#include "present/measure_context.h"
 #include "present/report_lines.h"
 #include "report/connections.h"
 #include "report/report_charts.h"
@@ -68,6 +69,7 @@ struct Loaded {
   Tdatalogger datalogger;
   TlistaStandard standards;
   TListaOscLocalFI oscillators{};
+  const MeasureContext context{standards, oscillators};
   MeasureItems measures;
   HeaderConnection header;
   MeasureConnection detail;
@@ -78,8 +80,7 @@ struct Loaded {
     header.SetDatalogger(datalogger);
     header.Lines = {"Benchmark"};
     detail.Measures = &measures;
-    detail.Listastd = &standards;
-    detail.ListaOscLocal = &oscillators;
+    detail.Context = &context;
   }
 };
 
@@ -91,7 +92,7 @@ class PremadeConnection : public DataConnection {
   bool Eof() override { return cursor_ >= data_.measures.size(); }
   void GetRow(RowWriter& row) override {
     const Tmedida& m = *data_.measures[cursor_++].second;
-    for (std::string& line : BuildMeasureLines(m, data_.standards, data_.oscillators)) row.WriteString(std::move(line));
+    for (std::string& line : BuildMeasureLines(m, data_.context)) row.WriteString(std::move(line));
     for (const ImageBytes& image : images_) row.WriteGraphic(image);
   }
 

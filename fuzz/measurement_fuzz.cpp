@@ -6,6 +6,7 @@
 #include "files/errors.h"
 #include "fuzz/fuzz_support.h"
 #include "model/tipos.h"
+#include "present/measure_context.h"
 #include "tables/lista_standard.h"
 #include "tools/export_json.h"
 #include "tools/json_writer.h"
@@ -25,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const kyp::TlistaStandard standards;
   static const kyp::TListaOscLocalFI oscillators{};
   std::ostringstream out;
-  kyp::JsonWriter(out).Value(kyp::MeasurementJson(m, standards, oscillators));
+  kyp::JsonWriter(out).Value(kyp::MeasurementJson(m, kyp::MeasureContext{standards, oscillators}));
   return 0;
 }

@@ -45,6 +45,19 @@ class TCompoBase {
 inline constexpr std::uint8_t kBandTerrestrial = 0;
 inline constexpr std::uint8_t kBandSatellite = 1;
 inline constexpr std::uint8_t kBandCable = 2;
+// The bands the value lists know; the meter may write others.
+inline constexpr int kBandCount = 3;
+// TPrograma::CarrierMode: analogue, and the digital carrier the demodulator settings describe;
+// every value but kCarrierAnalogue is digital.
+inline constexpr std::uint8_t kCarrierAnalogue = 0;
+inline constexpr std::uint8_t kCarrierDigital = 1;
+// TPrograma::AudioCarrierIndex: an analogue carrier without sound carrier (FM radio), and the
+// variable sound carrier whose frequency is AudioCarrierFreq.
+inline constexpr std::uint8_t kAudioCarrierFm = 0;
+inline constexpr std::uint8_t kAudioCarrierVariable = 3;
+// TPrograma::RfVoltage: the LNB supplies that select a polarisation (13 V and 18 V).
+inline constexpr std::uint8_t kSupplyVertical = 2;
+inline constexpr std::uint8_t kSupplyHorizontal = 3;
 
 // One program: the meter settings of a tuning set-up.
 class TPrograma : public TCompoBase {
@@ -63,7 +76,7 @@ class TPrograma : public TCompoBase {
   void LoadFromListedFile(const std::string& path) { LoadSettings(path, Lookup::Listed); }
 
   std::uint8_t MeterMode = 0;
-  std::uint8_t CarrierMode = 0;  // 0 analogue, else digital
+  std::uint8_t CarrierMode = kCarrierAnalogue;  // any other value: digital
   std::uint8_t Band = kBandTerrestrial;  // a kBand value; the meter may write others
   std::int32_t RefLevel = 0;
   std::uint8_t AudioCarrierIndex = 2;
@@ -85,10 +98,10 @@ class TPrograma : public TCompoBase {
   std::uint32_t AudioPid = 0;
   std::uint32_t PcrPid = 0;
 
-  bool IsDigital() const { return CarrierMode != 0; }
+  bool IsDigital() const { return CarrierMode != kCarrierAnalogue; }
   // An analogue carrier without sound carrier, off satellite: FM radio, for the type text and
   // the limits alike. On satellite the same stays an analogue satellite measurement.
-  bool IsFmRadio() const { return !IsDigital() && AudioCarrierIndex == 0 && Band != kBandSatellite; }
+  bool IsFmRadio() const { return !IsDigital() && AudioCarrierIndex == kAudioCarrierFm && Band != kBandSatellite; }
 
  protected:
   void LoadSettings(const std::string& path, Lookup lookup);
@@ -152,7 +165,9 @@ class Tmedida : public Tmedidabase {
   void ClearSpectrum();
   void ClearVideo();
   bool HasSpectrum() const { return SpectrumHeader.Points != 0; }
-  bool HasSyncLine() const { return CarrierMode == 0 && AudioCarrierIndex != 0 && VideoHeader.Samples != 0; }
+  bool HasSyncLine() const {
+    return !IsDigital() && AudioCarrierIndex != kAudioCarrierFm && VideoHeader.Samples != 0;
+  }
 
   TSpectrumHeader SpectrumHeader;
   RECORD_SPECTRUM_DATA_t SpectrumData;

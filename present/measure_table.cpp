@@ -1,22 +1,17 @@
 #include "present/measure_table.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 
 #include "model/tipos.h"
-#include "present/limits.h"
-#include "present/value_rows.h"
-#include "tables/ui_texts.h"
 
 namespace kyp {
 namespace {
 
-constexpr std::string_view kKeyColumns[] = {ui_text::kRowGruppo, ui_text::kRowPuntoDiMisura, ui_text::kRowNome};
-constexpr std::size_t kKeyColumnCount = std::size(kKeyColumns);
+constexpr RowKey kKeyColumns[] = {RowKey::Group, RowKey::Point, RowKey::Name};
 
-bool IsKeyColumn(std::string_view label) {
-  return std::find(std::begin(kKeyColumns), std::end(kKeyColumns), label) != std::end(kKeyColumns);
-}
+bool IsKeyColumn(RowKey key) { return std::ranges::find(kKeyColumns, key) != std::end(kKeyColumns); }
 
 struct Entry {
   const TGrupo* group;
@@ -27,40 +22,58 @@ struct Entry {
 
 }  // namespace
 
-MeasureTable BuildMeasureTable(const Tdatalogger& datalogger, const TlistaStandard& standards,
-                               const TListaOscLocalFI& oscillators, char decimal, const LimitSet* limits) {
-  const auto labels = ValueRowLabels();
-  std::vector<bool> used(labels.size(), false);
+std::vector<std::string> MeasureTable::Header() const {
+  std::vector<std::string> header;
+  header.reserve(Columns.size());
+  for (RowKey key : Columns) header.emplace_back(RowLabel(key));
+  return header;
+}
+
+bool MeasureTable::AnyFails() const {
+  return std::ranges::any_of(Rows, [](const Row& row) { return row.Result == Verdict::Fail; });
+}
+
+MeasureTable BuildMeasureTable(const Tdatalogger& datalogger, const MeasureContext& context) {
+  const auto keys = ValueRowKeys();
+  std::vector<bool> used(keys.size(), false);
   std::vector<Entry> entries;
   for (const auto& group : datalogger.Groups)
     for (const auto& point : group->Points->Points)
       for (const auto& m : point->Measurements) {
-        Entry e{group.get(), point.get(), m.get(), MeasureValueRows(*m, standards, oscillators, decimal)};
+        Entry e{group.get(), point.get(), m.get(), MeasureValueRows(*m, context)};
         for (const ValueRow& row : e.rows) {
-          const auto at = std::find(labels.begin(), labels.end(), row.Label);
-          if (at != labels.end()) used[static_cast<std::size_t>(at - labels.begin())] = true;
+          const auto at = std::ranges::find(keys, row.Key);
+          if (at != keys.end()) used[static_cast<std::size_t>(at - keys.begin())] = true;
         }
         entries.push_back(std::move(e));
       }
 
   MeasureTable table;
-  table.Header.assign(std::begin(kKeyColumns), std::end(kKeyColumns));
-  for (std::size_t i = 0; i < labels.size(); ++i)
-    if (used[i] && !IsKeyColumn(labels[i])) table.Header.emplace_back(labels[i]);
-  if (limits != nullptr) table.Header.emplace_back(ui_text::kVerdictColumn);
+  table.Columns.assign(std::begin(kKeyColumns), std::end(kKeyColumns));
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (used[i] && !IsKeyColumn(keys[i])) table.Columns.push_back(keys[i]);
+  if (context.Limits != nullptr) table.Columns.push_back(RowKey::Verdict);
 
+  const auto column = [&](RowKey key) {
+    const auto at = std::ranges::find(table.Columns, key);
+    return at != table.Columns.end() ? std::optional(static_cast<std::size_t>(at - table.Columns.begin()))
+                                     : std::nullopt;
+  };
   table.Rows.reserve(entries.size());
   for (const Entry& e : entries) {
-    std::vector<std::string> cells(table.Header.size());
-    cells[0] = e.group->Name;
-    cells[1] = e.point->Name;
-    cells[2] = e.measurement->Name;
-    for (const ValueRow& row : e.rows) {
-      const auto at = std::find(table.Header.begin() + kKeyColumnCount, table.Header.end(), row.Label);
-      if (at != table.Header.end()) cells[static_cast<std::size_t>(at - table.Header.begin())] = row.Value;
+    MeasureTable::Row row;
+    row.Cells.resize(table.Columns.size());
+    row.Cells[0] = e.group->Name;
+    row.Cells[1] = e.point->Name;
+    row.Cells[2] = e.measurement->Name;
+    for (const ValueRow& value : e.rows)
+      if (!IsKeyColumn(value.Key))
+        if (const auto at = column(value.Key)) row.Cells[*at] = value.Value;
+    if (context.Limits != nullptr) {
+      row.Result = JudgeMeasurement(*e.measurement, e.rows, *context.Limits).Result;
+      row.Cells.back() = VerdictText(row.Result);
     }
-    if (limits != nullptr) cells.back() = VerdictText(JudgeMeasurement(*e.measurement, e.rows, *limits).Result);
-    table.Rows.push_back(std::move(cells));
+    table.Rows.push_back(std::move(row));
   }
   return table;
 }
@@ -85,8 +98,8 @@ void WriteCsv(std::ostream& out, const MeasureTable& table, char decimal) {
     }
     out << "\r\n";
   };
-  record(table.Header);
-  for (const auto& row : table.Rows) record(row);
+  record(table.Header());
+  for (const auto& row : table.Rows) record(row.Cells);
 }
 
 }  // namespace kyp

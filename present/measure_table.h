@@ -5,27 +5,34 @@
 #include <string_view>
 #include <vector>
 
+#include "present/limits.h"
+#include "present/value_rows.h"
+
 namespace kyp {
 
 class Tdatalogger;
-class TlistaStandard;
-class TListaOscLocalFI;
-struct LimitSet;
 
 struct MeasureTable {
-  // "Gruppo", "Punto di misura", "Nome", then every other value-list label that some measurement
-  // has, in the order of the value list's rows.
-  std::vector<std::string> Header;
-  // One row per measurement in model order (group, point, measurement), one cell per column;
-  // empty where the measurement has no such row.
-  std::vector<std::vector<std::string>> Rows;
+  struct Row {
+    std::vector<std::string> Cells;  // one per column; empty where the measurement has no such row
+    Verdict Result = Verdict::Unjudged;
+  };
+
+  // Group, Point, Name, then every other key of the value list that some measurement has, in
+  // the order of the value list's rows; Verdict last when judging.
+  std::vector<RowKey> Columns;
+  // One row per measurement in model order (group, point, measurement).
+  std::vector<Row> Rows;
+
+  // The labels of the columns: "Gruppo", "Punto di misura", "Nome", ..., "Esito".
+  std::vector<std::string> Header() const;
+  // True when a measurement fails its limits.
+  bool AnyFails() const;
 };
 
-// Value texts as in the value list, numbers with decimal as the separator. With limits, a last
-// column "Esito" holds each measurement's verdict: "PASS", "FAIL", or empty when unjudged.
-MeasureTable BuildMeasureTable(const Tdatalogger& datalogger, const TlistaStandard& standards,
-                               const TListaOscLocalFI& oscillators, char decimal = '.',
-                               const LimitSet* limits = nullptr);
+// Value texts as in the value list, numbers with the context's decimal separator. With limits,
+// the Verdict column holds each measurement's verdict: "PASS", "FAIL", or empty when unjudged.
+MeasureTable BuildMeasureTable(const Tdatalogger& datalogger, const MeasureContext& context);
 
 // ',' between fields, or ';' when the decimal separator is itself a comma.
 constexpr char CsvSeparator(char decimal) { return decimal == ',' ? ';' : ','; }

@@ -96,14 +96,13 @@ void HeaderConnection::SetDatalogger(const Tdatalogger& d) {
   KYPSerial = HeaderText(tx::kReportSerialLabel, d.SerialNumber);
 }
 
-Verdict HeaderConnection::SetLimits(const LimitSet* set, const MeasureItems& measures, const TlistaStandard& standards,
-                                    const TListaOscLocalFI& oscillators) {
+Verdict HeaderConnection::SetLimits(const MeasureItems& measures, const MeasureContext& context) {
   Conclusion.clear();
   LimitSetName.clear();
-  if (set == nullptr) return Verdict::Unjudged;
-  const Verdict conclusion = ReportConclusion(measures, standards, oscillators, *set);
+  if (context.Limits == nullptr) return Verdict::Unjudged;
+  const Verdict conclusion = ReportConclusion(measures, context);
   if (conclusion != Verdict::Unjudged) Conclusion = HeaderText(tx::kReportConclusionLabel, VerdictText(conclusion));
-  LimitSetName = HeaderText(tx::kReportLimitSetLabel, set->Name);
+  LimitSetName = HeaderText(tx::kReportLimitSetLabel, context.Limits->Name);
   return conclusion;
 }
 
@@ -152,12 +151,13 @@ bool MeasureConnection::Eof() {
 void MeasureConnection::GetRow(RowWriter& row) {
   if (!Eof() && RowCursor >= 0) {
     const Tmedida& m = *(*Measures)[static_cast<std::size_t>(RowCursor)].second;
-    const ValueRows rows = MeasureValueRows(m, *Listastd, *ListaOscLocal, Decimal, RowOrder::Report);
+    const ValueRows rows = MeasureValueRows(m, *Context, RowOrder::Report);
     for (std::string& line : BuildMeasureLines(rows)) row.WriteString(std::move(line));
     row.WriteGraphic(BmpBytes(PictureImage(m, kPictureImageSize)));
     row.WriteGraphic(BmpBytes(FixedSize(Charts.Spectrum, m, kSpectrumImageSize)));
     row.WriteGraphic(BmpBytes(FixedSize(Charts.SyncLine, m, kSyncLineImageSize)));
-    const MeasureJudgement judgement = Limits ? JudgeMeasurement(m, rows, *Limits) : MeasureJudgement{};
+    const MeasureJudgement judgement =
+        Context->Limits != nullptr ? JudgeMeasurement(m, rows, *Context->Limits) : MeasureJudgement{};
     for (std::string& mark : LineMarks(rows, judgement)) row.WriteString(std::move(mark));
     row.WriteString(std::string(VerdictText(judgement.Result)));
   }

@@ -15,12 +15,10 @@
 #include "report/data_connection.h"
 
 namespace kyp {
-struct LimitSet;
+struct MeasureContext;
 enum class Verdict;
 class Tdatalogger;
 class Tmedida;
-class TlistaStandard;
-class TListaOscLocalFI;
 }  // namespace kyp
 
 namespace kyp::report {
@@ -61,11 +59,11 @@ class HeaderConnection : public DataConnection {
   // Sets KYPname and KYPSerial from the datalogger's model and serial number.
   void SetDatalogger(const Tdatalogger& d);
 
-  // The conclusion over measures ("Esito: FAIL"; empty when nothing was judged) and the set's
-  // name ("Limiti: Generale"); no set: both empty. Call it once the measurements are chosen,
-  // before the header row is read. Returns the conclusion (Unjudged without a set).
-  Verdict SetLimits(const LimitSet* set, const MeasureItems& measures, const TlistaStandard& standards,
-                 const TListaOscLocalFI& oscillators);
+  // The conclusion over measures by the context's limits ("Esito: FAIL"; empty when nothing was
+  // judged) and the set's name ("Limiti: Generale"); no limits: both empty. Call it once the
+  // measurements are chosen, before the header row is read. Returns the conclusion (Unjudged
+  // without limits).
+  Verdict SetLimits(const MeasureItems& measures, const MeasureContext& context);
 
   std::vector<ColumnDef> Columns() override;
   bool Eof() override { return HeaderRowCursor > 0; }
@@ -86,18 +84,16 @@ class MeasureConnection : public DataConnection {
   std::vector<ColumnDef> Columns() override;
   bool Eof() override;
   // The 17 lines, the picture, the spectrum and the sync line of the measurement at RowCursor,
-  // then judged by Limits the 17 marks ("HI", "LO" or empty) and the verdict ("PASS", "FAIL", or
-  // empty when nothing was judged; all empty without Limits). Past the end nothing is written.
-  // The cursor moves on either way.
+  // then judged by the context's limits the 17 marks ("HI", "LO" or empty) and the verdict
+  // ("PASS", "FAIL", or empty when nothing was judged; all empty without limits). Past the end
+  // nothing is written. The cursor moves on either way.
   void GetRow(RowWriter& row) override;
 
-  // Borrowed; they must outlive the reading. A row needs the first three.
+  // Borrowed; they must outlive the reading. A row needs both. The context's decimal separator
+  // is that of the number texts: the viewer gives the locale's.
   const MeasureItems* Measures = nullptr;
-  const TlistaStandard* Listastd = nullptr;
-  const TListaOscLocalFI* ListaOscLocal = nullptr;
-  const LimitSet* Limits = nullptr;  // none: nothing is judged
+  const MeasureContext* Context = nullptr;
   ChartImages Charts = WhiteChartImages();
-  char Decimal = '.';  // the decimal separator of the number texts: the viewer gives the locale's
   int RowCursor = 0;
 };
 

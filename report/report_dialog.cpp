@@ -20,6 +20,7 @@
 #include <QWindow>
 
 #include "model/tipos.h"
+#include "present/measure_context.h"
 #include "report/report_charts.h"
 #include "report/report_definition.h"
 #include "tables/ui_texts.h"
@@ -243,13 +244,15 @@ void TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output
   rvDatos.RowCursor = 0;
   Headerdefinition.HeaderRowCursor = 0;
   Headerdefinition.Lines = MemoLines(Memo1->toPlainText().toStdString());
-  rvDatos.Limits = Limits;
-  rvDatos.Decimal = LocaleDecimal();
-  if (rvDatos.Listastd != nullptr && rvDatos.ListaOscLocal != nullptr)
-    Headerdefinition.SetLimits(Limits, MeasureList, *rvDatos.Listastd, *rvDatos.ListaOscLocal);
+  rvDatos.Context = nullptr;
+  if (Context != nullptr) {
+    run_context_.emplace(LocaleContext(*Context));
+    rvDatos.Context = &*run_context_;
+    Headerdefinition.SetLimits(MeasureList, *run_context_);
+  }
   for (QWidget* surface : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Chart1), static_cast<QWidget*>(Chart2)})
     surface->hide();
-  if (rvDatos.ListaOscLocal != nullptr) rvDatos.Charts = ViewerChartImages(*Chart1, *Chart2, *rvDatos.ListaOscLocal);
+  if (Context != nullptr) rvDatos.Charts = ViewerChartImages(*Chart1, *Chart2, Context->Oscillators);
 
   StatusWindow status(this, output.destination);
   auto progress = [&status](int page) { status.Page(page); };
@@ -263,9 +266,7 @@ void TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output
 void ShowReport(TForm1& form) {
   TFreport dialog(&form);
   dialog.SetDatalogger(form.Datalogger.get());
-  dialog.SetListastd(form.Standards.get());
-  dialog.SetListaOscLocal(form.Oscillators.get());
-  dialog.Limits = form.LimitSetInUse;
+  dialog.Context = form.Context.get();
   dialog.ShowError = [](const std::exception& e) { ShowException(e); };
   dialog.exec();
 }

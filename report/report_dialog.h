@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "present/measure_context.h"
 #include "report/connections.h"
 #include "report/report_engine.h"
 
@@ -21,11 +22,8 @@ class QPrinter;
 class QPushButton;
 
 namespace kyp {
-struct LimitSet;
 class Tdatalogger;
-class TlistaStandard;
 class TForm1;
-class TListaOscLocalFI;
 class TSpectrumChart;
 class TSyncLineChart;
 }  // namespace kyp
@@ -53,8 +51,6 @@ class TFreport : public QDialog {
 
   // Borrowed from the main window. Setting the datalogger fills the group list.
   void SetDatalogger(Tdatalogger* d);
-  void SetListastd(const TlistaStandard* standards) { rvDatos.Listastd = standards; }
-  void SetListaOscLocal(const TListaOscLocalFI* oscillators) { rvDatos.ListaOscLocal = oscillators; }
   Tdatalogger* Datalogger() const { return datalogger_; }
 
   void SetCaptions();
@@ -66,8 +62,9 @@ class TFreport : public QDialog {
   void CrearReportClick();
 
   QString DefinitionFile;
-  // Borrowed: the set the report judges by; none judges nothing.
-  const LimitSet* Limits = nullptr;
+  // Borrowed from the main window: the tables, the set the report judges by (none judges
+  // nothing) and the locale's decimal separator. The report needs it.
+  const MeasureContext* Context = nullptr;
   MeasureItems MeasureList;
   HeaderConnection Headerdefinition;
   MeasureConnection rvDatos;
@@ -92,6 +89,8 @@ class TFreport : public QDialog {
   void LimitMemo();
 
   Tdatalogger* datalogger_ = nullptr;
+  // Context with the locale's separator of the last run, which rvDatos reads.
+  std::optional<MeasureContext> run_context_;
 };
 
 // The main window's report command: the dialog, shown modally with the window's datalogger

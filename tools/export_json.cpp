@@ -22,8 +22,9 @@ ordered_json ProgramJson(const TPrograma& p) {
 namespace {
 
 // MeasurementJson, and in verdict the "Verdict"'s result, so that the caller need not judge again.
-ordered_json JudgedMeasurementJson(const Tmedida& m, const TlistaStandard& standards,
-                                   const TListaOscLocalFI& oscillators, const LimitSet* limits, Verdict& verdict) {
+ordered_json JudgedMeasurementJson(const Tmedida& m, const MeasureContext& given, Verdict& verdict) {
+  // Scripts read the numbers of the texts the same way on every machine.
+  const MeasureContext context{given.Standards, given.Oscillators, given.Limits, '.'};
   ordered_json j = ProgramJson(m);
   j["ErrorsNumber"] = m.ErrorsNumber;
   j["BerAfter"] = m.BerAfter;
@@ -53,13 +54,14 @@ ordered_json JudgedMeasurementJson(const Tmedida& m, const TlistaStandard& stand
   j["VideoSamples"] = PaddedSamples(m.VideoData.Samples, m.VideoData.Size(m.VideoHeader));
   j["HasSpectrum"] = m.HasSpectrum();
   j["HasSyncLine"] = m.HasSyncLine();
-  const ValueRows value_rows = MeasureValueRows(m, standards, oscillators, '.');
+  const ValueRows value_rows = MeasureValueRows(m, context);
   ordered_json rows = ordered_json::array();
-  for (const ValueRow& row : value_rows) rows.push_back(ordered_json::array({row.Label, row.Value}));
+  for (const ValueRow& row : value_rows) rows.push_back(ordered_json::array({RowLabel(row.Key), row.Value}));
   j["ValueList"] = std::move(rows);
-  j["ReportLines"] = BuildMeasureLines(m, standards, oscillators);
-  AddChartsJson(j, m, oscillators);
-  const MeasureJudgement judgement = limits != nullptr ? JudgeMeasurement(m, value_rows, *limits) : MeasureJudgement{};
+  j["ReportLines"] = BuildMeasureLines(m, context);
+  AddChartsJson(j, m, context.Oscillators);
+  const MeasureJudgement judgement =
+      context.Limits != nullptr ? JudgeMeasurement(m, value_rows, *context.Limits) : MeasureJudgement{};
   j["Verdict"] = VerdictJson(judgement);
   verdict = judgement.Result;
   return j;
@@ -67,14 +69,12 @@ ordered_json JudgedMeasurementJson(const Tmedida& m, const TlistaStandard& stand
 
 }  // namespace
 
-ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-                             const LimitSet* limits) {
+ordered_json MeasurementJson(const Tmedida& m, const MeasureContext& context) {
   Verdict verdict = Verdict::Unjudged;
-  return JudgedMeasurementJson(m, standards, oscillators, limits, verdict);
+  return JudgedMeasurementJson(m, context, verdict);
 }
 
-bool WriteDataloggerJson(std::ostream& out, const Tdatalogger& d, const TlistaStandard& standards,
-                         const TListaOscLocalFI& oscillators, const LimitSet* limits) {
+bool WriteDataloggerJson(std::ostream& out, const Tdatalogger& d, const MeasureContext& context) {
   // Measurement by measurement: only one measurement's document is in memory at a time.
   JsonWriter w(out);
   bool any_fails = false;
@@ -104,7 +104,7 @@ bool WriteDataloggerJson(std::ostream& out, const Tdatalogger& d, const TlistaSt
       w.BeginArray();
       for (const auto& m : pt->Measurements) {
         Verdict verdict = Verdict::Unjudged;
-        w.Value(JudgedMeasurementJson(*m, standards, oscillators, limits, verdict));
+        w.Value(JudgedMeasurementJson(*m, context, verdict));
         any_fails = any_fails || verdict == Verdict::Fail;
       }
       w.EndArray();

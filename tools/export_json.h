@@ -4,24 +4,22 @@
 #include <ostream>
 #include <string>
 
+#include "present/measure_context.h"
+
 namespace kyp {
 
 class Tdatalogger;
 class TPrograma;
 class Tmedida;
-class TlistaStandard;
-class TListaOscLocalFI;
-struct LimitSet;
 
 nlohmann::ordered_json ProgramJson(const TPrograma& p);
-// With "ValueList": the rows of the viewer's value list, numbers with "." whatever the locale;
-// then "Verdict" against limits (no limits: unjudged, "Result" null).
-nlohmann::ordered_json MeasurementJson(const Tmedida& m, const TlistaStandard& standards,
-                                       const TListaOscLocalFI& oscillators, const LimitSet* limits = nullptr);
+// With "ValueList": the rows of the viewer's value list, numbers with "." whatever the
+// context's separator; then "Verdict" against the context's limits (none: unjudged, "Result"
+// null).
+nlohmann::ordered_json MeasurementJson(const Tmedida& m, const MeasureContext& context);
 // The whole document, written to out as it is built; each sample array on one line. True when
 // a measurement written fails limits.
-bool WriteDataloggerJson(std::ostream& out, const Tdatalogger& d, const TlistaStandard& standards,
-                         const TListaOscLocalFI& oscillators, const LimitSet* limits = nullptr);
+bool WriteDataloggerJson(std::ostream& out, const Tdatalogger& d, const MeasureContext& context);
 
 // Pretty-printed text; invalid UTF-8 in names is replaced, never fatal.
 std::string DumpJson(const nlohmann::ordered_json& j);

@@ -12,10 +12,10 @@
 #include "files/text.h"
 #include "model/import.h"
 #include "model/tipos.h"
+#include "present/measure_context.h"
 #include "report/report_charts.h"
 #include "report/report_definition.h"
 #include "report/report_engine.h"
-#include "tables/lista_standard.h"
 #include "tools/limit_options.h"
 #include "ui/qt_text.h"
 #include "ui/spectrum_chart.h"
@@ -50,8 +50,7 @@ std::vector<const TGrupo*> ChosenGroups(const Tdatalogger& d, const std::vector<
 
 }  // namespace
 
-PdfReport ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-              const PdfExport& job) {
+PdfReport ExportPdf(const Tdatalogger& d, const MeasureContext& context, const PdfExport& job) {
   const ReportDefinition def = ReadReportDefinition(job.definition);
   MeasureItems measures;
   for (const TGrupo* g : ChosenGroups(d, job.groups)) g->Points->CollectMeasurements(measures);
@@ -60,20 +59,17 @@ PdfReport ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const
   header.SetDatalogger(d);
   header.Lines = job.lines;
   PdfReport report;
-  report.conclusion = header.SetLimits(job.limits, measures, standards, oscillators);
+  report.conclusion = header.SetLimits(measures, context);
   MeasureConnection detail;
   detail.Measures = &measures;
-  detail.Listastd = &standards;
-  detail.ListaOscLocal = &oscillators;
-  detail.Limits = job.limits;
-  // The same texts as the viewer's report.
-  detail.Decimal = LocaleDecimal();
+  detail.Context = &context;
   detail.Charts = job.charts;
   report.pages = WriteReportPdf(def, header, detail, job.output);
   return report;
 }
 
-int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, const LimitOptions& limits) {
+int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, const LimitOptions& limits,
+                 const MeasureContext& tables) {
   auto usage = [](const std::string& what) {
     std::cerr << "kyp-export: " << what << "\nTry 'kyp-export --help'.\n";
     return 2;
@@ -112,16 +108,15 @@ int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, co
   if (!have_definition) job.definition = QFile::encodeName(DefaultDefinitionFile()).toStdString();
   try {
     const std::optional<LimitSet> set = ChosenLimitSet(limits);
-    job.limits = set ? &*set : nullptr;
+    // The same texts as the viewer's report.
+    const MeasureContext context{tables.Standards, tables.Oscillators, set ? &*set : nullptr, LocaleDecimal()};
     Tdatalogger datalogger;
     ImportFolder(datalogger, folder);
-    const TlistaStandard standards;
-    const TListaOscLocalFI oscillators{};
     TSpectrumChart spectrum;
     TSyncLineChart sync_line;
-    job.charts = ViewerChartImages(spectrum, sync_line, oscillators);
+    job.charts = ViewerChartImages(spectrum, sync_line, context.Oscillators);
     // The status agrees with the report's conclusion: only the reported groups count.
-    const PdfReport report = ExportPdf(datalogger, standards, oscillators, job);
+    const PdfReport report = ExportPdf(datalogger, context, job);
     return limits.FailOnLimits && report.conclusion == Verdict::Fail ? kLimitsFailedStatus : 0;
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";

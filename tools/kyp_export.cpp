@@ -1,5 +1,4 @@
 // kyp-export: the viewer's import and its fixed tables on the command line, printed as JSON or CSV.
-#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -12,6 +11,7 @@
 #include "model/import.h"
 #include "model/tipos.h"
 #include "present/limits.h"
+#include "present/measure_context.h"
 #include "present/measure_table.h"
 #include "tables/lista_standard.h"
 #include "tools/checked_output.h"
@@ -89,13 +89,6 @@ int LimitsStatus(const kyp::LimitOptions& options, bool any_fails) {
   return options.FailOnLimits && any_fails ? kyp::kLimitsFailedStatus : 0;
 }
 
-// True when a row's verdict, the last column when judging, is FAIL.
-bool AnyRowFails(const kyp::MeasureTable& table) {
-  return std::ranges::any_of(table.Rows, [](const std::vector<std::string>& cells) {
-    return !cells.empty() && cells.back() == kyp::VerdictText(kyp::Verdict::Fail);
-  });
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,16 +106,18 @@ int main(int argc, char** argv) {
   }
   if (argc < 2) return UsageError("missing option");
   const std::string_view option = argv[1];
+  // The meter's tables, built once for whichever mode runs.
+  const kyp::TlistaStandard standards;
+  const kyp::TListaOscLocalFI oscillators{};
+  const kyp::MeasureContext tables{standards, oscillators};
   if (option == "--json") {
     if (argc != 3) return UsageError("--json takes exactly one FOLDER");
     std::optional<kyp::LimitSet> limits;
     if (!LoadLimits(limit_options, limits)) return 1;
     kyp::Tdatalogger datalogger;
     if (!Import(datalogger, argv[2])) return 1;
-    const kyp::TlistaStandard standards;
-    const kyp::TListaOscLocalFI oscillators{};
-    const kyp::LimitSet* set = limits ? &*limits : nullptr;
-    const bool any_fails = kyp::WriteDataloggerJson(std::cout, datalogger, standards, oscillators, set);
+    const kyp::MeasureContext context{standards, oscillators, limits ? &*limits : nullptr};
+    const bool any_fails = kyp::WriteDataloggerJson(std::cout, datalogger, context);
     return out.Finish(LimitsStatus(limit_options, any_fails));
   }
   if (option == "--csv") {
@@ -133,23 +128,20 @@ int main(int argc, char** argv) {
     if (!LoadLimits(limit_options, limits)) return 1;
     kyp::Tdatalogger datalogger;
     if (!Import(datalogger, argv[argc - 1])) return 1;
-    const kyp::TlistaStandard standards;
-    const kyp::TListaOscLocalFI oscillators{};
-    const kyp::LimitSet* set = limits ? &*limits : nullptr;
-    const kyp::MeasureTable table = kyp::BuildMeasureTable(datalogger, standards, oscillators, decimal, set);
+    const kyp::MeasureContext context{standards, oscillators, limits ? &*limits : nullptr, decimal};
+    const kyp::MeasureTable table = kyp::BuildMeasureTable(datalogger, context);
     kyp::WriteCsv(std::cout, table, decimal);
-    return out.Finish(LimitsStatus(limit_options, set != nullptr && AnyRowFails(table)));
+    return out.Finish(LimitsStatus(limit_options, table.AnyFails()));
   }
 #ifdef KYP_EXPORT_PDF
   if (option == "--pdf") {
-    return kyp::report::RunPdfExport(argc, argv, std::vector<std::string>(argv + 2, argv + argc), limit_options);
+    return kyp::report::RunPdfExport(argc, argv, std::vector<std::string>(argv + 2, argv + argc), limit_options,
+                                     tables);
   }
 #endif
   if (option == "--tables") {
     if (argc != 2) return UsageError("--tables takes no argument");
-    const kyp::TlistaStandard standards;
-    const kyp::TListaOscLocalFI oscillators{};
-    std::cout << kyp::DumpJson(kyp::TablesJson(standards, oscillators)) << "\n";
+    std::cout << kyp::DumpJson(kyp::TablesJson(tables)) << "\n";
     return out.Finish(0);
   }
   return UsageError("unknown option '" + std::string(option) + "'");

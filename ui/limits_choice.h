@@ -8,7 +8,7 @@
 
 #include "present/judged_rows.h"
 #include "present/limit_choice.h"
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
 
 class QWidget;
 

@@ -82,6 +82,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   SetApplicationTitle(Q(tx::kAppTitle));
   Standards = std::make_unique<TlistaStandard>();
   Oscillators = std::make_unique<TListaOscLocalFI>();
+  Context = std::make_unique<MeasureContext>(MeasureContext{*Standards, *Oscillators});
   Datalogger = std::make_unique<Tdatalogger>();
   Picker = BrowseForFolder;
   setAcceptDrops(true);
@@ -165,6 +166,7 @@ TForm1::~TForm1() {
   // The widgets go first, so that none of their signals reaches a half-destroyed window.
   delete takeCentralWidget();
   Datalogger.reset();
+  Context.reset();
   Oscillators.reset();
   Standards.reset();
 }
@@ -251,9 +253,9 @@ void TForm1::CreateMenuAndToolBar() {
 }
 
 void TForm1::CreatePages() {
-  TabGrp = new TGroupPage(*Standards, *Oscillators, PageControl1);
-  Tabprg = new TProgramPage(*Standards, *Oscillators, PageControl1);
-  Tabmeasures = new TMeasurePage(PageControl1);
+  TabGrp = new TGroupPage(*Context, PageControl1);
+  Tabprg = new TProgramPage(*Context, PageControl1);
+  Tabmeasures = new TMeasurePage(*Context, PageControl1);
   for (QWidget* page : {static_cast<QWidget*>(TabGrp), static_cast<QWidget*>(Tabprg), static_cast<QWidget*>(Tabmeasures)})
     PageControl1->addTab(page, QString());
 }
@@ -337,7 +339,7 @@ void TForm1::FilePrintSetup1Execute() {
 void TForm1::ALimiti1Execute() {
   // Read again, so that a file the user has just edited is offered; a damaged one throws here.
   LimitFile file = DefaultLimitFile();
-  const int current = LimitChoiceIndex(&file, LimitSetInUse);
+  const int current = LimitChoiceIndex(&file, Context->Limits);
   QStringList items;
   for (const std::string& item : LimitChoiceItems(&file)) items.append(Q(item));
   int chosen = 0;
@@ -349,16 +351,15 @@ void TForm1::ALimiti1Execute() {
 }
 
 void TForm1::ApplyLimitSet(const LimitSet* set) {
-  LimitSetInUse = set;
-  Tabmeasures->Limits = set;
-  TabGrp->SetLimits(set);
+  Context->Limits = set;
+  TabGrp->ShowFailCount();
   if (set == nullptr) {
     TV1->MarkFailing({});
   } else {
-    TV1->MarkFailing([this, set](const Tmedida& m) { return MeasurementFails(m, *Standards, *Oscillators, *set); });
+    TV1->MarkFailing([this](const Tmedida& m) { return MeasurementFails(m, *Context); });
   }
   if (auto* m = dynamic_cast<Tmedida*>(TNavigationTree::NodeData(TV1->currentItem())))
-    Tabmeasures->FillMeasureList(*m, *Standards, *Oscillators);
+    Tabmeasures->FillMeasureList(*m);
 }
 
 // ---- import -----------------------------------------------------------------------------------
@@ -505,7 +506,7 @@ void TForm1::FillSettingLists() { Tabprg->FillSettingLists(); }
 void TForm1::ShowProgram(int a, int b) { Tabprg->ShowProgram(*Datalogger, a, b); }
 
 void TForm1::ShowMeasurement(int g, int p, int m) {
-  Tabmeasures->ShowMeasurement(*Datalogger, *Standards, *Oscillators, g, p, m);
+  Tabmeasures->ShowMeasurement(*Datalogger, g, p, m);
 }
 
 void TForm1::ShowMeasurementSettings(Tmedida* m) { Tabprg->ShowMeasurementSettings(m); }

@@ -10,7 +10,8 @@
 
 #include "model/import.h"
 #include "model/tipos.h"
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
+#include "present/measure_context.h"
 #include "tables/lista_standard.h"
 
 class QAction;
@@ -113,9 +114,11 @@ class TForm1 : public QMainWindow {
 
   // The import's folder picker; BrowseForFolder unless replaced.
   FolderPicker Picker;
-  // The limits file read (none: damaged) and the set in use, one of its sets or none.
+  // The tables and the set in use (one of LimitsFile's sets, or none), for the pages and the
+  // report; they draw numbers with the locale's separator of the moment (LocaleContext).
+  std::unique_ptr<MeasureContext> Context;
+  // The limits file read (none: damaged).
   std::optional<LimitFile> LimitsFile;
-  const LimitSet* LimitSetInUse = nullptr;
   // The limit set chooser: entries, current entry, chosen entry; true when one was chosen.
   using LimitsChooser = std::function<bool(const QStringList&, int, int&)>;
   LimitsChooser ChooseLimits;

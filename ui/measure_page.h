@@ -12,16 +12,15 @@ class QTreeWidget;
 
 namespace kyp {
 
-class TListaOscLocalFI;
+struct MeasureContext;
 class TPictureView;
 class TSpectrumChart;
 class TSyncLineChart;
-class TlistaStandard;
-struct LimitSet;
 
 class TMeasurePage : public QWidget {
  public:
-  explicit TMeasurePage(QWidget* parent = nullptr);
+  // The context outlives the page; its limits judge the value list.
+  explicit TMeasurePage(const MeasureContext& context, QWidget* parent = nullptr);
 
   void ApplyCaptions();
 
@@ -37,16 +36,12 @@ class TMeasurePage : public QWidget {
   std::optional<QSize> Split() const;
 
   // Shows measurement m of point p of group g of d; an index outside its list changes nothing.
-  void ShowMeasurement(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-                       int g, int p, int m);
-  // Refills LVMedida with the rows of m, numbers with the locale's decimal separator, judged by
-  // Limits when there are limits.
-  void FillMeasureList(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators);
+  void ShowMeasurement(const Tdatalogger& d, int g, int p, int m);
+  // Refills LVMedida with the rows of m, numbers with the context's decimal separator, judged
+  // by its limits when there are limits.
+  void FillMeasureList(const Tmedida& m);
   // Shows the picture of m, or none.
   void ShowPicture(const Tmedida& m);
-
-  // The set the value list is judged by; none: nothing is judged. The window owns it.
-  const LimitSet* Limits = nullptr;
 
   QSplitter* Splitter3 = nullptr;
   QWidget* Panel2 = nullptr;
@@ -66,6 +61,7 @@ class TMeasurePage : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  const MeasureContext& context_;
   std::optional<QSize> kept_split_;
   bool laid_out_ = false;
 };

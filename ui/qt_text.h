@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "present/measure_context.h"
+
 namespace kyp {
 
 inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -28,6 +30,12 @@ inline char LocaleDecimal() {
   const QString point = QLocale().decimalPoint();
   const char16_t c = point.isEmpty() ? u'.' : point.front().unicode();
   return c > 0 && c < 0x80 ? static_cast<char>(c) : '.';
+}
+
+// context with the locale's decimal separator as it is now: the views read it at each show,
+// since the locale may change while the window lives.
+inline MeasureContext LocaleContext(const MeasureContext& context) {
+  return {context.Standards, context.Oscillators, context.Limits, LocaleDecimal()};
 }
 
 }  // namespace kyp

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
 #include "present/report_lines.h"
 #include "tables/ui_texts.h"
 #include "tests/report/report_fixture.h"
@@ -141,8 +141,7 @@ class MeasureRows : public ::testing::Test {
     group = f.AddGroup("G1", {2});
     group->Points->CollectMeasurements(list);
     detail.Measures = &list;
-    detail.Listastd = &f.standards;
-    detail.ListaOscLocal = &f.oscillators;
+    detail.Context = &context;
   }
   std::vector<Value> Read() {
     RowWriter row;
@@ -151,6 +150,7 @@ class MeasureRows : public ::testing::Test {
   }
 
   test::ReportFixture f;
+  MeasureContext context{f.standards, f.oscillators};
   TGrupo* group = nullptr;
   MeasureItems list;
   MeasureConnection detail;
@@ -161,17 +161,17 @@ TEST_F(MeasureRows, OneRowPerMeasurementThenEof) {
     ASSERT_FALSE(detail.Eof());
     const std::vector<Value> values = Read();
     ASSERT_EQ(values.size(), 38u);
-    const std::vector<std::string> expected = BuildMeasureLines(*m, f.standards, f.oscillators);
+    const std::vector<std::string> expected = BuildMeasureLines(*m, context);
     for (std::size_t i = 0; i < 17; ++i) EXPECT_EQ(std::get<std::string>(values[i]), expected[i]) << name << " line " << i;
   }
   EXPECT_TRUE(detail.Eof());
 }
 
 TEST_F(MeasureRows, NumbersTakeTheGivenDecimalSeparator) {
-  detail.Decimal = ',';
+  context.Decimal = ',';
   const std::vector<Value> values = Read();
   const Tmedida& m = *list.front().second;
-  const std::vector<std::string> expected = BuildMeasureLines(m, f.standards, f.oscillators, ',');
+  const std::vector<std::string> expected = BuildMeasureLines(m, context);
   for (std::size_t i = 0; i < 17; ++i) EXPECT_EQ(std::get<std::string>(values[i]), expected[i]) << "line " << i;
   EXPECT_TRUE(std::ranges::any_of(expected, [](const std::string& line) { return line.find("45,20 dBuV") != std::string::npos; }));
 }
@@ -205,7 +205,7 @@ std::vector<LimitsCase> LimitsCases() {
 TEST_F(MeasureRows, MarksBesideTheLinesAndTheVerdict) {
   for (const LimitsCase& c : LimitsCases()) {
     detail.RowCursor = 0;
-    detail.Limits = c.set ? &*c.set : nullptr;
+    context.Limits = c.set ? &*c.set : nullptr;
     const std::vector<Value> values = Read();
     ASSERT_EQ(values.size(), 38u);
     int power_lines = 0;
@@ -223,7 +223,8 @@ TEST_F(MeasureRows, MarksBesideTheLinesAndTheVerdict) {
 TEST_F(MeasureRows, HeaderConclusionOverTheReportedMeasurements) {
   for (const LimitsCase& c : LimitsCases()) {
     HeaderConnection header;
-    header.SetLimits(c.set ? &*c.set : nullptr, list, f.standards, f.oscillators);
+    context.Limits = c.set ? &*c.set : nullptr;
+    header.SetLimits(list, context);
     RowWriter row;
     header.GetRow(row);
     const std::vector<std::string> values = Strings(row.Take());
@@ -235,7 +236,8 @@ TEST_F(MeasureRows, HeaderConclusionOverTheReportedMeasurements) {
   list[1].second->Level = "280";
   HeaderConnection header;
   const LimitSet set = LevelSet("Largo", 35);
-  header.SetLimits(&set, list, f.standards, f.oscillators);
+  context.Limits = &set;
+  header.SetLimits(list, context);
   EXPECT_EQ(header.Conclusion, "Esito: FAIL");
 }
 

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
+#include "present/measure_context.h"
 #include "tests/report/report_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/spectrum_chart.h"
@@ -32,8 +33,7 @@ class ReportDialog : public ::testing::Test {
     f.AddGroup("G3", {1});
     f.AddGroup("G4", {2});
     dialog.SetDatalogger(&f.datalogger);
-    dialog.SetListastd(&f.standards);
-    dialog.SetListaOscLocal(&f.oscillators);
+    dialog.Context = &context;
     dialog.ShowError = [this](const std::exception& e) { errors.push_back(e.what()); };
     dialog.DefinitionFile = QString::fromStdString(std::string(KYP_SOURCE_DIR) + "/report/KYP.rav");
   }
@@ -48,6 +48,7 @@ class ReportDialog : public ::testing::Test {
   }
 
   test::ReportFixture f;
+  MeasureContext context{f.standards, f.oscillators};
   TFreport dialog;
   std::vector<std::string> errors;
   test::TempDir dir;
@@ -156,11 +157,12 @@ TEST_F(ReportDialog, JudgesTheChosenGroupsByItsLimits) {
   };
   dialog.LB1->item(2)->setSelected(true);
   for (const Case& c : {Case{&strict, "Esito: FAIL", "Limiti: Stretto"}, Case{nullptr, "", ""}}) {
-    dialog.Limits = c.limits;
+    context.Limits = c.limits;
     OutputTo(dir / "out.pdf");
     dialog.CrearReportClick();
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(dialog.rvDatos.Limits, c.limits);
+    ASSERT_NE(dialog.rvDatos.Context, nullptr);
+    EXPECT_EQ(dialog.rvDatos.Context->Limits, c.limits);
     EXPECT_EQ(dialog.Headerdefinition.Conclusion, c.conclusion);
     EXPECT_EQ(dialog.Headerdefinition.LimitSetName, c.set_name);
   }

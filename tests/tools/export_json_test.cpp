@@ -60,7 +60,7 @@ class ExportTest : public ::testing::Test {
   }
   std::string Text(const Tdatalogger& d) const {
     std::ostringstream out;
-    WriteDataloggerJson(out, d, standards, oscillators);
+    WriteDataloggerJson(out, d, {standards, oscillators});
     return out.str();
   }
   ordered_json Json(const Tdatalogger& d) const { return ordered_json::parse(Text(d)); }
@@ -133,7 +133,9 @@ TEST(ExportExamplesTest, ChartKeysFollowTheDataOfEachMeasurement) {
   Tdatalogger d;
   ImportFolder(d, std::string(KYP_SOURCE_DIR) + "/examples");
   std::ostringstream text;
-  WriteDataloggerJson(text, d, TlistaStandard{}, TListaOscLocalFI{});
+  const TlistaStandard standards;
+  const TListaOscLocalFI oscillators{};
+  WriteDataloggerJson(text, d, {standards, oscillators});
   const ordered_json j = ordered_json::parse(text.str());
   int spectra = 0, lines = 0;
   for (const auto& g : j["Groups"])
@@ -246,7 +248,9 @@ TEST_F(ExportTest, AnImportErrorLeavesThePartialModelToExport) {
 TEST(ExportEmptyTest, AnEmptyDataloggerHasTheTopKeys) {
   Tdatalogger d;
   std::ostringstream out;
-  WriteDataloggerJson(out, d, TlistaStandard{}, TListaOscLocalFI{});
+  const TlistaStandard standards;
+  const TListaOscLocalFI oscillators{};
+  WriteDataloggerJson(out, d, {standards, oscillators});
   EXPECT_EQ(out.str(), "{\n  \"SerialNumber\": \"\",\n  \"Model\": \"\",\n  \"Groups\": []\n}\n");
 }
 

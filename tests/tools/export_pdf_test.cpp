@@ -9,7 +9,7 @@
 
 #include "model/import.h"
 #include "model/tipos.h"
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
 #include "present/report_lines.h"
 #include "present/report_marks.h"
 #include "report/band_layout.h"
@@ -103,7 +103,7 @@ TEST_F(ExportPdf, TheSampleReport) {
   const TlistaStandard standards;
   const TListaOscLocalFI oscillators{};
   const Tmedida& first = *datalogger.GetGroup(0)->Points->Get(0)->Get(0);
-  for (const std::string& line : BuildMeasureLines(first, standards, oscillators)) {
+  for (const std::string& line : BuildMeasureLines(first, {standards, oscillators})) {
     if (Trimmed(line).empty()) continue;
     EXPECT_NE(text.find(Trimmed(line)), std::string::npos) << line;
   }
@@ -149,10 +149,10 @@ TEST_F(ExportPdf, LimitMarksVerdictAndConclusion) {
   ASSERT_NE(point, nullptr);
   const Tmedida& failing = *point->Get(4);
   ASSERT_EQ(failing.Name, "M0005");
-  const ValueRows rows = MeasureValueRows(failing, standards, oscillators, '.', RowOrder::Report);
+  const ValueRows rows = MeasureValueRows(failing, {standards, oscillators}, RowOrder::Report);
   const MeasureJudgement judgement = JudgeMeasurement(failing, rows, set);
   ASSERT_EQ(judgement.Result, Verdict::Fail);
-  ASSERT_EQ(judgement.Outcome("Potenza"), RowOutcome::Low);
+  ASSERT_EQ(judgement.Outcome(RowKey::Power), RowOutcome::Low);
 
   const std::string pdf = dir / "limits.pdf";
   const Result run = Export(Quoted(pdf) + " " + Quoted(kSampleLog));

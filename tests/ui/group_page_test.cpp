@@ -10,7 +10,7 @@
 
 #include "present/group_panel.h"
 #include "present/judged_rows.h"
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/entry_object.h"
 #include "ui/widgets.h"
@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, GroupPanelCountsTheFailingMeasurements) {
     form->TabGrp->CBlistgrp1->setCurrentIndex(i);
     emit form->TabGrp->CBlistgrp1->activated(i);
     const TGrupo& g = *form->TabGrp->GroupAt(i);
-    const int failing = FailingMeasurementCount(g, *form->Standards, *form->Oscillators, set);
+    const int failing = FailingMeasurementCount(g, {*form->Standards, *form->Oscillators, &set});
     failing_groups += failing > 0;
     EXPECT_FALSE(count->isHidden()) << g.Name;
     EXPECT_EQ(count->text().toStdString(), FailCountText(failing)) << g.Name;

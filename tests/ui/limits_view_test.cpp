@@ -95,26 +95,26 @@ TEST_F(LimitsViewTest, ChoosingNoneClearsTheMarksAndIsRememberedByTheNextWindow)
   form->TV1->setCurrentItem(Measurement(kFailing));
   Choose("Nessuno");
   EXPECT_EQ(offered, (QStringList{"Nessuno", "Generale"}));
-  EXPECT_EQ(form->LimitSetInUse, nullptr);
+  EXPECT_EQ(form->Context->Limits, nullptr);
   EXPECT_EQ(Row("Potenza:")->text(1), "28.00 dBuV");
   EXPECT_EQ(Row("Potenza:")->foreground(1).style(), Qt::NoBrush);
   EXPECT_EQ(Row("Esito:"), nullptr);
   for (QTreeWidgetItem* n : AllNodes(form->TV1)) EXPECT_FALSE(TNavigationTree::NodeMark(n).isValid());
 
   form = std::make_unique<TForm1>();
-  EXPECT_EQ(form->LimitSetInUse, nullptr);
+  EXPECT_EQ(form->Context->Limits, nullptr);
   Import(kSampleLog);
   form->TV1->setCurrentItem(Measurement(kFailing));
   EXPECT_EQ(Row("Esito:"), nullptr);
 
   Choose("Generale");
-  ASSERT_NE(form->LimitSetInUse, nullptr);
-  EXPECT_EQ(form->LimitSetInUse->Name, "Generale");
+  ASSERT_NE(form->Context->Limits, nullptr);
+  EXPECT_EQ(form->Context->Limits->Name, "Generale");
   EXPECT_EQ(LastRow()->text(1), "FAIL");
   EXPECT_EQ(TNavigationTree::NodeMark(Measurement(kFailing)), kRed);
   form = std::make_unique<TForm1>();
-  ASSERT_NE(form->LimitSetInUse, nullptr);
-  EXPECT_EQ(form->LimitSetInUse->Name, "Generale");
+  ASSERT_NE(form->Context->Limits, nullptr);
+  EXPECT_EQ(form->Context->Limits->Name, "Generale");
 }
 
 class DamagedLimitsTest : public LimitsViewTest {
@@ -136,7 +136,7 @@ TEST_F(DamagedLimitsTest, ADamagedUserFileIsShownOnceAndTheViewerGoesOnWithoutLi
   EXPECT_NE(shown[0].find(path), std::string::npos) << shown[0];
   EXPECT_NE(shown[0].find("Mio"), std::string::npos) << shown[0];
   EXPECT_NE(shown[0].find("level_min"), std::string::npos) << shown[0];
-  EXPECT_EQ(form->LimitSetInUse, nullptr);
+  EXPECT_EQ(form->Context->Limits, nullptr);
   Import(kSampleLog);
   form->TV1->setCurrentItem(Measurement(kFailing));
   EXPECT_EQ(Row("Esito:"), nullptr);

@@ -231,8 +231,7 @@ TEST_F(MainWindowTest, ReportCommandWritesTheReportOfTheSample) {
     auto* dialog = qobject_cast<report::TFreport*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Datalogger(), form->Datalogger.get());
-    EXPECT_EQ(dialog->rvDatos.Listastd, form->Standards.get());
-    EXPECT_EQ(dialog->rvDatos.ListaOscLocal, form->Oscillators.get());
+    EXPECT_EQ(dialog->Context, form->Context.get());
     groups = dialog->LB1->count();
     dialog->DefinitionFile = QString::fromStdString(std::string(KYP_SOURCE_DIR) + "/report/KYP.rav");
     dialog->AskOutput = [pdf](QWidget*) { return report::ReportOutput{report::Destination::File, pdf, {}}; };

@@ -61,8 +61,9 @@ class MeasurePageTest : public MainWindowTest {
   }
   std::vector<std::string> ExpectedRows(Place at, char decimal) const {
     std::vector<std::string> out;
-    for (const ValueRow& r : MeasureValueRows(Measurement(at), *form->Standards, *form->Oscillators, decimal))
-      out.push_back(r.Label + ":\t" + r.Value);
+    const MeasureContext context{*form->Standards, *form->Oscillators, nullptr, decimal};
+    for (const ValueRow& r : MeasureValueRows(Measurement(at), context))
+      out.push_back(std::string(RowLabel(r.Key)) + ":\t" + r.Value);
     return out;
   }
 };

@@ -25,7 +25,8 @@ using namespace test;
 TEST(ProgramPage, ConstellationEntriesComeFromTheValueList) {
   const TlistaStandard standards;
   const TListaOscLocalFI oscillators;
-  TProgramPage page(standards, oscillators);
+  const MeasureContext context{standards, oscillators};
+  TProgramPage page(context);
   ASSERT_EQ(page.CBConstellationQAM->count(), kQamConstellationList.Count());
   for (int i = 0; i < kQamConstellationList.Count(); ++i)
     EXPECT_EQ(page.CBConstellationQAM->itemText(i), Q(kQamConstellationList[i])) << i;
@@ -36,7 +37,8 @@ TEST(ProgramPage, ConstellationEntriesComeFromTheValueList) {
 TEST(ProgramPage, StartUpFillShowsThePreselections) {
   const TlistaStandard standards;
   const TListaOscLocalFI oscillators;
-  TProgramPage page(standards, oscillators);
+  const MeasureContext context{standards, oscillators};
+  TProgramPage page(context);
   page.FillSettingLists();
   EXPECT_EQ(page.Standard_PTerr->count(), standards.StandardCount());
   EXPECT_EQ(page.Standard_PTerr->currentIndex(), 0);

@@ -1,4 +1,4 @@
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
 
 #include <cerrno>
 #include <nlohmann/json.hpp>

@@ -10,6 +10,11 @@ namespace kyp {
 // "474.00 MHz", "45.20 dBuV".
 std::string Fixed2(double value, std::string_view unit, char decimal = '.');
 
+// The number alone: fixed point with decimals digits ("57.00"), or scientific with one digit
+// before them and an upper-case exponent of at least two digits ("1.0E-04").
+std::string Fixed(double value, int decimals, char decimal = '.');
+std::string Scientific(double value, int decimals, char decimal = '.');
+
 // A measured text: the stored text itself when it holds "--" anywhere, else Fixed2 of the
 // accessor's value in "dB".
 std::string DbText(std::string_view stored, double value, char decimal = '.');

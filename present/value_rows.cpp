@@ -60,6 +60,11 @@ std::string TypeText(const TPrograma& p) {
   return text;
 }
 
+double ShownFrequencyKhz(const TPrograma& p, const TListaOscLocalFI& oscillators) {
+  if (p.Band == kBandSatellite) return oscillators.SatelliteFrequency(p.Frequency, p.StandardOrOscillator, p.Tone22kHz);
+  return p.Frequency;
+}
+
 std::string_view RowLabel(RowKey key) { return kLabels[static_cast<std::size_t>(key)]; }
 
 std::span<const RowKey> ValueRowKeys() { return kScreenKeys; }
@@ -78,10 +83,7 @@ ValueRows MeasureValueRows(const Tmedida& m, const MeasureContext& context, RowO
   add(K::Name, m.Name);
   add(K::DateTime, m.DateTime);
   add(K::Type, TypeText(m));
-  const TListaOscLocalFI& oscillators = context.Oscillators;
-  const double khz = satellite ? oscillators.SatelliteFrequency(m.Frequency, m.StandardOrOscillator, m.Tone22kHz)
-                               : m.Frequency;
-  add(K::Frequency, Fixed2(khz / 1000.0, t::kUnitMHz, decimal));
+  add(K::Frequency, Fixed2(ShownFrequencyKhz(m, context.Oscillators) / 1000.0, t::kUnitMHz, decimal));
   if (satellite) add(K::Polarity, std::string(PolarityText(m.RfVoltage)));
   if (!satellite)
     if (const auto channel = ChannelText(m, context.Standards)) add(K::Channel, std::string(*channel));

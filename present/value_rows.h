@@ -10,6 +10,7 @@
 
 namespace kyp {
 
+class TListaOscLocalFI;
 class TPrograma;
 class Tmedida;
 
@@ -40,6 +41,10 @@ enum class RowOrder {
 // The rows of m, in order, skipping those whose condition fails; numbers with the context's
 // decimal separator.
 ValueRows MeasureValueRows(const Tmedida& m, const MeasureContext& context, RowOrder order = RowOrder::Screen);
+
+// The frequency the rows show, in kHz: the downlink of a satellite program (-1 when the
+// oscillator cannot give it), else the tuned one.
+double ShownFrequencyKhz(const TPrograma& p, const TListaOscLocalFI& oscillators);
 
 // "DIGITALE TERRESTRE", "ANALOGICA SATÉLLITE", ... or "FM" for an analogue radio off satellite.
 std::string TypeText(const TPrograma& p);

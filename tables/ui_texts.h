@@ -262,6 +262,14 @@ inline constexpr std::string_view kVerdictNone = "---";  // the viewer's verdict
 // After a failing value in the value list: above its maximum, below its minimum.
 inline constexpr std::string_view kLimitHighMark = "↑";
 inline constexpr std::string_view kLimitLowMark = "↓";
+// A judged value's tooltip: "Limiti: 57,00 … 74,00 dBuV; 0,50 sotto il minimo".
+inline constexpr std::string_view kLimitsTip = "Limiti: ";
+inline constexpr std::string_view kLimitsBetween = " … ";
+inline constexpr std::string_view kLimitsAtLeast = "≥ ";
+inline constexpr std::string_view kLimitsAtMost = "≤ ";
+inline constexpr std::string_view kLimitsMissJoin = "; ";
+inline constexpr std::string_view kLimitsBelowMin = " sotto il minimo";
+inline constexpr std::string_view kLimitsAboveMax = " sopra il massimo";
 // The limit set chooser (Archivio menu).
 inline constexpr std::string_view kALimiti1Caption = "Limiti…";
 inline constexpr std::string_view kALimiti1Hint = "Scegliere i limiti";

@@ -172,7 +172,8 @@ void TMeasurePage::ShowMeasurement(const Tdatalogger& d, int g, int p, int m) {
 }
 
 void TMeasurePage::FillMeasureList(const Tmedida& m) {
-  const JudgedRows rows = JudgedValueRows(m, MeasureValueRows(m, LocaleContext(context_)), context_.Limits);
+  const MeasureContext context = LocaleContext(context_);
+  const JudgedRows rows = JudgedValueRows(m, MeasureValueRows(m, context), context);
   QFont bold = LVMedida->font();
   bold.setBold(true);
   QList<QTreeWidgetItem*> items;
@@ -181,7 +182,9 @@ void TMeasurePage::FillMeasureList(const Tmedida& m) {
     const std::string label = std::string(RowLabel(row.Key)) + std::string(tx::kRowLabelSuffix);
     auto* item = new QTreeWidgetItem({Q(label), Q(row.Value)});
     if (row.Mark != RowMark::None) item->setForeground(1, MarkColour(row.Mark));
-    // The verdict row stands out from the measured values above it.
+    if (!row.Tip.empty())
+      for (int column : {0, 1}) item->setToolTip(column, Q(row.Tip));
+    // The verdict row stands out from the measured values below it.
     if (row.Key == RowKey::Verdict)
       for (int column : {0, 1}) item->setFont(column, bold);
     items.append(item);

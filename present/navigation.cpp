@@ -119,7 +119,7 @@ std::string MeasurementToolTip(const Tmedida& m, const MeasureContext& context) 
   const ValueRows rows = MeasureValueRows(m, context);
   for (RowKey key : {RowKey::Type, RowKey::Frequency, RowKey::Channel, RowKey::DateTime})
     for (const ValueRow& row : rows)
-      if (row.Key == key) AddLine(text, key, row.Value);
+      if (row.Key == key && !row.Value.empty()) AddLine(text, key, row.Value);
   if (context.Limits != nullptr) {
     const Verdict v = JudgeMeasurement(m, rows, *context.Limits).Result;
     AddLine(text, RowKey::Verdict, v == Verdict::Unjudged ? t::kVerdictNone : VerdictText(v));

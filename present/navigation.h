@@ -47,8 +47,8 @@ std::vector<const TCompoBase*> SearchHits(const Tdatalogger& d, const MeasureCon
 // The hit after current among count hits, from the first again after the last; -1 for none.
 int NextHit(int current, std::size_t count);
 
-// The tooltip of a measurement node, one line each: type, frequency, channel (when it has one),
-// date and time, and the verdict when there are limits ("Esito: FAIL").
+// The tooltip of a measurement node, one line each: type, frequency, channel, date and time
+// (each when it has one), and the verdict when there are limits ("Esito: FAIL").
 std::string MeasurementToolTip(const Tmedida& m, const MeasureContext& context);
 
 }  // namespace kyp

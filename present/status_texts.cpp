@@ -25,6 +25,11 @@ std::string ImportSummaryText(const Tdatalogger& d) {
          Counted(measurements, t::kMeasurementOne, t::kMeasurementMany);
 }
 
+std::string SearchStatusText(int hit, int count) {
+  if (count <= 0 || hit < 0) return std::string(t::kSearchNone);
+  return std::string(t::kSearchHit) + std::to_string(hit + 1) + std::string(t::kSearchOf) + std::to_string(count);
+}
+
 std::string SavedFileText(std::string_view path) { return std::string(t::kSavedFile) + std::string(path); }
 
 }  // namespace kyp

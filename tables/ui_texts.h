@@ -305,6 +305,12 @@ inline constexpr std::string_view kPointMany = "punti di misura";
 inline constexpr std::string_view kMeasurementOne = "misura";
 inline constexpr std::string_view kMeasurementMany = "misure";
 inline constexpr std::string_view kSavedFile = "Salvato: ";  // then the path
+inline constexpr std::string_view kCBFailOnly = "Solo fuori limiti";
+inline constexpr std::string_view kESearchPlaceholder = "Cerca";
+inline constexpr std::string_view kESearchHint = "Gruppo, punto o misura per nome, canale (C45) o frequenza (666); Invio: il prossimo";
+inline constexpr std::string_view kSearchHit = "Risultato ";  // "Risultato 2 di 5"
+inline constexpr std::string_view kSearchOf = " di ";
+inline constexpr std::string_view kSearchNone = "Nessun risultato";
 
 // ---- TV standards and colour systems ---------------------------------------------------
 inline constexpr std::string_view kColourPal = "PAL";

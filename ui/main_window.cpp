@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -100,11 +102,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Splitter1 = new QSplitter(Qt::Horizontal, central);
   Splitter1->setObjectName("Splitter1");
   Splitter1->setChildrenCollapsible(false);
-  TV1 = new TNavigationTree(Splitter1);
+  CreateTreeColumn();
   PageControl1 = new QTabWidget(Splitter1);
   PageControl1->setObjectName("PageControl1");
   PageControl1->setTabPosition(QTabWidget::South);
-  Splitter1->addWidget(TV1);
+  Splitter1->addWidget(PanelTree);
   Splitter1->addWidget(PageControl1);
   Splitter1->setStretchFactor(1, 1);
   Splitter1->setSizes({233, 790 - 233});
@@ -252,6 +254,30 @@ void TForm1::CreateMenuAndToolBar() {
   row->addStretch(1);
 }
 
+// The filter and the search field above the tree, which fills the rest of the column.
+void TForm1::CreateTreeColumn() {
+  PanelTree = NewPanel(Splitter1, "PanelTree");
+  auto* column = new QVBoxLayout(PanelTree);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  CBFailOnly = new QCheckBox(PanelTree);
+  CBFailOnly->setObjectName("CBFailOnly");
+  ESearch = new QLineEdit(PanelTree);
+  ESearch->setObjectName("ESearch");
+  ESearch->setClearButtonEnabled(true);
+  TV1 = new TNavigationTree(*Context, PanelTree);
+  column->addWidget(CBFailOnly);
+  column->addWidget(ESearch);
+  column->addWidget(TV1, 1);
+  connect(CBFailOnly, &QCheckBox::toggled, this, [this](bool only) { TV1->SetFailOnly(only); });
+  connect(ESearch, &QLineEdit::returnPressed, this, [this] { RunGuarded([this] { SearchNext(); }); });
+}
+
+void TForm1::SearchNext() {
+  const TNavigationTree::Found found = TV1->FindNext(ESearch->text().toStdString());
+  ShowStatus(Q(SearchStatusText(found.Hit, found.Count)));
+}
+
 void TForm1::CreatePages() {
   TabGrp = new TGroupPage(*Context, PageControl1);
   Tabprg = new TProgramPage(*Context, PageControl1);
@@ -272,6 +298,9 @@ void TForm1::ApplyCaptions() {
   Aprint->setText(Mnemonic(Q(tx::kAprintCaption), 'C'));
   Aprint->setToolTip(Q(tx::kAprintHint));
   ALimiti1->setText(Mnemonic(Q(tx::kALimiti1Caption), 'L'));
+  CBFailOnly->setText(Q(tx::kCBFailOnly));
+  ESearch->setPlaceholderText(Q(tx::kESearchPlaceholder));
+  ESearch->setToolTip(Q(tx::kESearchHint));
   ALimiti1->setToolTip(Q(tx::kALimiti1Hint));
   File1->setTitle(Mnemonic(Q(tx::kFile1), 'A'));
   Help1->setTitle(Mnemonic(Q(tx::kHelp1), 'i'));
@@ -353,11 +382,10 @@ void TForm1::ALimiti1Execute() {
 void TForm1::ApplyLimitSet(const LimitSet* set) {
   Context->Limits = set;
   TabGrp->ShowFailCount();
-  if (set == nullptr) {
-    TV1->MarkFailing({});
-  } else {
-    TV1->MarkFailing([this](const Tmedida& m) { return MeasurementFails(m, *Context); });
-  }
+  TV1->Rejudge();
+  // Without limits nothing fails: the filter would leave the root alone.
+  if (set == nullptr) CBFailOnly->setChecked(false);
+  CBFailOnly->setEnabled(set != nullptr);
   if (auto* m = dynamic_cast<Tmedida*>(TNavigationTree::NodeData(TV1->currentItem())))
     Tabmeasures->FillMeasureList(*m);
 }

@@ -15,6 +15,8 @@
 #include "tables/lista_standard.h"
 
 class QAction;
+class QCheckBox;
+class QLineEdit;
 class QLabel;
 class QTimer;
 class QMenu;
@@ -142,6 +144,9 @@ class TForm1 : public QMainWindow {
   QProgressBar* ProgressBar1 = nullptr;
   QLabel* LStatus = nullptr;  // the status line, right of the progress bar
   QSplitter* Splitter1 = nullptr;
+  QWidget* PanelTree = nullptr;  // the tree's column: the filter, the search field, the tree
+  QCheckBox* CBFailOnly = nullptr;  // "Solo fuori limiti"
+  QLineEdit* ESearch = nullptr;     // Enter finds the next group, point or measurement
   TNavigationTree* TV1 = nullptr;
   QTabWidget* PageControl1 = nullptr;
   TGroupPage* TabGrp = nullptr;
@@ -161,7 +166,10 @@ class TForm1 : public QMainWindow {
  private:
   void CreateActions();
   void CreateMenuAndToolBar();
+  void CreateTreeColumn();
   void CreatePages();
+  // The next hit of the search field's text, and how far through the hits, in the status line.
+  void SearchNext();
   void CreatePageShortcuts();
 
   std::unique_ptr<TProgressBarSink> progress_sink_;

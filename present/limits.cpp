@@ -36,22 +36,36 @@ std::optional<RowOutcome> JudgeRow(const Tmedida& m, RowKey key, const LimitRule
 
 }  // namespace
 
-std::optional<RowBounds> BoundsOf(const Tmedida& m, RowKey key, const LimitRules& r) {
-  const auto bounds = [](std::optional<double> value, const LimitRange& range) -> std::optional<RowBounds> {
-    if (!value || (!range.Min && !range.Max)) return std::nullopt;
-    return RowBounds{range, *value};
-  };
+std::optional<double> RowNumber(const Tmedida& m, RowKey key) {
   switch (key) {
     case RowKey::Level:
-    case RowKey::Power: return bounds(TenthsNumber(m.Level), r.Level);
-    case RowKey::CN: return bounds(TenthsNumber(m.Cn), {r.CnMin, std::nullopt});
-    case RowKey::MER: return bounds(TenthsNumber(m.Mer), {r.MerMin, std::nullopt});
-    case RowKey::BerBefore: return bounds(BerNumber(m.BerBefore), {std::nullopt, r.BerBeforeMax});
-    case RowKey::BerAfter: return bounds(BerNumber(m.BerAfter), {std::nullopt, r.BerAfterMax});
-    case RowKey::Errors: return bounds(Count(m.ErrorsNumber), {std::nullopt, r.ErrorsMax});
-    case RowKey::VA: return bounds(TenthsNumber(m.Av), r.Va);
+    case RowKey::Power: return TenthsNumber(m.Level);
+    case RowKey::CN: return TenthsNumber(m.Cn);
+    case RowKey::MER: return TenthsNumber(m.Mer);
+    case RowKey::BerBefore: return BerNumber(m.BerBefore);
+    case RowKey::BerAfter: return BerNumber(m.BerAfter);
+    case RowKey::Errors: return Count(m.ErrorsNumber);
+    case RowKey::VA: return TenthsNumber(m.Av);
+    default: return std::nullopt;
+  }
+}
+
+std::optional<RowBounds> BoundsOf(const Tmedida& m, RowKey key, const LimitRules& r) {
+  LimitRange range;
+  switch (key) {
+    case RowKey::Level:
+    case RowKey::Power: range = r.Level; break;
+    case RowKey::CN: range = {r.CnMin, std::nullopt}; break;
+    case RowKey::MER: range = {r.MerMin, std::nullopt}; break;
+    case RowKey::BerBefore: range = {std::nullopt, r.BerBeforeMax}; break;
+    case RowKey::BerAfter: range = {std::nullopt, r.BerAfterMax}; break;
+    case RowKey::Errors: range = {std::nullopt, r.ErrorsMax}; break;
+    case RowKey::VA: range = r.Va; break;
     default: return std::nullopt;  // the other rows have no bounds
   }
+  const auto value = RowNumber(m, key);
+  if (!value || (!range.Min && !range.Max)) return std::nullopt;
+  return RowBounds{range, *value};
 }
 
 const LimitRules* RulesFor(const Tmedida& m, const LimitSet& set) {

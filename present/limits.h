@@ -30,6 +30,10 @@ struct MeasureJudgement {
   std::optional<RowOutcome> Outcome(RowKey key) const;
 };
 
+// The number m's row of that key stands for, read as the limits read it ("<1.0E-8" is
+// 1.0E-8); none for a row that is not measured or a text that is no number ("---").
+std::optional<double> RowNumber(const Tmedida& m, RowKey key);
+
 // What a row is judged by: the bounds of its kind and the number read from its text.
 struct RowBounds {
   LimitRange Range;

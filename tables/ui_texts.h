@@ -311,6 +311,8 @@ inline constexpr std::string_view kESearchHint = "Gruppo, punto o misura per nom
 inline constexpr std::string_view kSearchHit = "Risultato ";  // "Risultato 2 di 5"
 inline constexpr std::string_view kSearchOf = " di ";
 inline constexpr std::string_view kSearchNone = "Nessun risultato";
+inline constexpr std::string_view kTabSummary = "Riepilogo";
+inline constexpr std::string_view kSummaryLevel = "Livello / Potenza";  // the level or the channel power
 
 // ---- TV standards and colour systems ---------------------------------------------------
 inline constexpr std::string_view kColourPal = "PAL";

@@ -46,6 +46,7 @@
 #include "ui/navigation_tree.h"
 #include "ui/program_page.h"
 #include "ui/qt_text.h"
+#include "ui/summary_page.h"
 #include "ui/window_layout.h"
 
 namespace kyp {
@@ -282,8 +283,12 @@ void TForm1::CreatePages() {
   TabGrp = new TGroupPage(*Context, PageControl1);
   Tabprg = new TProgramPage(*Context, PageControl1);
   Tabmeasures = new TMeasurePage(*Context, PageControl1);
-  for (QWidget* page : {static_cast<QWidget*>(TabGrp), static_cast<QWidget*>(Tabprg), static_cast<QWidget*>(Tabmeasures)})
+  TabSummary = new TSummaryPage(*Context, PageControl1);
+  for (QWidget* page : std::initializer_list<QWidget*>{TabGrp, Tabprg, Tabmeasures, TabSummary})
     PageControl1->addTab(page, QString());
+  TabSummary->OpenMeasurement = [this](const Tmedida& m) {
+    if (QTreeWidgetItem* node = TV1->NodeOf(&m)) TV1->setCurrentItem(node);
+  };
 }
 
 // ---- captions and window events ---------------------------------------------------------------
@@ -312,6 +317,8 @@ void TForm1::ApplyCaptions() {
   PageControl1->setTabText(PageControl1->indexOf(Tabmeasures), Q(tx::kTabmeasures));
   PageControl1->setTabText(PageControl1->indexOf(Tabprg), Q(tx::kTabprg));
   PageControl1->setTabText(PageControl1->indexOf(TabGrp), Q(tx::kTabGrp));
+  TabSummary->ApplyCaptions();
+  PageControl1->setTabText(PageControl1->indexOf(TabSummary), Q(tx::kTabSummary));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -382,6 +389,7 @@ void TForm1::ALimiti1Execute() {
 void TForm1::ApplyLimitSet(const LimitSet* set) {
   Context->Limits = set;
   TabGrp->ShowFailCount();
+  TabSummary->ShowGroup(TabGrp->GroupAt(TabGrp->CurrentIndex()), true);
   TV1->Rejudge();
   // Without limits nothing fails: the filter would leave the root alone.
   if (set == nullptr) CBFailOnly->setChecked(false);
@@ -508,6 +516,8 @@ void TForm1::FillGroupList() {
   FillProgramNames(0);
   // With no group left, the program entries would refer to freed programs.
   if (TabGrp->Count() == 0) Tabprg->CBprgName->clear();
+  // The objects of the last import are gone, whatever their addresses.
+  TabSummary->ShowGroup(TabGrp->GroupAt(TabGrp->CurrentIndex()), true);
 }
 
 void TForm1::FillProgramNames(int i) {
@@ -518,6 +528,7 @@ void TForm1::FillProgramNames(int i) {
 int TForm1::SelectGroup(TGrupo* g) {
   const int found = TabGrp->SelectGroup(g);
   FillProgramNames(TabGrp->CurrentIndex());
+  TabSummary->ShowGroup(TabGrp->GroupAt(TabGrp->CurrentIndex()));
   return found;
 }
 

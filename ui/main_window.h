@@ -34,6 +34,7 @@ class TGroupPage;
 class TMeasurePage;
 class TNavigationTree;
 class TProgramPage;
+class TSummaryPage;
 
 // Steps the window's progress bar during an import.
 class TProgressBarSink : public TProgressSink {
@@ -152,6 +153,7 @@ class TForm1 : public QMainWindow {
   TGroupPage* TabGrp = nullptr;
   TProgramPage* Tabprg = nullptr;
   TMeasurePage* Tabmeasures = nullptr;
+  TSummaryPage* TabSummary = nullptr;  // "Riepilogo": the current group's measurements as one table
 
  protected:
   void showEvent(QShowEvent* event) override;

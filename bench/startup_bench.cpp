@@ -12,11 +12,11 @@
 
 #include "app/start_up.h"
 #include "files/config_paths.h"
-#include "report/report_dialog.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
-#include "ui/qt_text.h"
+#include "ui/report_dialog.h"
 
 int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "files/config_paths.h"
 #include "files/file_lookup.h"
 #include "tables/ui_texts.h"
 
@@ -183,7 +184,13 @@ const std::optional<Band>& ReportDefinition::band(BandKind kind) const {
 }
 
 std::string MissingDefinitionMessage(std::string_view path) {
-  return std::string(ui_text::kReportMissingDefinition) + "\n\"" + std::string(path) + "\"";
+  return MissingDefinitionMessage(std::vector<std::string>{std::string(path)});
+}
+
+std::string MissingDefinitionMessage(const std::vector<std::string>& places) {
+  std::string message(ui_text::kReportMissingDefinition);
+  for (const std::string& place : places) message += "\n\"" + place + "\"";
+  return message;
 }
 
 std::string DamagedDefinitionMessage(std::string_view path, std::string_view where, std::string_view what) {
@@ -228,6 +235,17 @@ ReportDefinition ReadReportDefinition(const std::string& path) {
   const auto text = ReadConfigFile(path);
   if (!text) throw DefinitionError(MissingDefinitionMessage(path));
   return ParseReportDefinition(*text, path);
+}
+
+std::vector<std::string> DefinitionPlaces(std::string_view program_folder) {
+  return DataFilePlaces(program_folder, ui_text::kReportDefinitionFile);
+}
+
+ReportDefinition ReadDefaultReportDefinition(std::string_view program_folder) {
+  const std::vector<std::string> places = DefinitionPlaces(program_folder);
+  const std::optional<std::string> found = FindDataFile(places);
+  if (!found) throw DefinitionError(MissingDefinitionMessage(places));
+  return ReadReportDefinition(*found);
 }
 
 void CheckColumns(const ReportDefinition& def, const std::vector<ColumnDef>& header_columns,

@@ -60,8 +60,17 @@ ReportDefinition ParseReportDefinition(std::string_view text, std::string_view f
 // Reads the file; a missing file throws DefinitionError with the missing-project message.
 ReportDefinition ReadReportDefinition(const std::string& path);
 
+// Where the definition of a program in program_folder is looked for when none is named, first
+// first: DataFilePlaces (files/config_paths.h) for "KYP.rav".
+std::vector<std::string> DefinitionPlaces(std::string_view program_folder);
+// Reads the first definition found there; when there is none, the missing-project message
+// lists every place looked at.
+ReportDefinition ReadDefaultReportDefinition(std::string_view program_folder);
+
 // The two messages, built in one place so that the engine and the tests agree.
 std::string MissingDefinitionMessage(std::string_view path);
+// The same with each place looked at on a line of its own.
+std::string MissingDefinitionMessage(const std::vector<std::string>& places);
 std::string DamagedDefinitionMessage(std::string_view path, std::string_view where, std::string_view what);
 
 // Checks that every field and image of the definition names a column of its connection, of

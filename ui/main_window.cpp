@@ -33,6 +33,7 @@
 #include "present/judged_rows.h"
 #include "present/limit_choice.h"
 #include "present/status_texts.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/about_box.h"
 #include "ui/accessible_names.h"
@@ -45,7 +46,7 @@
 #include "ui/named_controls.h"
 #include "ui/navigation_tree.h"
 #include "ui/program_page.h"
-#include "ui/qt_text.h"
+#include "ui/skipped_files_note.h"
 #include "ui/summary_page.h"
 #include "ui/window_layout.h"
 
@@ -122,6 +123,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ProgressBar1->setFixedSize(353, 17);
   ProgressBar1->setTextVisible(false);
   bottom->addWidget(ProgressBar1);
+  AddSkippedFilesNote(Panel1);
   LStatus = NewLabel(Panel1, "LStatus");
   bottom->addWidget(LStatus, 1);
   status_timer_ = new QTimer(this);
@@ -413,12 +415,14 @@ void TForm1::AImport1Execute() {
 
 void TForm1::ImportPath(QString folder) {
   FolderPath = folder;
+  ReportSkippedFiles(this, {});
   ProgressBar1->setValue(ProgressBar1->minimum());
   ProgressBar1->show();
   PageControl1->setCurrentIndex(0);
   // Let the window system take the picker away first, so that the repaint covers where it was.
   QGuiApplication::sync();
   repaint();
+  TImportProblems problems;
   try {
     WaitCursor wait;
     struct HideBar {
@@ -428,7 +432,7 @@ void TForm1::ImportPath(QString folder) {
         bar->repaint();
       }
     } hide_bar{ProgressBar1};
-    ImportFolder(*Datalogger, QFile::encodeName(folder).toStdString(), progress_sink_.get());
+    problems = ImportFolder(*Datalogger, QFile::encodeName(folder).toStdString(), progress_sink_.get());
     UpdateReportCommand();
   } catch (...) {
     // A load that stops part-way has already freed the objects of the previous import that
@@ -442,6 +446,8 @@ void TForm1::ImportPath(QString folder) {
   RebuildTree();
   FillGroupList();
   ShowStatus(Q(ImportSummaryText(*Datalogger)));
+  // After the card is shown, so that the list can be read beside it.
+  ReportSkippedFiles(this, problems);
 }
 
 void TForm1::ImportLater(const QString& folder) {

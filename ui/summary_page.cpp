@@ -11,7 +11,7 @@
 #include "present/judged_rows.h"
 #include "tables/ui_texts.h"
 #include "ui/limits_choice.h"
-#include "ui/qt_text.h"
+#include "render/qt_text.h"
 
 namespace kyp {
 namespace {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "files/config_paths.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
 namespace kyp {
@@ -120,23 +121,7 @@ TEST(LimitFile, MessagesShowThePathAsItsNamesRead) {
   }
 }
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Set(value);
-  }
-  ~ScopedEnv() { Set(old_); }
-
- private:
-  void Set(const std::optional<std::string>& value) {
-    if (value) setenv(name_, value->c_str(), 1);
-    else unsetenv(name_);
-  }
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using test::ScopedEnv;
 
 TEST(DefaultLimitFile, TheUsersFileTakesThePlaceOfTheShippedOne) {
   test::TempDir dir;

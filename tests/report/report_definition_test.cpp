@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
 namespace kyp::report {
@@ -130,6 +131,32 @@ TEST(ReportDefinitionTest, MissingFileGivesTheMissingProjectMessage) {
     FAIL() << "read";
   } catch (const DefinitionError& e) {
     EXPECT_EQ(std::string(e.what()), "The following reporting project does not exist:\n\"" + path + "\"");
+  }
+}
+
+TEST(ReportDefinitionTest, TheDefaultIsTheUsersCopyBeforeTheInstalledOneAndNoneListsThePlaces) {
+  test::TempDir dir;
+  const test::ScopedEnv data_home("XDG_DATA_HOME", dir / "home"), data_dirs("XDG_DATA_DIRS", dir / "system");
+  const std::string program = dir.mkdir("prefix/bin");
+  try {
+    ReadDefaultReportDefinition(program);
+    FAIL() << "read";
+  } catch (const DefinitionError& e) {
+    EXPECT_EQ(std::string(e.what()), "The following reporting project does not exist:\n\"" + dir / "prefix/bin/KYP.rav" +
+                                         "\"\n\"" + dir / "home/kyp/KYP.rav" + "\"\n\"" +
+                                         dir / "prefix/share/kyp/KYP.rav" + "\"\n\"" + dir / "system/kyp/KYP.rav" + "\"");
+  }
+  dir.write("system/kyp/KYP.rav", "{");
+  dir.write("prefix/share/kyp/KYP.rav", Sound().dump());
+  EXPECT_EQ(ReadDefaultReportDefinition(program).file, dir / "prefix/share/kyp/KYP.rav");
+  // A damaged copy of the user's own is reported, not passed over for the installed one.
+  dir.write("home/kyp/KYP.rav", "{");
+  try {
+    ReadDefaultReportDefinition(program);
+    FAIL() << "read";
+  } catch (const DefinitionError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("The reporting project is damaged:\n\"" + dir / "home/kyp/KYP.rav" + "\"", 0), 0u)
+        << e.what();
   }
 }
 

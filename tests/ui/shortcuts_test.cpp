@@ -14,7 +14,7 @@
 
 #include "tests/ui/window_fixture.h"
 #include "ui/about_box.h"
-#include "ui/qt_text.h"
+#include "render/qt_text.h"
 
 namespace kyp {
 namespace {

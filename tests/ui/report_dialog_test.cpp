@@ -1,14 +1,16 @@
-#include "report/report_dialog.h"
+#include "ui/report_dialog.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,9 +18,8 @@
 #include "model/limit_sets.h"
 #include "present/measure_context.h"
 #include "tests/report/report_fixture.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
-#include "ui/spectrum_chart.h"
-#include "ui/sync_line_chart.h"
 
 namespace kyp::report {
 namespace {
@@ -46,6 +47,15 @@ class ReportDialog : public ::testing::Test {
   void OutputTo(const std::string& pdf) {
     dialog.AskOutput = [pdf](QWidget*) { return std::optional<ReportOutput>(ReportOutput{Destination::File, pdf, {}}); };
   }
+  // A run that prints, on a printer that writes pdf in place of a real one.
+  void PrintTo(const std::string& pdf) {
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(pdf));
+    dialog.AskOutput = [printer](QWidget*) {
+      return std::optional<ReportOutput>(ReportOutput{Destination::Printer, {}, printer});
+    };
+  }
 
   test::ReportFixture f;
   MeasureContext context{f.standards, f.oscillators};
@@ -63,12 +73,7 @@ TEST_F(ReportDialog, ControlsCaptionsAndSizes) {
   EXPECT_EQ(dialog.Button1->text(), "Cancellare");
   EXPECT_EQ(dialog.LB1->selectionMode(), QAbstractItemView::MultiSelection);
   EXPECT_EQ(dialog.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
-  EXPECT_EQ(dialog.Image1->size(), QSize(241, 181));
-  EXPECT_EQ(dialog.Chart1->size(), QSize(286, 223));
-  EXPECT_EQ(dialog.Chart2->size(), QSize(286, 223));
-  EXPECT_EQ(dialog.Chart1->chart()->title(), "Spettro");
-  EXPECT_EQ(dialog.Chart2->chart()->title(), QString::fromUtf8("Línea di sincronismo"));
-  for (const char* name : {"LB1", "Memo1", "CrearReport", "Button1", "Image1", "Chart1", "Chart2"})
+  for (const char* name : {"LB1", "Memo1", "CrearReport", "Button1"})
     EXPECT_NE(dialog.findChild<QWidget*>(name), nullptr) << name;
   EXPECT_TRUE(dialog.DefinitionFile.endsWith("/KYP.rav"));
 }
@@ -110,6 +115,27 @@ TEST_F(ReportDialog, MissingDefinitionKeepsTheDialogOpen) {
   EXPECT_EQ(errors[0], "The following reporting project does not exist:\n\"" + dir / "KYP.rav" + "\"");
   EXPECT_EQ(dialog.result(), 0);
   EXPECT_FALSE(fs::exists(dir / "out.pdf"));
+}
+
+TEST_F(ReportDialog, WithNoDefinitionFoundEachRunLooksAgain) {
+  const test::ScopedEnv data_home("XDG_DATA_HOME", dir / "data"), data_dirs("XDG_DATA_DIRS", dir / "system");
+  dialog.DefinitionFile.clear();
+  dialog.LB1->item(0)->setSelected(true);
+  OutputTo(dir / "out.pdf");
+  dialog.CrearReportClick();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("The following reporting project does not exist:\n\"", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0].find("\n\"" + dir / "data/kyp/KYP.rav" + "\"\n"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("\n\"" + dir / "system/kyp/KYP.rav" + "\""), std::string::npos) << errors[0];
+  EXPECT_EQ(dialog.result(), 0);
+
+  // Put in place while the dialog is open: the next run takes it.
+  fs::create_directories(dir / "data/kyp");
+  fs::copy_file(std::string(KYP_SOURCE_DIR) + "/report/KYP.rav", dir / "data/kyp/KYP.rav");
+  dialog.CrearReportClick();
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_GT(fs::file_size(dir / "out.pdf"), 0u);
 }
 
 TEST_F(ReportDialog, CreareWritesThePdfAndCloses) {
@@ -185,6 +211,45 @@ TEST_F(ReportDialog, AFailedRunCanBeRepeatedWithTheSameRows) {
   EXPECT_EQ(Collected().size(), 3u);
   EXPECT_EQ(dialog.rvDatos.RowCursor, 3);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+std::string Output(const std::string& command) {
+  std::string out;
+  FILE* p = ::popen(command.c_str(), "r");
+  if (p == nullptr) return out;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+  ::pclose(p);
+  return out;
+}
+
+TEST_F(ReportDialog, APrinterGetsTheSamePages) {
+  if (std::system("command -v pdfinfo >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdfinfo is not installed";
+  dialog.LB1->item(0)->setSelected(true);
+  dialog.LB1->item(2)->setSelected(true);
+  PrintTo(dir / "printed.pdf");
+  dialog.CrearReportClick();
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  // Five measurements: two below the header on page 1, three on page 2.
+  const std::string info = Output("pdfinfo '" + dir / "printed.pdf" + "'");
+  EXPECT_NE(info.find("\nPages:           2\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+  EXPECT_NE(info.find("\nCreator:         Datalogger viewer for Feldator KYP \n"), std::string::npos) << info;
+}
+
+// A printer that prints to a file has no printer name: the message names the file.
+TEST_F(ReportDialog, PrintingToAFileThatCannotBeWrittenNamesTheFile) {
+  dialog.LB1->item(0)->setSelected(true);
+  for (const std::string& pdf : {dir / "no such folder/printed.pdf", std::string("/proc/kyp-printed.pdf")}) {
+    SCOPED_TRACE(pdf);
+    errors.clear();
+    PrintTo(pdf);
+    dialog.CrearReportClick();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Unable to write to " + pdf);
+    EXPECT_EQ(dialog.result(), 0);
+  }
 }
 
 TEST_F(ReportDialog, CancelledOutputMakesNoReport) {

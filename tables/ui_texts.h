@@ -179,6 +179,9 @@ inline constexpr std::string_view kReportPdfPattern = "*.pdf";
 inline constexpr std::string_view kReportPdfCreator = "Datalogger viewer for Feldator KYP ";  // trailing blank
 // The output set-up dialog's two destinations and the PDF name it proposes (in the user's
 // documents folder).
+// "Creare" with no group selected, and with none to select.
+inline constexpr std::string_view kReportNoGroupSelected = "Nessun gruppo selezionato: seleziona i gruppi per creare el informe";
+inline constexpr std::string_view kReportNoGroupToReport = "Nessun gruppo ha misure da riportare";
 inline constexpr std::string_view kReportSetupPrinter = "Stampante";
 inline constexpr std::string_view kReportSetupFile = "File PDF";
 inline constexpr std::string_view kReportDefaultPdfName = "informe.pdf";

@@ -76,6 +76,10 @@ class TFreport : public QDialog {
   // Seams: where the report goes, and how a failure is shown.
   std::function<std::optional<ReportOutput>(QWidget*)> AskOutput = AskReportOutput;
   std::function<void(const std::exception&)> ShowError;
+  // How "Creare" with no group selected says so; none: a message box.
+  std::function<void(const QString&)> ShowNotice;
+  // The PDF the last run wrote; empty when it printed or wrote none.
+  QString WrittenFile;
 
   QLabel* Label1 = nullptr;
   QListWidget* LB1 = nullptr;

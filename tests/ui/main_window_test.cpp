@@ -240,6 +240,34 @@ TEST_F(MainWindowTest, ReportCommandWritesTheReportOfTheSample) {
   form->AprintExecute();
   EXPECT_EQ(groups, form->Datalogger->GroupCount());
   EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+  // Where it went, for ten seconds.
+  EXPECT_EQ(form->LStatus->text().toStdString(), "Salvato: " + pdf);
+  EXPECT_TRUE(form->findChild<QTimer*>("StatusTimer")->isActive());
+}
+
+TEST_F(MainWindowTest, CreareWithNoGroupSelectedSaysSoAndKeepsTheDialog) {
+  Import(std::string(KYP_SOURCE_DIR) + "/examples/log");
+  form->ShowReportDialog = report_dialog;
+  QString said;
+  bool still_open = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<report::TFreport*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    // The message box is modal too: read it and close it from its own loop.
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        said = box->text();
+        box->accept();
+      }
+    });
+    dialog->CrearReport->click();
+    still_open = QApplication::activeModalWidget() == dialog;
+    dialog->reject();
+  });
+  form->AprintExecute();
+  EXPECT_EQ(said, "Nessun gruppo selezionato: seleziona i gruppi per creare el informe");
+  EXPECT_TRUE(still_open);
+  EXPECT_TRUE(form->LStatus->text().startsWith("Importazione"));  // no report, no "Salvato"
 }
 
 TEST_F(MainWindowTest, CancelledPickerKeepsTheDataAndForgetsTheFolder) {

@@ -287,6 +287,7 @@ inline constexpr std::string_view kALimiti1Caption = "Limiti…";
 inline constexpr std::string_view kALimiti1Hint = "Scegliere i limiti";
 inline constexpr std::string_view kLimitsPrompt = "Limiti:";
 inline constexpr std::string_view kLimitsNone = "Nessuno";  // judge nothing
+inline constexpr std::string_view kLimitsCancelButton = kReportCancelButton;
 // The report's marks beside a failing value: above its maximum, below its minimum.
 inline constexpr std::string_view kMarkHigh = "HI";
 inline constexpr std::string_view kMarkLow = "LO";

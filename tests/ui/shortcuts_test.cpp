@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include "tests/ui/window_fixture.h"
 #include "ui/about_box.h"
+#include "ui/limits_choice.h"
 #include "render/qt_text.h"
 
 namespace kyp {
@@ -133,6 +135,25 @@ TEST_F(ShortcutsTest, EveryMenuEntryHasAMnemonicOfItsOwn) {
     }
   }
   EXPECT_EQ(form->File1->title(), "&Archivio");
+}
+
+// The chooser "Limiti…" opens: its buttons have letters, and what it takes is applied.
+TEST_F(ShortcutsTest, TheLimitsChooserHasMnemonicsAndAppliesTheChoice) {
+  form->ChooseLimits = [this](const QStringList& items, int current, int& chosen) {
+    return AskLimitChoice(form.get(), items, current, chosen);
+  };
+  QStringList buttons;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) buttons << b->text();
+    dialog->setTextValue("Nessuno");
+    dialog->accept();
+  });
+  Press(Qt::Key_L, Qt::ControlModifier);
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"&Accettare", "Ca&ncellare"}));
+  EXPECT_EQ(form->Context->Limits, nullptr);
 }
 
 TEST(Mnemonic, MarksTheFirstOfItsLetterAndKeepsAnAmpersand) {

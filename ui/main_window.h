@@ -166,13 +166,15 @@ class TForm1 : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // The actions, the menu, the tool bar and the tabs' keys (main_window_commands.cpp).
   void CreateActions();
+  void ApplyCommandCaptions();
   void CreateMenuAndToolBar();
+  void CreatePageShortcuts();
   void CreateTreeColumn();
   void CreatePages();
   // The next hit of the search field's text, and how far through the hits, in the status line.
   void SearchNext();
-  void CreatePageShortcuts();
 
   std::unique_ptr<TProgressBarSink> progress_sink_;
   std::unique_ptr<QPrinter> printer_;

@@ -48,7 +48,7 @@ GroupSummary BuildGroupSummary(const TGrupo& g, const MeasureContext& context) {
           if (v.Key != column && !(column == RowKey::Level && v.Key == RowKey::Power)) continue;
           cell.Text = v.Value;
           if (column == RowKey::DateTime) cell.Number = DateTimeNumber(v.Value);
-          else if (column == RowKey::Frequency) cell.Number = ShownFrequencyKhz(*m, context.Oscillators) / 1000.0;
+          else if (column == RowKey::Frequency) cell.Number = TunedKhz(*m, context.Oscillators) / 1000.0;
           else cell.Number = RowNumber(*m, v.Key);
         }
       }

@@ -57,7 +57,7 @@ bool MeasurementMatches(const Tmedida& m, const MeasureContext& context, std::st
                         const std::optional<FrequencyQuery>& frequency) {
   if (Contains(m.Name, query)) return true;
   if (frequency) {
-    const double khz = ShownFrequencyKhz(m, context.Oscillators);
+    const double khz = TunedKhz(m, context.Oscillators);
     if (khz >= static_cast<double>(frequency->Low) && khz < static_cast<double>(frequency->Low + frequency->Width))
       return true;
   }

@@ -60,9 +60,9 @@ std::string TypeText(const TPrograma& p) {
   return text;
 }
 
-double ShownFrequencyKhz(const TPrograma& p, const TListaOscLocalFI& oscillators) {
-  if (p.Band == kBandSatellite) return oscillators.SatelliteFrequency(p.Frequency, p.StandardOrOscillator, p.Tone22kHz);
-  return p.Frequency;
+double TunedKhz(const Tmedida& m, const TListaOscLocalFI& oscillators) {
+  if (m.Band != kBandSatellite) return m.Frequency;
+  return oscillators.SatelliteFrequency(m.Frequency, m.StandardOrOscillator, m.Tone22kHz);
 }
 
 std::string_view RowLabel(RowKey key) { return kLabels[static_cast<std::size_t>(key)]; }
@@ -83,7 +83,7 @@ ValueRows MeasureValueRows(const Tmedida& m, const MeasureContext& context, RowO
   add(K::Name, m.Name);
   add(K::DateTime, m.DateTime);
   add(K::Type, TypeText(m));
-  add(K::Frequency, Fixed2(ShownFrequencyKhz(m, context.Oscillators) / 1000.0, t::kUnitMHz, decimal));
+  add(K::Frequency, Fixed2(TunedKhz(m, context.Oscillators) / 1000.0, t::kUnitMHz, decimal));
   if (satellite) add(K::Polarity, std::string(PolarityText(m.RfVoltage)));
   if (!satellite)
     if (const auto channel = ChannelText(m, context.Standards)) add(K::Channel, std::string(*channel));

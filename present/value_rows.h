@@ -42,9 +42,9 @@ enum class RowOrder {
 // decimal separator.
 ValueRows MeasureValueRows(const Tmedida& m, const MeasureContext& context, RowOrder order = RowOrder::Screen);
 
-// The frequency the rows show, in kHz: the downlink of a satellite program (-1 when the
-// oscillator cannot give it), else the tuned one.
-double ShownFrequencyKhz(const TPrograma& p, const TListaOscLocalFI& oscillators);
+// The tuned frequency in kHz, as the Frequenza row shows it: a satellite frequency converted
+// by the oscillator, which gives -1 when it cannot.
+double TunedKhz(const Tmedida& m, const TListaOscLocalFI& oscillators);
 
 // "DIGITALE TERRESTRE", "ANALOGICA SATÉLLITE", ... or "FM" for an analogue radio off satellite.
 std::string TypeText(const TPrograma& p);

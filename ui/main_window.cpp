@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -41,6 +42,7 @@
 #include "ui/named_controls.h"
 #include "ui/navigation_tree.h"
 #include "ui/program_page.h"
+#include "ui/export_dialog.h"
 #include "ui/skipped_files_note.h"
 #include "ui/summary_page.h"
 #include "ui/window_layout.h"
@@ -119,14 +121,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ProgressBar1->setTextVisible(false);
   bottom->addWidget(ProgressBar1);
   AddSkippedFilesNote(Panel1);
-  LStatus = NewLabel(Panel1, "LStatus");
-  bottom->addWidget(LStatus, 1);
-  status_timer_ = new QTimer(this);
-  status_timer_->setObjectName("StatusTimer");
-  status_timer_->setSingleShot(true);
-  connect(status_timer_, &QTimer::timeout, LStatus, &QLabel::clear);
+  bottom->addStretch(1);
   column->addWidget(Panel1);
   setCentralWidget(central);
+  // What a command did: an import, a search, a report or an export written.
+  StatusBar1 = statusBar();
+  StatusBar1->setObjectName("StatusBar1");
 
   CreatePages();
   CreatePageShortcuts();
@@ -243,8 +243,7 @@ void TForm1::FormShow() {
 void TForm1::UpdateReportCommand() { Aprint->setEnabled(Datalogger->GroupCount() > 0); }
 
 void TForm1::ShowStatus(const QString& text) {
-  LStatus->setText(text);
-  status_timer_->start(kStatusMs);
+  StatusBar1->showMessage(text, kStatusMs);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -274,6 +273,10 @@ void TForm1::FilePrintSetup1Execute() {
   QPrintDialog dialog(printer_.get(), this);
   dialog.setWindowTitle(Q(tx::kFilePrintSetup1Caption));
   dialog.exec();
+}
+
+void TForm1::AEsporta1Execute() {
+  RunExportCommand(*this, *Datalogger, *Context, TabGrp->GroupAt(TabGrp->CurrentIndex()));
 }
 
 void TForm1::ALimiti1Execute() {

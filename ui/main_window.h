@@ -17,8 +17,7 @@
 class QAction;
 class QCheckBox;
 class QLineEdit;
-class QLabel;
-class QTimer;
+class QStatusBar;
 class QMenu;
 class QMenuBar;
 class QPrinter;
@@ -64,6 +63,8 @@ class TForm1 : public QMainWindow {
   void About1Execute();
   void AprintExecute();
   void FilePrintSetup1Execute();
+  // "Esporta…": the measurements as a workbook or a CSV file (ui/export_dialog).
+  void AEsporta1Execute();
   // "Limiti…": re-reads the limits file, asks for a set or none, applies and remembers it.
   void ALimiti1Execute();
   // Judges by set (none: nothing is judged): the value list shown and the tree marks follow.
@@ -134,6 +135,7 @@ class TForm1 : public QMainWindow {
   QAction* Aprint = nullptr;
   QAction* FilePrintSetup1 = nullptr;
   QAction* ALimiti1 = nullptr;
+  QAction* AEsporta1 = nullptr;
   QAction* FileExit1 = nullptr;
   QAction* About1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
@@ -143,7 +145,7 @@ class TForm1 : public QMainWindow {
   QToolBar* ToolBar1 = nullptr;
   QWidget* Panel1 = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
-  QLabel* LStatus = nullptr;  // the status line, right of the progress bar
+  QStatusBar* StatusBar1 = nullptr;  // the status line, below the progress bar's panel
   QSplitter* Splitter1 = nullptr;
   QWidget* PanelTree = nullptr;  // the tree's column: the filter, the search field, the tree
   QCheckBox* CBFailOnly = nullptr;  // "Solo fuori limiti"
@@ -178,7 +180,6 @@ class TForm1 : public QMainWindow {
 
   std::unique_ptr<TProgressBarSink> progress_sink_;
   std::unique_ptr<QPrinter> printer_;
-  QTimer* status_timer_ = nullptr;
 };
 
 }  // namespace kyp

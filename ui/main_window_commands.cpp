@@ -32,6 +32,11 @@ void TForm1::CreateActions() {
   Aprint = make("Aprint", &print);
   FilePrintSetup1 = make("FilePrintSetup1", nullptr);
   ALimiti1 = make("ALimiti1", nullptr);
+  AEsporta1 = make("AEsporta1", nullptr);
+  AEsporta1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  // Data to export exactly when there is a report to make.
+  connect(Aprint, &QAction::enabledChanged, AEsporta1, &QAction::setEnabled);
+  connect(AEsporta1, &QAction::triggered, this, [this] { RunGuarded([this] { AEsporta1Execute(); }); });
   FileExit1 = make("FileExit1", &exit);
   About1 = make("About1", nullptr);
   connect(AImport1, &QAction::triggered, this, [this] { RunGuarded([this] { AImport1Execute(); }); });
@@ -74,6 +79,7 @@ void TForm1::CreateMenuAndToolBar() {
   File1->addAction(AImport1);
   File1->addSeparator();
   File1->addAction(Aprint);
+  File1->addAction(AEsporta1);
   File1->addSeparator();
   File1->addAction(FilePrintSetup1);
   File1->addSeparator();
@@ -112,6 +118,8 @@ void TForm1::ApplyCommandCaptions() {
   Aprint->setToolTip(Q(tx::kAprintHint));
   ALimiti1->setText(Mnemonic(Q(tx::kALimiti1Caption), 'L'));
   ALimiti1->setToolTip(Q(tx::kALimiti1Hint));
+  AEsporta1->setText(Mnemonic(Q(tx::kAEsporta1Caption), 'E'));
+  AEsporta1->setToolTip(Q(tx::kAEsporta1Hint));
   File1->setTitle(Mnemonic(Q(tx::kFile1), 'A'));
   Help1->setTitle(Mnemonic(Q(tx::kHelp1), 'i'));
   About1->setText(Mnemonic(Q(tx::kAbout1Caption), 'c'));

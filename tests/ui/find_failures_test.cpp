@@ -108,11 +108,11 @@ TEST_F(FindFailuresTest, EnterStepsThroughTheHitsOfTheSearch) {
   EXPECT_EQ(form->PageControl1->currentIndex(), kGroupsTab);  // a group shows its page
   form->ESearch->setText("C45");
   QTest::keyClick(form->ESearch, Qt::Key_Return);
-  EXPECT_EQ(form->LStatus->text(), "Risultato 1 di 3");
+  EXPECT_EQ(Status(), "Risultato 1 di 3");
   EXPECT_EQ(form->PageControl1->currentIndex(), kMeasuresTab);
   form->ESearch->setText("zzz");
   QTest::keyClick(form->ESearch, Qt::Key_Return);
-  EXPECT_EQ(form->LStatus->text(), "Nessun risultato");
+  EXPECT_EQ(Status(), "Nessun risultato");
 }
 
 TEST_F(FindFailuresTest, UnderTheFilterTheSearchFindsOnlyFailures) {
@@ -120,7 +120,7 @@ TEST_F(FindFailuresTest, UnderTheFilterTheSearchFindsOnlyFailures) {
   form->ESearch->setText("M000");
   QTest::keyClick(form->ESearch, Qt::Key_Return);
   EXPECT_EQ(PathOf(form->TV1->currentItem()), "CONDOMINIO_VIA_ROMA/meas/P002/M0003");
-  EXPECT_EQ(form->LStatus->text(), "Risultato 1 di 3");
+  EXPECT_EQ(Status(), "Risultato 1 di 3");
 }
 
 TEST_F(FindFailuresTest, AMeasurementNodeTellsWhatWasMeasured) {

@@ -71,13 +71,14 @@ TEST_F(MainWindowTest, StartsEmpty) {
   EXPECT_EQ(form->PageControl1->widget(kProgramsTab), form->Tabprg);
   EXPECT_EQ(form->PageControl1->widget(kMeasuresTab), form->Tabmeasures);
   QList<QAction*> file = form->File1->actions();
-  ASSERT_EQ(file.size(), 9);
+  ASSERT_EQ(file.size(), 10);
   EXPECT_EQ(file[0], form->AImport1);
   EXPECT_EQ(file[2], form->Aprint);
-  EXPECT_EQ(file[4], form->FilePrintSetup1);
-  EXPECT_EQ(file[6], form->ALimiti1);
-  EXPECT_EQ(file[8], form->FileExit1);
-  for (int sep : {1, 3, 5, 7}) EXPECT_TRUE(file[sep]->isSeparator());
+  EXPECT_EQ(file[3], form->AEsporta1);
+  EXPECT_EQ(file[5], form->FilePrintSetup1);
+  EXPECT_EQ(file[7], form->ALimiti1);
+  EXPECT_EQ(file[9], form->FileExit1);
+  for (int sep : {1, 4, 6, 8}) EXPECT_TRUE(file[sep]->isSeparator());
   EXPECT_EQ(form->Help1->actions(), QList<QAction*>{form->About1});
   EXPECT_EQ(form->ToolBar1->actions(), (QList<QAction*>{form->AImport1, form->Aprint, form->FileExit1}));
 }
@@ -184,15 +185,14 @@ TEST_F(MainWindowTest, AnImportSaysWhatItReadInTheStatusLine) {
   WriteOneGroup(dir, "G1");
   WriteOneGroup(dir, "G2");
   dir.write("log/G2/meas/PT2/M9.mes", kTerrestrial);
-  EXPECT_TRUE(form->LStatus->text().isEmpty());
+  EXPECT_TRUE(Status().isEmpty());
   Import(dir.path());
-  EXPECT_EQ(form->LStatus->text(), "Importazione: 2 gruppi, 3 punti di misura, 7 misure");
-  const auto* timer = form->findChild<QTimer*>("StatusTimer");
+  EXPECT_EQ(Status(), "Importazione: 2 gruppi, 3 punti di misura, 7 misure");
+  // For ten seconds: the status bar's own timer runs.
+  const auto* timer = form->StatusBar1->findChild<QTimer*>();
   ASSERT_NE(timer, nullptr);
   EXPECT_TRUE(timer->isActive());
   EXPECT_EQ(timer->interval(), 10000);
-  QMetaObject::invokeMethod(const_cast<QTimer*>(timer), "timeout", Qt::DirectConnection);
-  EXPECT_TRUE(form->LStatus->text().isEmpty());
 }
 
 TEST_F(MainWindowTest, ReportCommandShowsTheSelectedNodeAgain) {
@@ -241,8 +241,9 @@ TEST_F(MainWindowTest, ReportCommandWritesTheReportOfTheSample) {
   EXPECT_EQ(groups, form->Datalogger->GroupCount());
   EXPECT_GT(std::filesystem::file_size(pdf), 0u);
   // Where it went, for ten seconds.
-  EXPECT_EQ(form->LStatus->text().toStdString(), "Salvato: " + pdf);
-  EXPECT_TRUE(form->findChild<QTimer*>("StatusTimer")->isActive());
+  EXPECT_EQ(Status().toStdString(), "Salvato: " + pdf);
+  ASSERT_NE(form->StatusBar1->findChild<QTimer*>(), nullptr);
+  EXPECT_EQ(form->StatusBar1->findChild<QTimer*>()->interval(), 10000);
 }
 
 TEST_F(MainWindowTest, CreareWithNoGroupSelectedSaysSoAndKeepsTheDialog) {
@@ -267,7 +268,7 @@ TEST_F(MainWindowTest, CreareWithNoGroupSelectedSaysSoAndKeepsTheDialog) {
   form->AprintExecute();
   EXPECT_EQ(said, "Nessun gruppo selezionato: seleziona i gruppi per creare el informe");
   EXPECT_TRUE(still_open);
-  EXPECT_TRUE(form->LStatus->text().startsWith("Importazione"));  // no report, no "Salvato"
+  EXPECT_TRUE(Status().startsWith("Importazione"));  // no report, no "Salvato"
 }
 
 TEST_F(MainWindowTest, CancelledPickerKeepsTheDataAndForgetsTheFolder) {

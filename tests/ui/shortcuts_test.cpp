@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -15,7 +16,9 @@
 
 #include "tests/ui/window_fixture.h"
 #include "ui/about_box.h"
+#include "ui/export_dialog.h"
 #include "ui/limits_choice.h"
+#include "ui/report_dialog.h"
 #include "render/qt_text.h"
 
 namespace kyp {
@@ -154,6 +157,23 @@ TEST_F(ShortcutsTest, TheLimitsChooserHasMnemonicsAndAppliesTheChoice) {
   buttons.sort();
   EXPECT_EQ(buttons, (QStringList{"&Accettare", "Ca&ncellare"}));
   EXPECT_EQ(form->Context->Limits, nullptr);
+}
+
+// The dialogs' buttons, each with a letter of its own within its dialog ("…" has none to take).
+TEST_F(ShortcutsTest, EveryDialogButtonHasAMnemonicOfItsOwn) {
+  TAboutBox about(form.get());
+  report::TFreport report_dialog(form.get());
+  TFexport export_dialog(nullptr, form.get());
+  for (QWidget* dialog : std::initializer_list<QWidget*>{&about, &report_dialog, &export_dialog}) {
+    std::set<QChar> letters;
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+      if (qobject_cast<QPushButton*>(b) == nullptr || !b->text().contains(QRegularExpression("[A-Za-z]"))) continue;
+      const QChar letter = MnemonicOf(b->text());
+      EXPECT_FALSE(letter.isNull()) << b->text().toStdString();
+      EXPECT_TRUE(letters.insert(letter).second) << b->text().toStdString();
+    }
+    EXPECT_GE(letters.size(), 1u) << dialog->objectName().toStdString();
+  }
 }
 
 TEST(Mnemonic, MarksTheFirstOfItsLetterAndKeepsAnAmpersand) {

@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
     if (!folder.isEmpty()) kyp::RunGuarded([&] { form.ImportPath(folder); });
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("shown after %.1f ms, %d groups\n", ms, form.Datalogger->GroupCount());
-    app.quit();
+    std::fflush(stdout);
+    // The start-up ends here: closing the window (which keeps its layout) is not part of it.
+    std::_Exit(0);
   });
   return app.exec();
 }

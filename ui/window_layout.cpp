@@ -20,16 +20,19 @@ bool RestoreWindowLayout(TForm1& form) {
   const QByteArray geometry = settings.value(kGeometryKey).toByteArray();
   if (geometry.isEmpty() || !form.restoreGeometry(geometry)) return false;
   form.Splitter1->restoreState(settings.value(kTreeKey).toByteArray());
-  const QList<QVariant> split = settings.value(kMeasuresKey).toList();
-  if (split.size() == 2) form.Tabmeasures->KeepSplit({split[0].toInt(), split[1].toInt()});
+  form.Tabmeasures->KeepSplit(settings.value(kMeasuresKey).toSize());
   return true;
 }
 
 void SaveWindowLayout(const TForm1& form) {
   QSettings settings;
-  settings.setValue(kGeometryKey, form.saveGeometry());
-  settings.setValue(kTreeKey, form.Splitter1->saveState());
-  if (const auto split = form.Tabmeasures->Split()) settings.setValue(kMeasuresKey, QList<QVariant>{split->width(), split->height()});
+  // A layout as it was is not written again: each write syncs the file to the disk.
+  const auto keep = [&settings](const char* key, const QVariant& value) {
+    if (settings.value(key) != value) settings.setValue(key, value);
+  };
+  keep(kGeometryKey, form.saveGeometry());
+  keep(kTreeKey, form.Splitter1->saveState());
+  if (const auto split = form.Tabmeasures->Split()) keep(kMeasuresKey, *split);
 }
 
 }  // namespace kyp

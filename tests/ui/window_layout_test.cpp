@@ -6,6 +6,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
+
 #include "tests/ui/window_fixture.h"
 
 namespace kyp {
@@ -76,6 +78,22 @@ TEST_F(WindowLayoutTest, AnUnshownMeasuresTabKeepsTheSplitItWasGiven) {
   Restart();
   ShowMeasures();
   EXPECT_EQ(form->Tabmeasures->Panel2->height(), top);
+}
+
+// Each write syncs the file to the disk: a window closed as it opened writes nothing.
+TEST_F(WindowLayoutTest, AnUnchangedLayoutIsNotWrittenAgain) {
+  Restart();
+  const std::string file = QSettings().fileName().toStdString();
+  struct stat before {};
+  ASSERT_EQ(::stat(file.c_str(), &before), 0) << file;
+  Restart();
+  struct stat after {};
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the file was written again";
+  form->resize(form->size() + QSize(10, 0));
+  Restart();
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);
 }
 
 TEST_F(WindowLayoutTest, MaximisedComesBackMaximised) {

@@ -34,7 +34,11 @@ void ApplyLook(QWidget* panel) {
 
 class TReadableLook : public QObject {
  public:
-  explicit TReadableLook(QWidget* panel) : QObject(panel), panel_(panel) { panel->installEventFilter(this); }
+  explicit TReadableLook(QWidget* panel) : QObject(panel), panel_(panel) {
+    setObjectName(kName);
+    panel->installEventFilter(this);
+  }
+  static constexpr const char* kName = "ReadableLook";
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == panel_ && (event->type() == QEvent::StyleChange || event->type() == QEvent::ApplicationPaletteChange))
@@ -51,7 +55,8 @@ class TReadableLook : public QObject {
 void MakeReadableReadOnly(QWidget* panel) {
   panel->setEnabled(false);
   ApplyLook(panel);
-  if (panel->findChild<TReadableLook*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) new TReadableLook(panel);
+  // By name: the class has no meta-object of its own for findChild to tell it by.
+  if (panel->findChild<QObject*>(TReadableLook::kName, Qt::FindDirectChildrenOnly) == nullptr) new TReadableLook(panel);
 }
 
 }  // namespace kyp

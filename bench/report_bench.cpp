@@ -11,6 +11,7 @@
 //   small  - the report of 10 measurements.
 // Targets: report <= 1.25 x (draw + pages); peak memory of report <= 1.5 x that of small.
 // Exit status 1 when a target is missed, 2 on a failure.
+#include <QDateTime>
 #include <QGuiApplication>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "model/tipos.h"
 #include "present/measure_context.h"
 #include "present/report_lines.h"
+#include "present/report_summary.h"
 #include "render/drawing.h"
 #include "report/connections.h"
 #include "report/report_definition.h"
@@ -73,25 +76,33 @@ struct Loaded {
   MeasureItems measures;
   HeaderConnection header;
   MeasureConnection detail;
+  SummaryConnection summary;
 
+  // As kyp-export sets them up: the summary table, the count line, the date, the PDF's title.
   explicit Loaded(const std::string& log) {
     ImportFolder(datalogger, log);
     for (const auto& g : datalogger.Groups) g->Points->CollectMeasurements(measures);
     header.SetDatalogger(datalogger);
     header.Lines = {"Benchmark"};
+    header.SetCreated(QDateTime::currentDateTime());
     detail.Measures = &measures;
     detail.Context = &context;
+    summary.SetMeasures(measures, context);
+    header.FailCount = FailCountText(summary.Rows);
   }
+  ReportExtras Extras() { return {&summary, ReportPdfInfo(datalogger, measures)}; }
 };
 
 // Hands out each measurement's text lines with one set of drawings made beforehand. Each row
 // gets its own copy of the picture: the PDF writer embeds an image it has seen only once, and
-// the report embeds every measurement's picture.
+// the report embeds every measurement's picture. The rest of the row as the measurement
+// connection writes it unjudged: no marks, no verdict, the names for the bookmarks.
 class PremadeConnection : public DataConnection {
  public:
   PremadeConnection(Loaded& data, std::vector<DrawingPtr> images) : data_(data), images_(std::move(images)) {}
   std::vector<ColumnDef> Columns() override { return data_.detail.Columns(); }
   bool Eof() override { return cursor_ >= data_.measures.size(); }
+  std::optional<std::size_t> RowsLeft() override { return data_.measures.size() - cursor_; }
   void GetRow(RowWriter& row) override {
     const Tmedida& m = *data_.measures[cursor_++].second;
     for (std::string& line : BuildMeasureLines(m, data_.context)) row.WriteString(std::move(line));
@@ -100,6 +111,9 @@ class PremadeConnection : public DataConnection {
       row.WriteGraphic(picture ? std::make_shared<const render::Drawing>(render::Drawing{picture->copy(), image->Size})
                                : image);
     }
+    for (int i = 0; i < kMeasureLineCount + 2; ++i) row.WriteString({});  // marks, verdict, its colour
+    row.WriteString(m.GetGroup()->Name);
+    row.WriteString(m.Owner->Name);
   }
 
  private:
@@ -116,7 +130,7 @@ double RunCase(const std::string& which, const Setup& s) {
   if (which == "report" || which == "small") {
     Loaded data(which == "report" ? s.large_log : s.small_log);
     const Clock::time_point start = Clock::now();
-    WriteReportPdf(def, data.header, data.detail, s.out_folder + "/" + which + ".pdf");
+    WriteReportPdf(def, data.header, data.detail, s.out_folder + "/" + which + ".pdf", {}, data.Extras());
     return Seconds(start);
   }
   Loaded data(s.large_log);
@@ -136,7 +150,7 @@ double RunCase(const std::string& which, const Setup& s) {
   PremadeConnection premade(data, {PictureGraphic(first), SpectrumGraphic(first, data.oscillators),
                                    SyncLineGraphic(first)});
   const Clock::time_point start = Clock::now();
-  WriteReportPdf(def, data.header, premade, s.out_folder + "/pages.pdf");
+  WriteReportPdf(def, data.header, premade, s.out_folder + "/pages.pdf", {}, data.Extras());
   return Seconds(start);
 }
 

@@ -18,6 +18,10 @@ std::string ScientificNumber(double value, char decimal = '.');
 // Fixed point with that many decimals, no unit: "52.3".
 std::string FixedText(double value, int decimals, char decimal = '.');
 
+// Scientific with decimals digits after the first and an upper-case exponent of at least two
+// digits ("1.0E-04").
+std::string Scientific(double value, int decimals, char decimal = '.');
+
 // A measured text: the stored text itself when it holds "--" anywhere, else Fixed2 of the
 // accessor's value in "dB".
 std::string DbText(std::string_view stored, double value, char decimal = '.');

@@ -2,8 +2,8 @@
 // The program's one table of user-interface texts (UTF-8). Every caption, hint, title, label
 // and message the windows show comes from here; the design-time captions never show.
 // Texts are exactly as the meter's software writes them: accents, capitals and the doubled
-// blanks ("Modo  portante", "Configurazione  della COFDM") are intended, and so are the
-// spellings "Acccettare" and "Báse". Names follow the component (or the purpose) that shows
+// blanks ("Modo  portante", "Configurazione  della COFDM") are intended, and so is the
+// spelling "Báse". Names follow the component (or the purpose) that shows
 // the text. Add new names; never rename or change existing ones.
 // The setting value lists live in tables/value_lists.h.
 #include <array>
@@ -185,6 +185,9 @@ inline constexpr std::string_view kReportPdfSubjectSeparator = ", ";
 inline constexpr std::string_view kReportPagesFileTemplate = ".kyp-report-XXXXXX.pdf";
 // The output set-up dialog's two destinations and the PDF name it proposes (in the user's
 // documents folder).
+// "Creare" with no group selected, and with none to select.
+inline constexpr std::string_view kReportNoGroupSelected = "Nessun gruppo selezionato: seleziona i gruppi per creare el informe";
+inline constexpr std::string_view kReportNoGroupToReport = "Nessun gruppo ha misure da riportare";
 inline constexpr std::string_view kReportSetupPrinter = "Stampante";
 inline constexpr std::string_view kReportSetupFile = "File PDF";
 inline constexpr std::string_view kReportSetupPreview = "Anteprima";
@@ -311,11 +314,20 @@ inline constexpr std::string_view kVerdictNone = "---";  // the viewer's verdict
 // After a failing value in the value list: above its maximum, below its minimum.
 inline constexpr std::string_view kLimitHighMark = "↑";
 inline constexpr std::string_view kLimitLowMark = "↓";
+// A judged value's tooltip: "Limiti: 57,00 … 74,00 dBuV; 0,50 sotto il minimo".
+inline constexpr std::string_view kLimitsTip = "Limiti: ";
+inline constexpr std::string_view kLimitsBetween = " … ";
+inline constexpr std::string_view kLimitsAtLeast = "≥ ";
+inline constexpr std::string_view kLimitsAtMost = "≤ ";
+inline constexpr std::string_view kLimitsMissJoin = "; ";
+inline constexpr std::string_view kLimitsBelowMin = " sotto il minimo";
+inline constexpr std::string_view kLimitsAboveMax = " sopra il massimo";
 // The limit set chooser (Archivio menu).
 inline constexpr std::string_view kALimiti1Caption = "Limiti…";
 inline constexpr std::string_view kALimiti1Hint = "Scegliere i limiti";
 inline constexpr std::string_view kLimitsPrompt = "Limiti:";
 inline constexpr std::string_view kLimitsNone = "Nessuno";  // judge nothing
+inline constexpr std::string_view kLimitsCancelButton = kReportCancelButton;
 // The report's marks beside a failing value: above its maximum, below its minimum.
 inline constexpr std::string_view kMarkHigh = "HI";
 inline constexpr std::string_view kMarkLow = "LO";
@@ -406,7 +418,7 @@ inline constexpr std::string_view kExportWritten = "Esportato: %s";  // the writ
 // ---- About box -------------------------------------------------------------------------
 inline constexpr std::string_view kAboutTitle = "cerca";
 inline constexpr std::string_view kAboutProductName = kAppTitle;
-inline constexpr std::string_view kOkButton = "Acccettare";
+inline constexpr std::string_view kOkButton = "Accettare";
 inline constexpr std::string_view kVersionLabel = "Versione";
 inline constexpr std::string_view kVersionFormat = "%s: %s";  // label, version text
 inline constexpr std::string_view kCopyright = "Copyright © 2026 KYP viewer developers";
@@ -424,6 +436,24 @@ inline constexpr std::string_view kUnknownException = "Unknown exception";
 inline constexpr std::string_view kSkippedGroupFolder = "Cartella di gruppo ignorata:";
 inline constexpr std::string_view kGroupNameTooLong = "(nome oltre 23 caratteri)";
 inline constexpr std::string_view kGroupNameTaken = "(stesso nome di";  // then the group's name and ")"
+
+// ---- Status line, tree filter and search, group summary --------------------------------
+inline constexpr std::string_view kImportSummary = "Importazione: ";  // then the counts
+inline constexpr std::string_view kGroupOne = "gruppo";
+inline constexpr std::string_view kGroupMany = "gruppi";
+inline constexpr std::string_view kPointOne = "punto di misura";
+inline constexpr std::string_view kPointMany = "punti di misura";
+inline constexpr std::string_view kMeasurementOne = "misura";
+inline constexpr std::string_view kMeasurementMany = "misure";
+inline constexpr std::string_view kSavedFile = "Salvato: ";  // then the path
+inline constexpr std::string_view kCBFailOnly = "Solo fuori limiti";
+inline constexpr std::string_view kESearchPlaceholder = "Cerca";
+inline constexpr std::string_view kESearchHint = "Gruppo, punto o misura per nome, canale (C45) o frequenza (666); Invio: il prossimo";
+inline constexpr std::string_view kSearchHit = "Risultato ";  // "Risultato 2 di 5"
+inline constexpr std::string_view kSearchOf = " di ";
+inline constexpr std::string_view kSearchNone = "Nessun risultato";
+inline constexpr std::string_view kTabSummary = "Riepilogo";
+inline constexpr std::string_view kSummaryLevel = "Livello / Potenza";  // the level or the channel power
 
 // ---- TV standards and colour systems ---------------------------------------------------
 inline constexpr std::string_view kColourPal = "PAL";

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QSplitter>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -115,7 +116,28 @@ void TMeasurePage::ApplyCaptions() {
 
 void TMeasurePage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  SplitInHalves();
+  laid_out_ = true;
+  if (!kept_split_) {
+    SplitInHalves();
+    return;
+  }
+  // The panes inside get their sizes only once the event loop runs again; a split given now
+  // would be scaled with them.
+  QTimer::singleShot(0, this, [this, split = *kept_split_] {
+    SetFirstPane(Splitter3, split.height(), height());
+    SetFirstPane(Splitter2, split.width(), width());
+    SetFirstPane(Splitter4, split.width(), width());
+  });
+  kept_split_.reset();
+}
+
+void TMeasurePage::KeepSplit(QSize split) {
+  if (split.width() > 0 && split.height() > 0) kept_split_ = split;
+}
+
+std::optional<QSize> TMeasurePage::Split() const {
+  if (!laid_out_) return kept_split_;
+  return QSize(LVMedida->width(), Panel2->height());
 }
 
 void TMeasurePage::SplitInHalves() {
@@ -165,7 +187,8 @@ void TMeasurePage::ForgetImport() {
 }
 
 void TMeasurePage::FillMeasureList(const Tmedida& m) {
-  const JudgedRows rows = JudgedValueRows(m, MeasureValueRows(m, LocaleContext(context_)), context_.Limits);
+  const MeasureContext context = LocaleContext(context_);
+  const JudgedRows rows = JudgedValueRows(m, MeasureValueRows(m, context), context);
   QFont bold = LVMedida->font();
   bold.setBold(true);
   QList<QTreeWidgetItem*> items;
@@ -174,7 +197,9 @@ void TMeasurePage::FillMeasureList(const Tmedida& m) {
     const std::string label = std::string(RowLabel(row.Key)) + std::string(tx::kRowLabelSuffix);
     auto* item = new QTreeWidgetItem({Q(label), Q(row.Value)});
     if (row.Mark != RowMark::None) item->setForeground(1, MarkColour(row.Mark));
-    // The verdict row stands out from the measured values above it.
+    if (!row.Tip.empty())
+      for (int column : {0, 1}) item->setToolTip(column, Q(row.Tip));
+    // The verdict row stands out from the measured values below it.
     if (row.Key == RowKey::Verdict)
       for (int column : {0, 1}) item->setFont(column, bold);
     items.append(item);

@@ -24,6 +24,7 @@
 #include "model/tipos.h"
 #include "present/measure_context.h"
 #include "present/report_summary.h"
+#include "present/status_texts.h"
 #include "render/qt_text.h"
 #include "report/report_definition.h"
 #include "tables/ui_texts.h"
@@ -83,16 +84,16 @@ std::optional<ReportOutput> AskReportOutput(QWidget* parent) {
   setup.setWindowTitle(Q(tx::kReportSetupTitle));
   setup.setMinimumWidth(280);
   auto* column = new QVBoxLayout(&setup);
-  auto* printer = new QRadioButton(Q(tx::kReportSetupPrinter), &setup);
+  auto* printer = new QRadioButton(Mnemonic(Q(tx::kReportSetupPrinter), 'S'), &setup);
   printer->setObjectName("DestinationPrinter");
-  auto* file = new QRadioButton(Q(tx::kReportSetupFile), &setup);
+  auto* file = new QRadioButton(Mnemonic(Q(tx::kReportSetupFile), 'F'), &setup);
   file->setObjectName("DestinationFile");
   file->setChecked(true);
-  auto* preview = new QRadioButton(Q(tx::kReportSetupPreview), &setup);
+  auto* preview = new QRadioButton(Mnemonic(Q(tx::kReportSetupPreview), 'p'), &setup);
   preview->setObjectName("DestinationPreview");
   auto* buttons = new QDialogButtonBox(&setup);
-  buttons->addButton(Q(tx::kOkButton), QDialogButtonBox::AcceptRole);
-  buttons->addButton(Q(tx::kReportCancelButton), QDialogButtonBox::RejectRole);
+  buttons->addButton(Mnemonic(Q(tx::kOkButton), 'A'), QDialogButtonBox::AcceptRole);
+  buttons->addButton(Mnemonic(Q(tx::kReportCancelButton), 'n'), QDialogButtonBox::RejectRole);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &setup, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &setup, &QDialog::reject);
   column->addWidget(printer);
@@ -189,8 +190,8 @@ void TFreport::SetCaptions() {
   setWindowTitle(Q(tx::kReportCaption));
   Label1->setText(Q(tx::kReportLabel1));
   Label2->setText(Q(tx::kReportLabel2));
-  CrearReport->setText(Q(tx::kReportCreateButton));
-  Button1->setText(Q(tx::kReportCancelButton));
+  CrearReport->setText(Mnemonic(Q(tx::kReportCreateButton), 'C'));
+  Button1->setText(Mnemonic(Q(tx::kReportCancelButton), 'n'));
 }
 
 void TFreport::SetDatalogger(Tdatalogger* d) {
@@ -233,7 +234,16 @@ void TFreport::LimitMemo() {
 }
 
 void TFreport::CrearReportClick() {
-  if (LB1->selectedItems().isEmpty()) return;
+  if (LB1->selectedItems().isEmpty()) {
+    // Said, so that the click is not taken for one that did nothing; the dialog stays.
+    const QString text = Q(LB1->count() > 0 ? tx::kReportNoGroupSelected : tx::kReportNoGroupToReport);
+    if (ShowNotice) {
+      ShowNotice(text);
+    } else {
+      QMessageBox::information(this, windowTitle(), text);
+    }
+    return;
+  }
   try {
     const ReportDefinition def = ReadDefinitionFile(QFile::encodeName(DefinitionFile).toStdString());
     const std::optional<ReportOutput> output = AskOutput ? AskOutput(this) : std::nullopt;
@@ -281,6 +291,7 @@ bool TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output
     PrintReport(def, Headerdefinition, rvDatos, *output.printer, progress, extras);
   } else {
     WriteReportPdf(def, Headerdefinition, rvDatos, output.file, progress, extras);
+    WrittenFile = QFile::decodeName(QByteArray::fromStdString(output.file));
   }
   return true;
 }
@@ -316,6 +327,7 @@ void ShowReport(TForm1& form) {
   dialog.Context = form.Context.get();
   dialog.ShowError = [](const std::exception& e) { ShowException(e); };
   dialog.exec();
+  if (!dialog.WrittenFile.isEmpty()) form.ShowStatus(Q(SavedFileText(dialog.WrittenFile.toStdString())));
 }
 
 }  // namespace kyp::report

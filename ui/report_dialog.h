@@ -82,6 +82,10 @@ class TFreport : public QDialog {
   std::function<std::optional<ReportOutput>(QWidget*)> AskOutput = AskReportOutput;
   std::function<void(const std::exception&)> ShowError;
   std::function<void(QPrintPreviewDialog&)> ShowPreview;
+  // How "Creare" with no group selected says so; none: a message box.
+  std::function<void(const QString&)> ShowNotice;
+  // The PDF the last run wrote; empty when it printed or wrote none.
+  QString WrittenFile;
 
   QLabel* Label1 = nullptr;
   QListWidget* LB1 = nullptr;

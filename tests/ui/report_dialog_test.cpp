@@ -51,6 +51,7 @@ class ReportDialog : public ::testing::Test {
     dialog.SetDatalogger(&f.datalogger);
     dialog.Context = &context;
     dialog.ShowError = [this](const std::exception& e) { errors.push_back(e.what()); };
+    dialog.ShowNotice = [this](const QString& text) { notices.push_back(text.toStdString()); };
     dialog.DefinitionFile = QString::fromStdString(std::string(KYP_SOURCE_DIR) + "/report/KYP.rav");
   }
   std::vector<std::string> Collected() const {
@@ -75,7 +76,7 @@ class ReportDialog : public ::testing::Test {
   test::ReportFixture f;
   MeasureContext context{f.standards, f.oscillators};
   TFreport dialog;
-  std::vector<std::string> errors;
+  std::vector<std::string> errors, notices;
   test::TempDir dir;
 };
 
@@ -84,10 +85,10 @@ TEST_F(ReportDialog, ControlsCaptionsAndSizes) {
   EXPECT_EQ(dialog.windowTitle(), "Crear informe");
   EXPECT_EQ(dialog.Label1->text(), "seleziona i gruppi per creare el informe");
   EXPECT_EQ(dialog.Label2->text(), "scrivi le informazione del informe");
-  EXPECT_EQ(dialog.CrearReport->text(), "Creare");
-  EXPECT_EQ(dialog.Button1->text(), "Cancellare");
+  EXPECT_EQ(dialog.CrearReport->text(), "&Creare");
+  EXPECT_EQ(dialog.Button1->text(), "Ca&ncellare");
   EXPECT_EQ(dialog.LB1->selectionMode(), QAbstractItemView::MultiSelection);
-  EXPECT_EQ(dialog.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_EQ(dialog.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);  // a long header line wraps
   for (const char* name : {"LB1", "Memo1", "CrearReport", "Button1"})
     EXPECT_NE(dialog.findChild<QWidget*>(name), nullptr) << name;
   EXPECT_TRUE(dialog.DefinitionFile.endsWith("/KYP.rav"));
@@ -112,6 +113,20 @@ TEST_F(ReportDialog, NoGroupWithMeasurementsGivesAnEmptyList) {
   };
   dialog.CrearReportClick();
   EXPECT_FALSE(asked);
+  EXPECT_EQ(notices, (std::vector<std::string>{"Nessun gruppo ha misure da riportare"}));
+}
+
+TEST_F(ReportDialog, CreareWithNoGroupSelectedSaysSoAndMakesNoReport) {
+  bool asked = false;
+  dialog.AskOutput = [&](QWidget*) {
+    asked = true;
+    return std::optional<ReportOutput>();
+  };
+  dialog.CrearReportClick();
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(notices, (std::vector<std::string>{"Nessun gruppo selezionato: seleziona i gruppi per creare el informe"}));
+  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_TRUE(dialog.WrittenFile.isEmpty());
 }
 
 TEST_F(ReportDialog, CollectsInListOrderWhateverTheClickOrder) {
@@ -169,6 +184,7 @@ TEST_F(ReportDialog, CreareWritesThePdfAndCloses) {
   }
   // When it was made, in the header.
   EXPECT_TRUE(dialog.Headerdefinition.Created.starts_with("Creato: ")) << dialog.Headerdefinition.Created;
+  EXPECT_EQ(dialog.WrittenFile.toStdString(), dir / "out.pdf");
 }
 
 // What the status window's line showed each time it was painted.
@@ -248,6 +264,7 @@ TEST_F(ReportDialog, APrinterGetsTheSamePages) {
   EXPECT_NE(info.find("\nPages:           3\n"), std::string::npos) << info;
   EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
   EXPECT_NE(info.find("\nCreator:         Datalogger viewer for Feldator KYP \n"), std::string::npos) << info;
+  EXPECT_TRUE(dialog.WrittenFile.isEmpty());  // printed: no file to announce
 }
 
 // A printer that prints to a file has no printer name: the message names the file.
@@ -281,7 +298,7 @@ TEST_F(ReportDialog, TheOutputChoiceOffersThePreview) {
     setup->accept();
   });
   const std::optional<ReportOutput> output = AskReportOutput(&dialog);
-  EXPECT_EQ(choices, (std::vector<QString>{"Stampante", "File PDF", "Anteprima"}));
+  EXPECT_EQ(choices, (std::vector<QString>{"&Stampante", "&File PDF", "Ante&prima"}));
   ASSERT_TRUE(output.has_value());
   EXPECT_TRUE(output->preview);
   EXPECT_EQ(output->destination, Destination::Printer);

@@ -3,8 +3,6 @@
 // failing value and the verdict row at the end; and the failing measurements of a group, which
 // the tree and the group panel mark.
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "model/limit_sets.h"
@@ -12,7 +10,6 @@
 
 namespace kyp {
 
-class Tdatalogger;
 class TGrupo;
 class Tmedida;
 
@@ -22,35 +19,26 @@ struct JudgedRow {
   RowKey Key = RowKey::Group;  // RowKey::Verdict for the verdict row
   std::string Value;  // a failing value ends with " " and the arrow of its side
   RowMark Mark = RowMark::None;
+  // A judged value's bounds and, when it fails, by how much it misses them
+  // ("Limiti: 57,00 … 74,00 dBuV; 0,50 sotto il minimo"); empty for a row not judged.
+  std::string Tip;
   bool operator==(const JudgedRow&) const = default;
 };
 using JudgedRows = std::vector<JudgedRow>;
 
-// rows (m's value rows) marked by set; with a set they end with the verdict row ("Esito":
-// "PASS", "FAIL", or "---" when nothing was judged). Without a set: rows as they are.
-JudgedRows JudgedValueRows(const Tmedida& m, const ValueRows& rows, const LimitSet* set);
+// rows (m's value rows) marked by the context's limits, numbers in its decimal separator; with
+// limits the verdict row ("Esito": "PASS", "FAIL", or "---" when nothing was judged) comes
+// first, so that it is always in view. Without limits: rows as they are.
+JudgedRows JudgedValueRows(const Tmedida& m, const ValueRows& rows, const MeasureContext& context);
+
+// The tip of a judged row: "Limiti: " and the bounds (both: "57,00 … 74,00 dBuV", one:
+// "≥ 20,00 dB", "≤ 1,0E-04", "≤ 10"), then for a miss "; " and how far the value lies past
+// the bound it misses ("0,50 sotto il minimo", "2,0E-04 sopra il massimo").
+std::string LimitTip(RowKey key, const LimitRange& range, double value, char decimal);
 
 // True when m fails the context's limits; false without limits.
 bool MeasurementFails(const Tmedida& m, const MeasureContext& context);
 // How many of the group's measurements fail the context's limits.
 int FailingMeasurementCount(const TGrupo& g, const MeasureContext& context);
-
-// Which measurements of a datalogger fail a limit set, judged once: the tree marks them and
-// the group panel counts them until the set or the model changes.
-class FailingMeasurements {
- public:
-  // Nothing fails.
-  FailingMeasurements() = default;
-  // Judges every measurement of d by the context's limits; without limits nothing fails.
-  FailingMeasurements(const Tdatalogger& d, const MeasureContext& context);
-
-  bool Fails(const Tmedida& m) const { return failing_.contains(&m); }
-  // How many of g's measurements fail; 0 for a group that was not judged.
-  int Count(const TGrupo& g) const;
-
- private:
-  std::unordered_set<const Tmedida*> failing_;
-  std::unordered_map<const TGrupo*, int> counts_;
-};
 
 }  // namespace kyp

@@ -60,6 +60,11 @@ std::string TypeText(const TPrograma& p) {
   return text;
 }
 
+double TunedKhz(const Tmedida& m, const TListaOscLocalFI& oscillators) {
+  if (m.Band != kBandSatellite) return m.Frequency;
+  return oscillators.SatelliteFrequency(m.Frequency, m.StandardOrOscillator, m.Tone22kHz);
+}
+
 std::string_view RowLabel(RowKey key) { return kLabels[static_cast<std::size_t>(key)]; }
 
 std::span<const RowKey> ValueRowKeys() { return kScreenKeys; }
@@ -82,11 +87,7 @@ void ForEachValueRow(const Tmedida& m, const MeasureContext& context, RowOrder o
   add(K::Name, [&] { return m.Name; });
   add(K::DateTime, [&] { return m.DateTime; });
   add(K::Type, [&] { return TypeText(m); });
-  add(K::Frequency, [&] {
-    const double khz = satellite ? context.Oscillators.SatelliteFrequency(m.Frequency, m.StandardOrOscillator, m.Tone22kHz)
-                                 : m.Frequency;
-    return Fixed2(khz / 1000.0, t::kUnitMHz, decimal);
-  });
+  add(K::Frequency, [&] { return Fixed2(TunedKhz(m, context.Oscillators) / 1000.0, t::kUnitMHz, decimal); });
   if (satellite) add(K::Polarity, [&] { return std::string(PolarityText(m.RfVoltage)); });
   if (!satellite)
     if (const auto channel = ChannelText(m, context.Standards)) add(K::Channel, [&] { return std::string(*channel); });

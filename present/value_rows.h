@@ -10,6 +10,7 @@
 
 namespace kyp {
 
+class TListaOscLocalFI;
 class TPrograma;
 class Tmedida;
 
@@ -40,6 +41,10 @@ enum class RowOrder {
 // The rows of m, in order, skipping those whose condition fails; numbers with the context's
 // decimal separator.
 ValueRows MeasureValueRows(const Tmedida& m, const MeasureContext& context, RowOrder order = RowOrder::Screen);
+
+// The tuned frequency in kHz, as the Frequenza row shows it: a satellite frequency converted
+// by the oscillator, which gives -1 when it cannot.
+double TunedKhz(const Tmedida& m, const TListaOscLocalFI& oscillators);
 
 // "DIGITALE TERRESTRE", "ANALOGICA SATÉLLITE", ... or "FM" for an analogue radio off satellite.
 std::string TypeText(const TPrograma& p);

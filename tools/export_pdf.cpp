@@ -1,7 +1,8 @@
 #include "tools/export_pdf.h"
 
+#include <QDateTime>
 #include <QFile>
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,14 +15,12 @@
 #include "model/import.h"
 #include "model/tipos.h"
 #include "present/measure_context.h"
-#include "report/report_charts.h"
+#include "present/report_summary.h"
+#include "render/qt_text.h"
 #include "report/report_definition.h"
 #include "report/report_engine.h"
 #include "tools/import_options.h"
 #include "tools/limit_options.h"
-#include "ui/qt_text.h"
-#include "ui/spectrum_chart.h"
-#include "ui/sync_line_chart.h"
 
 namespace kyp::report {
 
@@ -62,11 +61,14 @@ PdfReport ExportPdf(const Tdatalogger& d, const MeasureContext& context, const P
   header.Lines = job.lines;
   PdfReport report;
   report.conclusion = header.SetLimits(measures, context);
+  header.SetCreated(QDateTime::currentDateTime());
   MeasureConnection detail;
   detail.Measures = &measures;
   detail.Context = &context;
-  detail.Charts = job.charts;
-  report.pages = WriteReportPdf(def, header, detail, job.output);
+  SummaryConnection summary;
+  summary.SetMeasures(measures, context);
+  header.FailCount = FailCountText(summary.Rows);
+  report.pages = WriteReportPdf(def, header, detail, job.output, {}, {&summary, ReportPdfInfo(d, measures)});
   return report;
 }
 
@@ -107,8 +109,8 @@ int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, co
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // Often run outside a login session (cron, CI, ssh), where Qt would warn on stderr.
   const PrivateRuntimeDir runtime_dir;
-  // The report draws its charts with the viewer's chart widgets.
-  QApplication app(argc, argv);
+  // The fonts of the page need the toolkit's Gui, no widget.
+  QGuiApplication app(argc, argv);
   try {
     const std::optional<LimitSet> set = ChosenLimitSet(limits);
     // The same texts as the viewer's report.
@@ -116,9 +118,6 @@ int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, co
     Tdatalogger datalogger;
     const ExportImport import = ImportForExport(datalogger, folder.c_str(), keep_going, std::cerr);
     if (!import.Usable) return 1;
-    TSpectrumChart spectrum;
-    TSyncLineChart sync_line;
-    job.charts = ViewerChartImages(spectrum, sync_line, context.Oscillators);
     // The status agrees with the report's conclusion: only the reported groups count.
     const PdfReport report = ExportPdf(datalogger, context, job);
     const int limits_status = limits.FailOnLimits && report.conclusion == Verdict::Fail ? kLimitsFailedStatus : 0;

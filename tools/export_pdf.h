@@ -19,7 +19,6 @@ struct PdfExport {
   std::vector<std::string> groups;    // group names (letter case ignored); none: every group with measurements
   std::vector<std::string> lines;     // header lines, at most kHeaderLineCount
   std::string definition;             // the report definition file; empty: DefaultDefinitionFile()
-  ChartImages charts = WhiteChartImages();
 };
 
 struct PdfReport {

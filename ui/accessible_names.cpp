@@ -5,9 +5,9 @@
 #include <QWidget>
 
 #include "model/tipos.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "tables/value_lists.h"
-#include "ui/qt_text.h"
 
 namespace kyp {
 
@@ -32,6 +32,8 @@ const std::vector<TAccessibleName>& AccessibleNames() {
   // Without a name of their own, Qt names an edit after its group box: all the group's
   // edits would be "Opzioni", all the supply lists "Alimentazione".
   static const std::vector<TAccessibleName> names = {
+      // The tree's column
+      {"ESearch", tx::kESearchPlaceholder, false},
       // Groups tab
       {"CBlistgrp1", tx::kLCurrentGrp1, false, "LCurrentGrp1"},
       {"EGrprepetition", tx::kLRepeticion, false, "LRepeticion"},

@@ -2,8 +2,8 @@
 
 #include <QMessageBox>
 
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
-#include "ui/qt_text.h"
 
 namespace kyp {
 namespace {

@@ -10,18 +10,20 @@
 #include <QVBoxLayout>
 
 #include "present/group_panel.h"
-#include "present/judged_rows.h"
+#include "present/navigation.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/entry_object.h"
 #include "ui/named_controls.h"
-#include "ui/qt_text.h"
+#include "ui/read_only_look.h"
 #include "ui/widgets.h"
 
 namespace kyp {
 
 namespace tx = ui_text;
 
-TGroupPage::TGroupPage(QWidget* parent) : QWidget(parent) {
+TGroupPage::TGroupPage(const MeasureContext& context, const TreeFailures& failures, QWidget* parent)
+    : QWidget(parent), context_(context), failures_(failures) {
   setObjectName("TabGrp");
   auto* col = new QVBoxLayout(ScrollingContent(this));
   auto* top = new QHBoxLayout;
@@ -74,10 +76,10 @@ void TGroupPage::ApplyCaptions() {
 }
 
 void TGroupPage::MakeReadOnly() {
-  GBoptions->setEnabled(false);
+  MakeReadableReadOnly(GBoptions);
   EGrprepetition->setReadOnly(true);
   EGrpPeriod->setReadOnly(true);
-  CBlistgrp1->setEnabled(false);
+  MakeReadableReadOnly(CBlistgrp1);
 }
 
 void TGroupPage::FillGroupList(const Tdatalogger& d) {
@@ -106,12 +108,12 @@ void TGroupPage::ShowGroupOptions(int i) {
 void TGroupPage::ShowFailCount() { ShowFailCount(GroupAt(CurrentIndex())); }
 
 void TGroupPage::ShowFailCount(const TGrupo* g) {
-  if (g == nullptr || failing_ == nullptr) {
+  if (g == nullptr || context_.Limits == nullptr) {
     LFailCount->clear();
     LFailCount->hide();
     return;
   }
-  LFailCount->setText(Q(FailCountText(failing_->Count(*g))));
+  LFailCount->setText(Q(FailCountText(failures_.FailingMeasurementsOf(*g))));
   LFailCount->show();
 }
 

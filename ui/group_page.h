@@ -13,12 +13,15 @@ class QLineEdit;
 
 namespace kyp {
 
-class FailingMeasurements;
+struct MeasureContext;
+class TreeFailures;
 class TRadioGroup;
 
 class TGroupPage : public QWidget {
  public:
-  explicit TGroupPage(QWidget* parent = nullptr);
+  // The context and failures outlive the page: the count is shown while the context has
+  // limits, taken from failures, which are judged once per card and set.
+  TGroupPage(const MeasureContext& context, const TreeFailures& failures, QWidget* parent = nullptr);
 
   void ApplyCaptions();
   // The panel is display-only.
@@ -28,9 +31,6 @@ class TGroupPage : public QWidget {
   void FillGroupList(const Tdatalogger& d);
   // Shows the options and the fail count of the group at index i of CBlistgrp1.
   void ShowGroupOptions(int i);
-  // Where the fail counts come from (none: no count is shown); the caller keeps failing alive
-  // while the page refers to it, and shows the count again with ShowFailCount.
-  void SetFailing(const FailingMeasurements* failing) { failing_ = failing; }
   // Shows the current group's fail count again, for limits that changed.
   void ShowFailCount();
   // Makes g the current entry of CBlistgrp1, without a change event; its index there, or -1.
@@ -56,7 +56,8 @@ class TGroupPage : public QWidget {
   // LFailCount: how many of g's measurements fail the limits; hidden without a group or limits.
   void ShowFailCount(const TGrupo* g);
 
-  const FailingMeasurements* failing_ = nullptr;
+  const MeasureContext& context_;
+  const TreeFailures& failures_;
 };
 
 }  // namespace kyp

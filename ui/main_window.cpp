@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -9,8 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QMenu>
-#include <QMenuBar>
+#include <QLineEdit>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -19,32 +21,35 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <utility>
 
 #include "model/import.h"
 #include "present/judged_rows.h"
-#include "present/measure_context.h"
 #include "present/limit_choice.h"
+#include "present/navigation.h"
+#include "present/status_texts.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/about_box.h"
 #include "ui/accessible_names.h"
 #include "ui/error_box.h"
 #include "ui/folder_picker.h"
 #include "ui/group_page.h"
-#include "ui/images.h"
 #include "ui/import_worker.h"
 #include "ui/limits_choice.h"
 #include "ui/measure_page.h"
 #include "ui/named_controls.h"
 #include "ui/navigation_tree.h"
 #include "ui/program_page.h"
-#include "ui/qt_text.h"
+#include "ui/export_dialog.h"
 #include "ui/skipped_files_note.h"
+#include "ui/summary_page.h"
+#include "ui/window_layout.h"
 
 namespace kyp {
 
@@ -76,11 +81,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Splitter1 = new QSplitter(Qt::Horizontal, central);
   Splitter1->setObjectName("Splitter1");
   Splitter1->setChildrenCollapsible(false);
-  TV1 = new TNavigationTree(Splitter1);
+  CreateTreeColumn();
   PageControl1 = new QTabWidget(Splitter1);
   PageControl1->setObjectName("PageControl1");
   PageControl1->setTabPosition(QTabWidget::South);
-  Splitter1->addWidget(TV1);
+  Splitter1->addWidget(PanelTree);
   Splitter1->addWidget(PageControl1);
   Splitter1->setStretchFactor(1, 1);
   Splitter1->setSizes({233, 790 - 233});
@@ -104,8 +109,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   bottom->addStretch(1);
   column->addWidget(Panel1);
   setCentralWidget(central);
+  // What a command did: an import, a search, a report or an export written.
+  StatusBar1 = statusBar();
+  StatusBar1->setObjectName("StatusBar1");
 
   CreatePages();
+  CreatePageShortcuts();
 
   connect(TV1, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* current, QTreeWidgetItem*) { RunGuarded([&] { TV1Change(current); }); });
@@ -129,11 +138,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   LimitsFile = StartupLimitFile();
   ApplyLimitSet(LimitsFile ? ChosenLimitSet(*LimitsFile, RememberedLimitChoice()) : nullptr);
 
-  resize(790, 560);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect r(QPoint(0, 0), size());
-    r.moveCenter(screen->availableGeometry().center());
-    move(r.topLeft());
+  // Nothing is imported yet: no report until something is.
+  UpdateReportCommand();
+  if (!RestoreWindowLayout(*this)) {
+    resize(790, 560);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect r(QPoint(0, 0), size());
+      r.moveCenter(screen->availableGeometry().center());
+      move(r.topLeft());
+    }
   }
 }
 
@@ -148,86 +161,49 @@ TForm1::~TForm1() {
   Standards.reset();
 }
 
-void TForm1::CreateActions() {
-  auto make = [this](const char* name, CommandIcon* icon) {
-    auto* a = new QAction(this);
-    a->setObjectName(name);
-    if (icon != nullptr) a->setIcon(DrawCommandIcon(*icon));
-    return a;
-  };
-  CommandIcon import = CommandIcon::Import, print = CommandIcon::Print, exit = CommandIcon::Exit;
-  AImport1 = make("AImport1", &import);
-  Aprint = make("Aprint", &print);
-  FilePrintSetup1 = make("FilePrintSetup1", nullptr);
-  ALimiti1 = make("ALimiti1", nullptr);
-  FileExit1 = make("FileExit1", &exit);
-  About1 = make("About1", nullptr);
-  connect(AImport1, &QAction::triggered, this, [this] { RunGuarded([this] { AImport1Execute(); }); });
-  connect(Aprint, &QAction::triggered, this, [this] { RunGuarded([this] { AprintExecute(); }); });
-  connect(FilePrintSetup1, &QAction::triggered, this, [this] { RunGuarded([this] { FilePrintSetup1Execute(); }); });
-  connect(ALimiti1, &QAction::triggered, this, [this] { RunGuarded([this] { ALimiti1Execute(); }); });
-  connect(FileExit1, &QAction::triggered, this, [this] { close(); });
-  connect(About1, &QAction::triggered, this, [this] { RunGuarded([this] { About1Execute(); }); });
+// The filter and the search field above the tree, which fills the rest of the column.
+void TForm1::CreateTreeColumn() {
+  PanelTree = NewPanel(Splitter1, "PanelTree");
+  auto* column = new QVBoxLayout(PanelTree);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  CBFailOnly = new QCheckBox(PanelTree);
+  CBFailOnly->setObjectName("CBFailOnly");
+  ESearch = new QLineEdit(PanelTree);
+  ESearch->setObjectName("ESearch");
+  ESearch->setClearButtonEnabled(true);
+  TV1 = new TNavigationTree(*Context, PanelTree);
+  column->addWidget(CBFailOnly);
+  column->addWidget(ESearch);
+  column->addWidget(TV1, 1);
+  connect(CBFailOnly, &QCheckBox::toggled, this, [this](bool only) { TV1->SetFailOnly(only); });
+  connect(ESearch, &QLineEdit::returnPressed, this, [this] { RunGuarded([this] { SearchNext(); }); });
 }
 
-void TForm1::CreateMenuAndToolBar() {
-  MainMenu1 = menuBar();
-  MainMenu1->setObjectName("MainMenu1");
-  File1 = MainMenu1->addMenu(QString());
-  File1->setObjectName("File1");
-  File1->addAction(AImport1);
-  File1->addSeparator();
-  File1->addAction(Aprint);
-  File1->addSeparator();
-  File1->addAction(FilePrintSetup1);
-  File1->addSeparator();
-  File1->addAction(ALimiti1);
-  File1->addSeparator();
-  File1->addAction(FileExit1);
-  Help1 = MainMenu1->addMenu(QString());
-  Help1->setObjectName("Help1");
-  Help1->addAction(About1);
-
-  ControlBar1 = NewPanel(this, "ControlBar1");
-  ControlBar1->setFixedHeight(34);
-  auto* row = new QHBoxLayout(ControlBar1);
-  row->setContentsMargins(2, 0, 2, 0);
-  ToolBar1 = new QToolBar(ControlBar1);
-  ToolBar1->setObjectName("ToolBar1");
-  ToolBar1->setMovable(false);
-  ToolBar1->setFloatable(false);
-  ToolBar1->setIconSize(QSize(24, 24));
-  ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  ToolBar1->addAction(AImport1);
-  ToolBar1->addAction(Aprint);
-  ToolBar1->addAction(FileExit1);
-  row->addWidget(ToolBar1);
-  row->addStretch(1);
+void TForm1::SearchNext() {
+  const TNavigationTree::Found found = TV1->FindNext(ESearch->text().toStdString());
+  ShowStatus(Q(SearchStatusText(found.Hit, found.Count)));
 }
 
 void TForm1::CreatePages() {
-  TabGrp = new TGroupPage(PageControl1);
+  TabGrp = new TGroupPage(*Context, TV1->Failures(), PageControl1);
   Tabprg = new TProgramPage(*Context, PageControl1);
   Tabmeasures = new TMeasurePage(*Context, PageControl1);
-  for (QWidget* page : {static_cast<QWidget*>(TabGrp), static_cast<QWidget*>(Tabprg), static_cast<QWidget*>(Tabmeasures)})
+  TabSummary = new TSummaryPage(*Context, PageControl1);
+  for (QWidget* page : std::initializer_list<QWidget*>{TabGrp, Tabprg, Tabmeasures, TabSummary})
     PageControl1->addTab(page, QString());
+  TabSummary->OpenMeasurement = [this](const Tmedida& m) {
+    if (QTreeWidgetItem* node = TV1->NodeOf(&m)) TV1->setCurrentItem(node);
+  };
 }
 
 // ---- captions and window events ---------------------------------------------------------------
 
 void TForm1::ApplyCaptions() {
-  FileExit1->setText(Q(tx::kFileExit1Caption));
-  FileExit1->setToolTip(Q(tx::kFileExit1Hint));
-  AImport1->setText(Q(tx::kAImport1Caption));
-  AImport1->setToolTip(Q(tx::kAImport1Hint));
-  FilePrintSetup1->setText(Q(tx::kFilePrintSetup1Caption));
-  Aprint->setText(Q(tx::kAprintCaption));
-  Aprint->setToolTip(Q(tx::kAprintHint));
-  ALimiti1->setText(Q(tx::kALimiti1Caption));
-  ALimiti1->setToolTip(Q(tx::kALimiti1Hint));
-  File1->setTitle(Q(tx::kFile1));
-  Help1->setTitle(Q(tx::kHelp1));
-  About1->setText(Q(tx::kAbout1Caption));
+  ApplyCommandCaptions();
+  CBFailOnly->setText(Q(tx::kCBFailOnly));
+  ESearch->setPlaceholderText(Q(tx::kESearchPlaceholder));
+  ESearch->setToolTip(Q(tx::kESearchHint));
   setWindowTitle(Q(tx::kMainWindowCaption));
   BAnnulla->setText(Q(tx::kBAnnulla));
   TabGrp->ApplyCaptions();
@@ -236,6 +212,8 @@ void TForm1::ApplyCaptions() {
   PageControl1->setTabText(PageControl1->indexOf(Tabmeasures), Q(tx::kTabmeasures));
   PageControl1->setTabText(PageControl1->indexOf(Tabprg), Q(tx::kTabprg));
   PageControl1->setTabText(PageControl1->indexOf(TabGrp), Q(tx::kTabGrp));
+  TabSummary->ApplyCaptions();
+  PageControl1->setTabText(PageControl1->indexOf(TabSummary), Q(tx::kTabSummary));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -250,7 +228,18 @@ void TForm1::FormShow() {
   TabGrp->MakeReadOnly();
   Tabprg->MakeReadOnly();
   TV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Aprint->setEnabled(Datalogger->GroupCount() > 0);
+  UpdateReportCommand();
+}
+
+void TForm1::UpdateReportCommand() { Aprint->setEnabled(Datalogger->GroupCount() > 0); }
+
+void TForm1::ShowStatus(const QString& text) {
+  StatusBar1->showMessage(text, kStatusMs);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  SaveWindowLayout(*this);
+  QMainWindow::closeEvent(event);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -277,6 +266,10 @@ void TForm1::FilePrintSetup1Execute() {
   dialog.exec();
 }
 
+void TForm1::AEsporta1Execute() {
+  RunExportCommand(*this, *Datalogger, *Context, TabGrp->GroupAt(TabGrp->CurrentIndex()));
+}
+
 void TForm1::ALimiti1Execute() {
   // Read again, so that a file the user has just edited is offered; a damaged one throws here.
   LimitFile file = DefaultLimitFile();
@@ -293,9 +286,13 @@ void TForm1::ALimiti1Execute() {
 
 void TForm1::ApplyLimitSet(const LimitSet* set) {
   Context->Limits = set;
-  JudgeFailing();
+  // The group panel's count is the tree's, judged again here.
+  TV1->Rejudge();
   TabGrp->ShowFailCount();
-  TV1->MarkFailing(failing_.get());
+  TabSummary->ShowGroup(TabGrp->GroupAt(TabGrp->CurrentIndex()), true);
+  // Without limits nothing fails: the filter would leave the root alone.
+  if (set == nullptr) CBFailOnly->setChecked(false);
+  CBFailOnly->setEnabled(set != nullptr);
   if (auto* m = dynamic_cast<Tmedida*>(TNavigationTree::NodeData(TV1->currentItem())))
     Tabmeasures->FillMeasureList(*m);
 }
@@ -325,12 +322,12 @@ void TForm1::ImportPath(QString folder) {
   into->SerialNumber = Datalogger->SerialNumber;
   into->Model = Datalogger->Model;
   // Judged beside the window too, by the set in use; no other can be chosen meanwhile.
-  auto judged = std::make_shared<std::unique_ptr<FailingMeasurements>>();
+  auto judged = std::make_shared<TreeFailures>();
   TImportWorker::AfterLoad judge;
   if (Context->Limits != nullptr)
     judge = [judged, set = *Context->Limits, &standards = *Standards, &oscillators = *Oscillators,
              decimal = Context->Decimal](const Tdatalogger& loaded) {
-      *judged = std::make_unique<FailingMeasurements>(loaded, MeasureContext{standards, oscillators, &set, decimal});
+      *judged = TreeFailures(loaded, MeasureContext{standards, oscillators, &set, decimal});
     };
   importer_->Start(
       QFile::encodeName(folder).toStdString(), std::move(into),
@@ -351,7 +348,6 @@ void TForm1::CancelImport() {
   TV1->CancelBuild();
   if (incoming_) importer_->Dispose(std::move(incoming_->Datalogger));
   incoming_.reset();
-  incoming_failing_.reset();
   ShowImporting(false);
 }
 
@@ -361,11 +357,14 @@ void TForm1::ShowImporting(bool importing) {
   ProgressBar1->setVisible(importing);
   BAnnulla->setVisible(importing);
   cancel_key_->setEnabled(importing);
-  // The report borrows the card shown, which the import's end replaces; the new card is
-  // judged by the set in use at the start.
+  // The report and the export borrow the card shown, which the import's end replaces; the new
+  // card is judged by the set in use at the start.
   AImport1->setEnabled(!importing);
   ALimiti1->setEnabled(!importing);
-  Aprint->setEnabled(!importing && Datalogger->GroupCount() > 0);
+  if (importing)
+    Aprint->setEnabled(false);
+  else
+    UpdateReportCommand();
   // The window answers meanwhile: busy, not waiting.
   if (importing)
     QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -373,36 +372,30 @@ void TForm1::ShowImporting(bool importing) {
     QApplication::restoreOverrideCursor();
 }
 
-void TForm1::ImportLoaded(const QString& folder, ImportOutcome outcome, std::unique_ptr<FailingMeasurements> failing) {
+void TForm1::ImportLoaded(const QString& folder, ImportOutcome outcome, TreeFailures failures) {
   if (outcome.Error) {
     // The card shown, the tree and the group list stay as they were.
     ShowImporting(false);
     std::rethrow_exception(outcome.Error);
   }
   incoming_ = std::make_unique<ImportOutcome>(std::move(outcome));
-  incoming_failing_ = std::move(failing);
-  TV1->RebuildTreeInSlices(incoming_->Datalogger.get(), incoming_failing_.get(),
+  TV1->RebuildTreeInSlices(incoming_->Datalogger.get(), std::move(failures),
                            [this, folder] { RunGuarded([&] { ImportShown(folder); }); });
 }
 
 void TForm1::ImportShown(const QString& folder) {
   const std::unique_ptr<ImportOutcome> card = std::move(incoming_);
+  Tabmeasures->ForgetImport();
   std::unique_ptr<Tdatalogger> shown = std::exchange(Datalogger, std::move(card->Datalogger));
-  failing_ = std::move(incoming_failing_);
-  TabGrp->SetFailing(failing_.get());
   ShowImporting(false);
   FillGroupList();
+  ShowStatus(Q(ImportSummaryText(*Datalogger)));
   // Nothing refers to the card shown before any more. The settings file is written with a
   // flush to the disk, which a busy disk can hold for a second.
   importer_->Dispose(std::move(shown));
   importer_->RunAside([folder] { RememberFolder(folder); });
   // After the card is shown, so that the list can be read beside it.
   ReportSkippedFiles(this, card->Problems);
-}
-
-void TForm1::JudgeFailing() {
-  failing_ = Context->Limits != nullptr ? std::make_unique<FailingMeasurements>(*Datalogger, *Context) : nullptr;
-  TabGrp->SetFailing(failing_.get());
 }
 
 void TForm1::ImportLater(const QString& folder) {
@@ -435,7 +428,7 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 QTreeWidgetItem* TForm1::ResetTree() { return TV1->ResetTree(Datalogger.get()); }
 
-void TForm1::RebuildTree() { TV1->RebuildTree(Datalogger.get(), failing_.get()); }
+void TForm1::RebuildTree() { TV1->RebuildTree(Datalogger.get()); }
 
 // A selected node makes its group current and shows its page.
 void TForm1::TV1Change(QTreeWidgetItem* node) {
@@ -477,6 +470,8 @@ void TForm1::FillGroupList() {
   FillProgramNames(0);
   // With no group left, the program entries would refer to freed programs.
   if (TabGrp->Count() == 0) Tabprg->CBprgName->clear();
+  // The objects of the last import are gone, whatever their addresses.
+  TabSummary->ShowGroup(TabGrp->GroupAt(TabGrp->CurrentIndex()), true);
 }
 
 void TForm1::FillProgramNames(int i) {
@@ -487,6 +482,7 @@ void TForm1::FillProgramNames(int i) {
 int TForm1::SelectGroup(TGrupo* g) {
   const int found = TabGrp->SelectGroup(g);
   FillProgramNames(TabGrp->CurrentIndex());
+  TabSummary->ShowGroup(TabGrp->GroupAt(TabGrp->CurrentIndex()));
   return found;
 }
 

@@ -15,12 +15,15 @@
 #include "tables/lista_standard.h"
 
 class QAction;
+class QCheckBox;
+class QLineEdit;
+class QStatusBar;
 class QMenu;
-class QPushButton;
-class QShortcut;
 class QMenuBar;
 class QPrinter;
 class QProgressBar;
+class QPushButton;
+class QShortcut;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
@@ -28,12 +31,13 @@ class QTreeWidgetItem;
 
 namespace kyp {
 
-class FailingMeasurements;
 class TGroupPage;
 class TImportWorker;
 class TMeasurePage;
 class TNavigationTree;
 class TProgramPage;
+class TSummaryPage;
+class TreeFailures;
 struct ImportOutcome;
 
 class TForm1 : public QMainWindow {
@@ -53,6 +57,8 @@ class TForm1 : public QMainWindow {
   void About1Execute();
   void AprintExecute();
   void FilePrintSetup1Execute();
+  // "Esporta…": the measurements as a workbook or a CSV file (ui/export_dialog).
+  void AEsporta1Execute();
   // "Limiti…": re-reads the limits file, asks for a set or none, applies and remembers it.
   void ALimiti1Execute();
   // Judges by set (none: nothing is judged): the value list shown and the tree marks follow.
@@ -70,6 +76,11 @@ class TForm1 : public QMainWindow {
   // Imports folder, relative to the working folder, from the event loop once the caller has
   // returned; an error goes to the error box.
   void ImportLater(const QString& folder);
+  // Aprint is enabled while something is imported: at least one group.
+  void UpdateReportCommand();
+  // text in the status line for kStatusMs, or until the next one.
+  void ShowStatus(const QString& text);
+  static constexpr int kStatusMs = 10000;
 
   // ---- navigation tree (TNavigationTree)
   QTreeWidgetItem* ResetTree();
@@ -124,6 +135,7 @@ class TForm1 : public QMainWindow {
   QAction* Aprint = nullptr;
   QAction* FilePrintSetup1 = nullptr;
   QAction* ALimiti1 = nullptr;
+  QAction* AEsporta1 = nullptr;
   QAction* FileExit1 = nullptr;
   QAction* About1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
@@ -134,15 +146,22 @@ class TForm1 : public QMainWindow {
   QWidget* Panel1 = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
   QPushButton* BAnnulla = nullptr;  // beside the bar while an import runs
+  QStatusBar* StatusBar1 = nullptr;  // the status line, below the progress bar's panel
   QSplitter* Splitter1 = nullptr;
+  QWidget* PanelTree = nullptr;  // the tree's column: the filter, the search field, the tree
+  QCheckBox* CBFailOnly = nullptr;  // "Solo fuori limiti"
+  QLineEdit* ESearch = nullptr;     // Enter finds the next group, point or measurement
   TNavigationTree* TV1 = nullptr;
   QTabWidget* PageControl1 = nullptr;
   TGroupPage* TabGrp = nullptr;
   TProgramPage* Tabprg = nullptr;
   TMeasurePage* Tabmeasures = nullptr;
+  TSummaryPage* TabSummary = nullptr;  // "Riepilogo": the current group's measurements as one table
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The layout is kept for the next run.
+  void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   // A folder dropped onto the window is imported; anything else is refused.
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -150,24 +169,26 @@ class TForm1 : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // The actions, the menu, the tool bar and the tabs' keys (main_window_commands.cpp).
   void CreateActions();
+  void ApplyCommandCaptions();
   void CreateMenuAndToolBar();
+  void CreatePageShortcuts();
+  void CreateTreeColumn();
   void CreatePages();
+  // The next hit of the search field's text, and how far through the hits, in the status line.
+  void SearchNext();
   // The bar, BAnnulla, Esc, the commands and the cursor while an import runs, and after.
   void ShowImporting(bool importing);
   // The card is loaded (and judged): its tree is built beside the one shown.
-  void ImportLoaded(const QString& folder, ImportOutcome outcome, std::unique_ptr<FailingMeasurements> failing);
+  void ImportLoaded(const QString& folder, ImportOutcome outcome, TreeFailures failures);
   // Its tree has taken the place of the one shown: so does the card.
   void ImportShown(const QString& folder);
-  // Judges the shown card by the limits in use, for the tree's marks and the group panel.
-  void JudgeFailing();
 
   std::unique_ptr<TImportWorker> importer_;
   QShortcut* cancel_key_ = nullptr;
-  std::unique_ptr<FailingMeasurements> failing_;
-  // A card loaded whose tree is being built, and its failing measurements.
+  // A card loaded whose tree is being built.
   std::unique_ptr<ImportOutcome> incoming_;
-  std::unique_ptr<FailingMeasurements> incoming_failing_;
   std::unique_ptr<QPrinter> printer_;
 };
 

@@ -2,20 +2,23 @@
 
 #include <QHBoxLayout>
 #include <QSplitter>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "present/judged_rows.h"
+#include "present/limit_lines.h"
+#include "present/trace.h"
 #include "present/measure_context.h"
 #include "present/value_rows.h"
+#include "render/qt_text.h"
 #include "tables/lista_standard.h"
 #include "tables/ui_texts.h"
 #include "ui/limits_choice.h"
 #include "ui/named_controls.h"
 #include "ui/picture_view.h"
-#include "ui/qt_text.h"
 #include "ui/spectrum_chart.h"
 #include "ui/sync_line_chart.h"
 
@@ -113,7 +116,28 @@ void TMeasurePage::ApplyCaptions() {
 
 void TMeasurePage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  SplitInHalves();
+  laid_out_ = true;
+  if (!kept_split_) {
+    SplitInHalves();
+    return;
+  }
+  // The panes inside get their sizes only once the event loop runs again; a split given now
+  // would be scaled with them.
+  QTimer::singleShot(0, this, [this, split = *kept_split_] {
+    SetFirstPane(Splitter3, split.height(), height());
+    SetFirstPane(Splitter2, split.width(), width());
+    SetFirstPane(Splitter4, split.width(), width());
+  });
+  kept_split_.reset();
+}
+
+void TMeasurePage::KeepSplit(QSize split) {
+  if (split.width() > 0 && split.height() > 0) kept_split_ = split;
+}
+
+std::optional<QSize> TMeasurePage::Split() const {
+  if (!laid_out_) return kept_split_;
+  return QSize(LVMedida->width(), Panel2->height());
 }
 
 void TMeasurePage::SplitInHalves() {
@@ -147,10 +171,24 @@ void TMeasurePage::ShowMeasurement(const Tdatalogger& d, int g, int p, int m) {
   if (spectrum) Chart1->ShowSpectrum(measurement, context_.Oscillators);
   if (sync_line) Chart2->ShowSyncLine(measurement);
   ShowPicture(measurement);
+  const MeasurementNames names{d.GetGroup(g)->Name, point.Name, measurement.Name};
+  Chart1->SetNames(names);
+  Chart2->SetNames(names);
+  Image1->SetNames(names);
+  // The max hold reads the point's other spectra only when asked for.
+  Chart1->SetHoldSource([&point, &measurement, &oscillators = context_.Oscillators] {
+    return PointMaxHold(point, measurement, oscillators);
+  });
+}
+
+void TMeasurePage::ForgetImport() {
+  Chart1->ClearReference();
+  Chart1->SetHoldSource({});
 }
 
 void TMeasurePage::FillMeasureList(const Tmedida& m) {
-  const JudgedRows rows = JudgedValueRows(m, MeasureValueRows(m, LocaleContext(context_)), context_.Limits);
+  const MeasureContext context = LocaleContext(context_);
+  const JudgedRows rows = JudgedValueRows(m, MeasureValueRows(m, context), context);
   QFont bold = LVMedida->font();
   bold.setBold(true);
   QList<QTreeWidgetItem*> items;
@@ -159,11 +197,15 @@ void TMeasurePage::FillMeasureList(const Tmedida& m) {
     const std::string label = std::string(RowLabel(row.Key)) + std::string(tx::kRowLabelSuffix);
     auto* item = new QTreeWidgetItem({Q(label), Q(row.Value)});
     if (row.Mark != RowMark::None) item->setForeground(1, MarkColour(row.Mark));
-    // The verdict row stands out from the measured values above it.
+    if (!row.Tip.empty())
+      for (int column : {0, 1}) item->setToolTip(column, Q(row.Tip));
+    // The verdict row stands out from the measured values below it.
     if (row.Key == RowKey::Verdict)
       for (int column : {0, 1}) item->setFont(column, bold);
     items.append(item);
   }
+  // The spectrum's limit lines follow the same limits.
+  Chart1->SetLimitLines(SpectrumLimitLines(m, context_.Limits, LocaleDecimal()));
   // One insertion and one layout for the whole list.
   LVMedida->setUpdatesEnabled(false);
   LVMedida->clear();

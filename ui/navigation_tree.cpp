@@ -7,11 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "present/judged_rows.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/images.h"
 #include "ui/limits_choice.h"
-#include "ui/qt_text.h"
 
 namespace kyp {
 
@@ -39,6 +38,11 @@ class TTreeNode : public QTreeWidgetItem {
       if (role == Qt::DisplayRole || role == Qt::EditRole) return text_;
       if (role == Qt::DecorationRole) return TreeIcon(ImageIndex);
       if (role == Qt::ForegroundRole && Failing) return QBrush(MarkColour(RowMark::Fail));
+      // A measurement's tooltip is made when it is asked for.
+      if (role == Qt::ToolTipRole)
+        if (const auto* m = dynamic_cast<const Tmedida*>(Data))
+          if (const auto* tree = dynamic_cast<const TNavigationTree*>(treeWidget()))
+            return Q(MeasurementToolTip(*m, LocaleContext(tree->Context())));
     }
     return QTreeWidgetItem::data(column, role);
   }
@@ -94,7 +98,8 @@ int IndexOf(const std::vector<std::unique_ptr<T>>& list, const void* object) {
 
 }  // namespace
 
-TNavigationTree::TNavigationTree(QWidget* parent) : QTreeWidget(parent) {
+TNavigationTree::TNavigationTree(const MeasureContext& context, QWidget* parent)
+    : QTreeWidget(parent), context_(context) {
   setObjectName("TV1");
   setHeaderHidden(true);
   setColumnCount(1);
@@ -157,9 +162,11 @@ void TNavigationTree::SetNodeImage(QTreeWidgetItem* node, int image) {
   if (TTreeNode* n = AsNode(node)) n->SetImage(image);
 }
 
-TTreeNode* TNavigationTree::AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data, int image) {
+TTreeNode* TNavigationTree::AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data,
+                                    const TreeFailures& failures, int image) {
   auto* node = new TTreeNode(Q(text), data);
-  SetNodeImage(node, image);
+  node->SetImage(image);
+  node->Failing = failures.Holds(data);
   if (parent != nullptr)
     parent->addChild(node);
   else
@@ -174,8 +181,15 @@ bool TNavigationTree::IsFolderNode(const QTreeWidgetItem* node) {
          (level == kItemLevel && dynamic_cast<TPuntodemedida*>(NodeData(node)) != nullptr);
 }
 
+// Expanding runs the expand handler for every node with children, expanded already or not.
+void TNavigationTree::ExpandNode(QTreeWidgetItem* node) {
+  if (node == nullptr || node->childCount() == 0) return;
+  node->setExpanded(true);
+  TV1Expanded(node);
+}
+
 // Depth first, each node before its children, which are read after visit has run.
-void TNavigationTree::ForEachNode(const std::function<void(QTreeWidgetItem*)>& visit) {
+void TNavigationTree::ForEachNode(const std::function<void(QTreeWidgetItem*)>& visit) const {
   std::vector<QTreeWidgetItem*> pending;
   for (int i = topLevelItemCount() - 1; i >= 0; --i) pending.push_back(topLevelItem(i));
   while (!pending.empty()) {
@@ -197,15 +211,20 @@ void TNavigationTree::TV1Collapsed(QTreeWidgetItem* node) {
 QTreeWidgetItem* TNavigationTree::ResetTree(Tdatalogger* d) {
   setUpdatesEnabled(false);
   clear();
+  nodes_.clear();
+  hit_ = -1;
   setUpdatesEnabled(true);
-  return AddNode(nullptr, std::string(ui_text::kTreeRoot), d);
+  datalogger_ = d;
+  // The objects the marks refer to may be gone: judge again what the datalogger holds now.
+  failures_ = d != nullptr ? TreeFailures(*d, context_) : TreeFailures();
+  return AddNode(nullptr, std::string(ui_text::kTreeRoot), d, failures_);
 }
 
 // A tree being built apart from the view: the groups before Group are complete, and so are
 // the points before Point of group Group when Points (its point list's node) is set.
 struct TNavigationTree::TBuild {
   Tdatalogger* Datalogger = nullptr;
-  const FailingMeasurements* Failing = nullptr;
+  TreeFailures Failures;
   std::function<void()> Shown;
   std::unique_ptr<TTreeNode> Root;
   std::size_t Group = 0;
@@ -230,18 +249,17 @@ TNavigationTree::~TNavigationTree() {
 // One pass over the model, the nodes made apart from the view with the images they show once
 // open and handed to it at once: inserted one by one, each would make the view's model
 // announce and lay out again, which at a season's card takes longer than the import.
-void TNavigationTree::RebuildTree(Tdatalogger* d, const FailingMeasurements* failing) {
+void TNavigationTree::RebuildTree(Tdatalogger* d) {
   if (d == nullptr) return;
-  StartBuild(d, failing, {});
+  StartBuild(d, TreeFailures(*d, context_), {});
   BuildSome(std::numeric_limits<int>::max());
   ShowBuilt();
 }
 
-void TNavigationTree::RebuildTreeInSlices(Tdatalogger* d, const FailingMeasurements* failing,
-                                          std::function<void()> shown) {
+void TNavigationTree::RebuildTreeInSlices(Tdatalogger* d, TreeFailures failures, std::function<void()> shown) {
   if (d == nullptr) return;
-  StartBuild(d, failing, std::move(shown));
-  BuildSlice(++build_id_);
+  StartBuild(d, std::move(failures), std::move(shown));
+  BuildSlice(build_id_);
 }
 
 void TNavigationTree::CancelBuild() {
@@ -251,14 +269,15 @@ void TNavigationTree::CancelBuild() {
   build_.reset();
 }
 
-void TNavigationTree::StartBuild(Tdatalogger* d, const FailingMeasurements* failing, std::function<void()> shown) {
+void TNavigationTree::StartBuild(Tdatalogger* d, TreeFailures failures, std::function<void()> shown) {
   CancelBuild();
   build_ = std::make_unique<TBuild>();
   build_->Datalogger = d;
-  build_->Failing = failing;
+  build_->Failures = std::move(failures);
   build_->Shown = std::move(shown);
   build_->Root = std::make_unique<TTreeNode>(Q(std::string(ui_text::kTreeRoot)), d);
-  SetNodeImage(build_->Root.get(), kImgDatalogger);
+  build_->Root->SetImage(kImgDatalogger);
+  build_->Root->Failing = build_->Failures.Holds(d);
 }
 
 void TNavigationTree::BuildSlice(int id) {
@@ -277,20 +296,20 @@ bool TNavigationTree::BuildSome(int budget) {
     TGrupo& g = *groups[b.Group];
     if (b.Points == nullptr) {
       // A group always holds its two lists.
-      TTreeNode* node = AddNode(b.Root.get(), g.Name, &g, kImgFolderOpen);
-      b.Points = AddLists(node, g);
+      TTreeNode* node = AddNode(b.Root.get(), g.Name, &g, b.Failures, kImgFolderOpen);
+      b.Points = AddLists(node, g, b.Failures);
       b.Point = 0;
       budget -= 3 + g.Programs->Count();
     }
     const auto& points = g.Points->Points;
     for (; b.Point < points.size(); ++b.Point) {
       if (budget <= 0) return false;
-      TTreeNode* point = AddNode(b.Points, points[b.Point]->Name, points[b.Point].get());
-      AddMeasurementNodes(point, b.Failing);
-      SetNodeImage(point, FolderImage(point));
+      TTreeNode* point = AddNode(b.Points, points[b.Point]->Name, points[b.Point].get(), b.Failures);
+      AddMeasurementNodes(point, b.Failures);
+      point->SetImage(FolderImage(point));
       budget -= 1 + point->childCount();
     }
-    SetNodeImage(b.Points, FolderImage(b.Points));
+    b.Points->SetImage(FolderImage(b.Points));
     b.Points = nullptr;
     ++b.Group;
   }
@@ -299,9 +318,12 @@ bool TNavigationTree::BuildSome(int budget) {
 
 void TNavigationTree::ShowBuilt() {
   const std::unique_ptr<TBuild> b = std::move(build_);
-  failing_ = b->Failing;
   setUpdatesEnabled(false);
   while (topLevelItemCount() > 0) FreeInSlices(takeTopLevelItem(0));
+  nodes_.clear();
+  hit_ = -1;
+  datalogger_ = b->Datalogger;
+  failures_ = std::move(b->Failures);
   TTreeNode* root = b->Root.release();
   addTopLevelItem(root);
   // Each folder opened by itself: the view then lays out once, where expandAll would also
@@ -314,6 +336,8 @@ void TNavigationTree::ShowBuilt() {
     for (int i = 0; i < n->childCount(); ++i)
       if (n->child(i)->childCount() > 0) pending.push_back(n->child(i));
   }
+  // New nodes are all shown.
+  if (fail_only_) ApplyFilter();
   setUpdatesEnabled(true);
   setCurrentItem(root);
   if (b->Shown) b->Shown();
@@ -337,52 +361,77 @@ void TNavigationTree::FreeSlice() {
   if (!to_free_.empty()) QTimer::singleShot(0, this, [this] { FreeSlice(); });
 }
 
-// Expanding runs the expand handler for every node with children, expanded already or not.
-void TNavigationTree::ExpandNode(QTreeWidgetItem* node) {
-  if (node == nullptr || node->childCount() == 0) return;
-  node->setExpanded(true);
-  TV1Expanded(node);
-}
-
 void TNavigationTree::AddGroupNodes(QTreeWidgetItem* node) {
   auto* g = dynamic_cast<TGrupo*>(NodeData(node));
   if (g == nullptr) return;
-  TTreeNode* points = AddLists(node, *g);
+  TTreeNode* points = AddLists(node, *g, failures_);
   for (const auto& pt : g->Points->Points) {
-    TTreeNode* point = AddNode(points, pt->Name, pt.get());
-    AddMeasurementNodes(point, failing_);
-    SetNodeImage(point, FolderImage(point));
+    TTreeNode* point = AddNode(points, pt->Name, pt.get(), failures_);
+    AddMeasurementNodes(point, failures_);
+    point->SetImage(FolderImage(point));
   }
-  SetNodeImage(points, FolderImage(points));
+  points->SetImage(FolderImage(points));
 }
 
-TTreeNode* TNavigationTree::AddLists(QTreeWidgetItem* node, TGrupo& g) {
-  TTreeNode* programs = AddNode(node, g.Programs->Name, g.Programs.get());
-  for (const auto& p : g.Programs->Programs) AddNode(programs, p->Name, p.get(), kImgProgram);
-  SetNodeImage(programs, FolderImage(programs));
-  return AddNode(node, g.Points->Name, g.Points.get());
+TTreeNode* TNavigationTree::AddLists(QTreeWidgetItem* node, TGrupo& g, const TreeFailures& failures) {
+  TTreeNode* programs = AddNode(node, g.Programs->Name, g.Programs.get(), failures);
+  for (const auto& p : g.Programs->Programs) AddNode(programs, p->Name, p.get(), failures, kImgProgram);
+  programs->SetImage(FolderImage(programs));
+  return AddNode(node, g.Points->Name, g.Points.get(), failures);
 }
 
-void TNavigationTree::AddMeasurementNodes(QTreeWidgetItem* node) { AddMeasurementNodes(node, failing_); }
+void TNavigationTree::AddMeasurementNodes(QTreeWidgetItem* node) { AddMeasurementNodes(node, failures_); }
 
-void TNavigationTree::AddMeasurementNodes(QTreeWidgetItem* node, const FailingMeasurements* failing) {
+void TNavigationTree::AddMeasurementNodes(QTreeWidgetItem* node, const TreeFailures& failures) {
   auto* point = dynamic_cast<TPuntodemedida*>(NodeData(node));
   if (point == nullptr) return;
-  for (const auto& m : point->Measurements) {
-    TTreeNode* leaf = AddNode(node, m->Name, m.get(), kImgMeasurement);
-    leaf->Failing = failing != nullptr && failing->Fails(*m);
-  }
+  for (const auto& m : point->Measurements) AddNode(node, m->Name, m.get(), failures, kImgMeasurement);
 }
 
-void TNavigationTree::MarkFailing(const FailingMeasurements* failing) {
-  failing_ = failing;
+void TNavigationTree::Rejudge() {
+  failures_ = datalogger_ != nullptr ? TreeFailures(*datalogger_, context_) : TreeFailures();
+  hit_ = -1;
+  ForEachNode([this](QTreeWidgetItem* n) { MarkNode(n); });
+  ApplyFilter();
+}
+
+void TNavigationTree::MarkNode(QTreeWidgetItem* node) const {
+  if (TTreeNode* n = AsNode(node)) n->SetFailing(failures_.Holds(n->Data));
+}
+
+void TNavigationTree::SetFailOnly(bool only) {
+  fail_only_ = only;
+  hit_ = -1;
+  ApplyFilter();
+}
+
+void TNavigationTree::ApplyFilter() {
+  if (datalogger_ == nullptr) return;
   ForEachNode([this](QTreeWidgetItem* n) {
-    if (auto* m = dynamic_cast<Tmedida*>(NodeData(n))) MarkNode(n, *m);
+    n->setHidden(fail_only_ && !failures_.KeptByFilter(NodeData(n), *datalogger_));
   });
 }
 
-void TNavigationTree::MarkNode(QTreeWidgetItem* node, const Tmedida& m) const {
-  if (TTreeNode* n = AsNode(node)) n->SetFailing(failing_ != nullptr && failing_->Fails(m));
+TNavigationTree::Found TNavigationTree::FindNext(const std::string& query) {
+  if (datalogger_ == nullptr) return {};
+  if (query != query_) hit_ = -1;
+  query_ = query;
+  const auto hits = SearchHits(*datalogger_, LocaleContext(context_), query, fail_only_ ? &failures_ : nullptr);
+  hit_ = NextHit(hit_, hits.size());
+  if (hit_ < 0) return {};
+  if (QTreeWidgetItem* node = NodeOf(hits[static_cast<std::size_t>(hit_)])) {
+    setCurrentItem(node);
+    scrollToItem(node);
+  }
+  return {hit_, static_cast<int>(hits.size())};
+}
+
+QTreeWidgetItem* TNavigationTree::NodeOf(const TCompoBase* o) const {
+  // Mapped when first asked for, not while a season's tree is built.
+  if (nodes_.empty())
+    ForEachNode([this](QTreeWidgetItem* n) { nodes_.emplace(NodeData(n), n); });
+  const auto it = nodes_.find(o);
+  return it != nodes_.end() ? it->second : nullptr;
 }
 
 QColor TNavigationTree::NodeMark(const QTreeWidgetItem* node) {

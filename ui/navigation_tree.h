@@ -5,16 +5,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/tipos.h"
+#include "present/navigation.h"
 #include "ui/images.h"
 
 namespace kyp {
 
 // A node of TV1: it refers to a model object, which the datalogger owns.
 class TTreeNode;
-class FailingMeasurements;
 
 // Where a measurement node sits: its group and its indexes there.
 struct TMeasurementPlace {
@@ -25,18 +26,19 @@ struct TMeasurementPlace {
 
 class TNavigationTree : public QTreeWidget {
  public:
-  explicit TNavigationTree(QWidget* parent = nullptr);
+  // The context outlives the tree; its limits decide the marks, the filter and the tooltips.
+  explicit TNavigationTree(const MeasureContext& context, QWidget* parent = nullptr);
   ~TNavigationTree() override;
 
   // Empties the tree down to the root node of d.
   QTreeWidgetItem* ResetTree(Tdatalogger* d);
-  // The whole tree of d, every folder open, the root current; the failing measurements marked
-  // as MarkFailing does.
-  void RebuildTree(Tdatalogger* d, const FailingMeasurements* failing = nullptr);
+  // The whole tree of d, every folder open, the root current.
+  void RebuildTree(Tdatalogger* d);
   // RebuildTree a slice at a time from the event loop, so that the window answers meanwhile:
   // the tree shown stays, and can be used, until the new one is complete; then it takes its
-  // place and shown runs. A later build or CancelBuild drops the one under way.
-  void RebuildTreeInSlices(Tdatalogger* d, const FailingMeasurements* failing, std::function<void()> shown);
+  // place and shown runs. failures are d's, judged by the context's limits (on the import's
+  // thread). A later build or CancelBuild drops the one under way.
+  void RebuildTreeInSlices(Tdatalogger* d, TreeFailures failures, std::function<void()> shown);
   void CancelBuild();
   // The nodes below a group's node and a point's node, with the images they show once open.
   void AddGroupNodes(QTreeWidgetItem* node);
@@ -44,11 +46,27 @@ class TNavigationTree : public QTreeWidget {
   void TV1Expanded(QTreeWidgetItem* node);
   void TV1Collapsed(QTreeWidgetItem* node);
 
-  // Marks the failing measurements (red text), now and in every tree built later; none marks
-  // none. The caller keeps failing alive while the tree refers to it.
-  void MarkFailing(const FailingMeasurements* failing);
-  // The colour a measurement node is marked with; invalid when it is not marked.
+  // Judges again by the context's limits (a new set, or none): the red marks of the failing
+  // measurements and of what holds them, and the filter, follow. RebuildTree judges by itself.
+  void Rejudge();
+  // The colour a node is marked with; invalid when it is not marked.
   static QColor NodeMark(const QTreeWidgetItem* node);
+  // Shows only the failing measurements with their points and groups, or everything again.
+  void SetFailOnly(bool only);
+  bool FailOnly() const { return fail_only_; }
+  const TreeFailures& Failures() const { return failures_; }
+
+  // Selects the next node that query finds (the first after a new query); its place among the
+  // hits and their number, or -1 and 0 when there is none.
+  struct Found {
+    int Hit = -1;
+    int Count = 0;
+  };
+  Found FindNext(const std::string& query);
+
+  // The node of o; none when the tree has none. The first call after a build maps the nodes.
+  QTreeWidgetItem* NodeOf(const TCompoBase* o) const;
+  const MeasureContext& Context() const { return context_; }
 
   // The model object of a node; none for no node or a node without data.
   static TCompoBase* NodeData(const QTreeWidgetItem* node);
@@ -62,7 +80,7 @@ class TNavigationTree : public QTreeWidget {
 
  private:
   struct TBuild;
-  void StartBuild(Tdatalogger* d, const FailingMeasurements* failing, std::function<void()> shown);
+  void StartBuild(Tdatalogger* d, TreeFailures failures, std::function<void()> shown);
   void BuildSlice(int id);
   // Adds about budget nodes to the build; true once it is complete.
   bool BuildSome(int budget);
@@ -70,17 +88,25 @@ class TNavigationTree : public QTreeWidget {
   // Frees detached nodes a slice at a time from the event loop.
   void FreeInSlices(QTreeWidgetItem* detached);
   void FreeSlice();
-  void ExpandNode(QTreeWidgetItem* node);
   // The program list with its programs and the (empty) point list below node; the latter.
-  TTreeNode* AddLists(QTreeWidgetItem* node, TGrupo& g);
-  void AddMeasurementNodes(QTreeWidgetItem* node, const FailingMeasurements* failing);
-  TTreeNode* AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data, int image = kImgDatalogger);
-  void ForEachNode(const std::function<void(QTreeWidgetItem*)>& visit);
+  TTreeNode* AddLists(QTreeWidgetItem* node, TGrupo& g, const TreeFailures& failures);
+  void AddMeasurementNodes(QTreeWidgetItem* node, const TreeFailures& failures);
+  TTreeNode* AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data, const TreeFailures& failures,
+                     int image = kImgDatalogger);
+  void ExpandNode(QTreeWidgetItem* node);
+  void ForEachNode(const std::function<void(QTreeWidgetItem*)>& visit) const;
   static bool IsFolderNode(const QTreeWidgetItem* node);
   static void SetNodeImage(QTreeWidgetItem* node, int image);
-  void MarkNode(QTreeWidgetItem* node, const Tmedida& m) const;
+  void MarkNode(QTreeWidgetItem* node) const;
+  void ApplyFilter();
 
-  const FailingMeasurements* failing_ = nullptr;
+  const MeasureContext& context_;
+  Tdatalogger* datalogger_ = nullptr;
+  TreeFailures failures_;
+  bool fail_only_ = false;
+  mutable std::unordered_map<const TCompoBase*, QTreeWidgetItem*> nodes_;
+  std::string query_;
+  int hit_ = -1;
   std::unique_ptr<TBuild> build_;
   int build_id_ = 0;  // a slice of an earlier build finds it changed and stops
   std::vector<QTreeWidgetItem*> to_free_;

@@ -12,12 +12,13 @@
 #include <initializer_list>
 #include <utility>
 
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "tables/value_lists.h"
 #include "ui/combo_target.h"
 #include "ui/entry_object.h"
 #include "ui/named_controls.h"
-#include "ui/qt_text.h"
+#include "ui/read_only_look.h"
 
 namespace kyp {
 
@@ -274,7 +275,7 @@ void TProgramPage::ApplyCaptions() {
 }
 
 void TProgramPage::MakeReadOnly() {
-  for (QWidget* w : {GBSUPPLY1, GBaudioanalog1, GBQPSK, GBQAM, GB_COFDM, GBSPECTRO1, gbvarios}) w->setEnabled(false);
+  for (QWidget* w : {GBSUPPLY1, GBaudioanalog1, GBQPSK, GBQAM, GB_COFDM, GBSPECTRO1, gbvarios}) MakeReadableReadOnly(w);
 }
 
 // ---- filled by the program panel ---------------------------------------------------------------

@@ -6,7 +6,7 @@
 
 #include "present/skipped_files.h"
 #include "ui/error_box.h"
-#include "ui/qt_text.h"
+#include "render/qt_text.h"
 
 namespace kyp {
 

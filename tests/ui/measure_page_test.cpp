@@ -6,11 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QAreaSeries>
-#include <QChartView>
 #include <QLocale>
 #include <QPaintEvent>
-#include <QValueAxis>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -25,6 +22,7 @@
 #include "present/picture.h"
 #include "present/value_rows.h"
 #include "tests/support/jpeg_writer.h"
+#include "render/chart_painter.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/error_box.h"
 #include "ui/picture_view.h"
@@ -268,33 +266,33 @@ class PaintedRegion : public QObject {
   }
 };
 
-// The marker belongs to no chart item: a zoom that moves it repaints where it was, or the
-// screen keeps pieces of the old line above the area (the report's images are always whole).
+// A zoom that moves the marker repaints where it was, or the screen keeps pieces of the old
+// line above the area.
 TEST_F(MeasurePageTest, AZoomRepaintsWhereTheMarkerWas) {
   Import(kSampleLog);
   Select(kDigitalTerrestrial);
   QTest::qWait(50);
   auto* chart = form->findChild<TSpectrumChart*>("Chart1");
-  const QRectF plot = chart->chart()->plotArea();
+  const QRectF plot = chart->Layout().Plot;
   // A rubber band over the fractions a..b of the plot's width, dragged as a user does.
   const auto drag = [&](double a, double b) {
-    const QPoint from = chart->mapFromScene(QPointF(plot.left() + plot.width() * a, plot.top() + 5));
-    const QPoint to = chart->mapFromScene(QPointF(plot.left() + plot.width() * b, plot.bottom() - 5));
-    QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, from);
-    for (int i = 1; i <= 5; ++i) QTest::mouseMove(chart->viewport(), from + (to - from) * i / 5);
-    QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, to);
+    const QPoint from = QPointF(plot.left() + plot.width() * a, plot.top() + 5).toPoint();
+    const QPoint to = QPointF(plot.left() + plot.width() * b, plot.bottom() - 5).toPoint();
+    QTest::mousePress(chart, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 5; ++i) QTest::mouseMove(chart, from + (to - from) * i / 5);
+    QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
     QTest::qWait(50);
   };
   drag(0.25, 0.75);  // the marker stays inside
-  ASSERT_TRUE(chart->chart()->isZoomed());
-  const QPointF at = chart->chart()->mapToPosition(QPointF(chart->CurrentFrec(), 0), chart->Series());
-  ASSERT_GT(at.x(), plot.left());
-  ASSERT_LT(at.x(), plot.left() + plot.width() * 0.7);
-  const QRect old = chart->mapFromScene(QRectF(at.x() - 1, plot.top(), 3, plot.height())).boundingRect();
+  ASSERT_TRUE(chart->IsZoomed());
+  const long at = AxisColumn(chart->CurrentFrec(), chart->ShownX(), render::PlotOf(chart->Layout()), false);
+  ASSERT_GT(at, plot.left());
+  ASSERT_LT(at, plot.left() + plot.width() * 0.7);
+  const QRect old(static_cast<int>(at) - 1, static_cast<int>(plot.top()), 3, static_cast<int>(plot.height()));
   PaintedRegion painted;
-  chart->viewport()->installEventFilter(&painted);
+  chart->installEventFilter(&painted);
   drag(0.75, 0.99);  // right of the marker
-  chart->viewport()->removeEventFilter(&painted);
+  chart->removeEventFilter(&painted);
   // (QRegion::contains(QRect) only asks for an overlap.)
   EXPECT_TRUE((QRegion(old) - painted.region).isEmpty());
 }

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "tables/lista_standard.h"
 #include "tests/ui/window_fixture.h"
 
 namespace kyp {
@@ -168,13 +169,16 @@ std::vector<std::string> Texts(QTreeWidget* tree) {
 TEST(NavigationTree, ABuildInSlicesKeepsTheTreeShownUntilItIsComplete) {
   const auto shown_card = Card(1, 1, 2);
   const auto next_card = Card(3, 20, 100);
-  TNavigationTree tree;
+  const TlistaStandard standards;
+  const TListaOscLocalFI oscillators;
+  const MeasureContext context{standards, oscillators};
+  TNavigationTree tree(context);
   tree.RebuildTree(shown_card.get());
   const std::vector<std::string> before = Texts(&tree);
   ASSERT_EQ(before.size(), 7u);  // log, G0, prog, meas, P0, M0, M1
 
   int shown = 0;
-  tree.RebuildTreeInSlices(next_card.get(), nullptr, [&] { ++shown; });
+  tree.RebuildTreeInSlices(next_card.get(), {}, [&] { ++shown; });
   EXPECT_EQ(Texts(&tree), before);
   EXPECT_EQ(shown, 0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return shown > 0; }, 10'000));
@@ -198,13 +202,13 @@ TEST(NavigationTree, ABuildInSlicesKeepsTheTreeShownUntilItIsComplete) {
 
   // Cancelled, or replaced by a later build: the tree shown stays, and only the last shows.
   tree.RebuildTree(shown_card.get());
-  tree.RebuildTreeInSlices(next_card.get(), nullptr, [&] { ++shown; });
+  tree.RebuildTreeInSlices(next_card.get(), {}, [&] { ++shown; });
   tree.CancelBuild();
   QTest::qWait(100);
   EXPECT_EQ(Texts(&tree), before);
   EXPECT_EQ(shown, 1);
-  tree.RebuildTreeInSlices(next_card.get(), nullptr, [&] { shown += 10; });
-  tree.RebuildTreeInSlices(shown_card.get(), nullptr, [&] { shown += 100; });
+  tree.RebuildTreeInSlices(next_card.get(), {}, [&] { shown += 10; });
+  tree.RebuildTreeInSlices(shown_card.get(), {}, [&] { shown += 100; });
   ASSERT_TRUE(QTest::qWaitFor([&] { return shown > 1; }, 10'000));
   QTest::qWait(100);
   EXPECT_EQ(shown, 101);

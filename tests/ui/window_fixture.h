@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -14,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "report/report_dialog.h"
 #include "tests/support/temp_dir.h"
 #include "ui/group_page.h"
 #include "ui/error_box.h"
@@ -22,6 +22,7 @@
 #include "ui/measure_page.h"
 #include "ui/navigation_tree.h"
 #include "ui/program_page.h"
+#include "ui/report_dialog.h"
 
 namespace kyp::test {
 
@@ -109,6 +110,8 @@ class MainWindowTest : public ::testing::Test {
 
   // The import runs off the window's thread: lets the event loop run until it has ended.
   void WaitForImport() { ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Importing(); }, 60'000)); }
+  // What the status line says now.
+  QString Status() const { return form->StatusBar1->currentMessage(); }
 
   QTreeWidgetItem* Node(const std::string& text) const {
     for (QTreeWidgetItem* n : AllNodes(form->TV1))

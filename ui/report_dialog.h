@@ -1,7 +1,8 @@
 #pragma once
 // The report dialog: the user picks groups and types a few header lines; "Creare" reads the
 // report definition, asks where the report goes and runs the report engine over the two
-// connections.
+// connections, into a PDF file or onto a printer (printing needs the widgets' toolkit, so it
+// lives here and not in report/).
 #include <QDialog>
 #include <QString>
 
@@ -18,14 +19,13 @@
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class QPrintPreviewDialog;
 class QPrinter;
 class QPushButton;
 
 namespace kyp {
 class Tdatalogger;
 class TForm1;
-class TSpectrumChart;
-class TSyncLineChart;
 }  // namespace kyp
 
 namespace kyp::report {
@@ -37,10 +37,15 @@ struct ReportOutput {
   Destination destination = Destination::File;
   std::string file;                   // File: the PDF's name
   std::shared_ptr<QPrinter> printer;  // Printer: set up by the print dialog
+  bool preview = false;               // Printer: shown in the print preview, printed from there
 };
 // The output set-up dialog "Opzioni di uscita", then the print dialog or the file dialog;
 // none when the user cancels.
 std::optional<ReportOutput> AskReportOutput(QWidget* parent);
+
+// Prints the report on a printer the caller has set up (printer, copies, collation, duplex).
+int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail, QPrinter& printer,
+                const PageProgress& progress = {}, const ReportExtras& extras = {});
 
 class TFreport : public QDialog {
   Q_OBJECT
@@ -58,7 +63,8 @@ class TFreport : public QDialog {
   void LoadGroupChoices();
   // Appends the measurements of the selected groups, in list order, to MeasureList.
   void CollectSelected();
-  // Runs the report and closes the dialog; a failure is shown and the dialog stays open.
+  // Runs the report and closes the dialog; a failure is shown and the dialog stays open, as it
+  // does after a preview.
   void CrearReportClick();
 
   // DefaultDefinitionFile() unless set; empty: none was found, looked for again at each run.
@@ -69,10 +75,17 @@ class TFreport : public QDialog {
   MeasureItems MeasureList;
   HeaderConnection Headerdefinition;
   MeasureConnection rvDatos;
+  SummaryConnection Summary;
 
-  // Seams: where the report goes, and how a failure is shown.
+  // Seams: where the report goes, how a failure is shown, and how the preview is shown (modal
+  // until the user closes it).
   std::function<std::optional<ReportOutput>(QWidget*)> AskOutput = AskReportOutput;
   std::function<void(const std::exception&)> ShowError;
+  std::function<void(QPrintPreviewDialog&)> ShowPreview;
+  // How "Creare" with no group selected says so; none: a message box.
+  std::function<void(const QString&)> ShowNotice;
+  // The PDF the last run wrote; empty when it printed or wrote none.
+  QString WrittenFile;
 
   QLabel* Label1 = nullptr;
   QListWidget* LB1 = nullptr;
@@ -80,13 +93,11 @@ class TFreport : public QDialog {
   QPlainTextEdit* Memo1 = nullptr;
   QPushButton* CrearReport = nullptr;
   QPushButton* Button1 = nullptr;
-  // Hidden drawing surfaces, kept at the sizes of the report's images.
-  QLabel* Image1 = nullptr;
-  TSpectrumChart* Chart1 = nullptr;
-  TSyncLineChart* Chart2 = nullptr;
 
  private:
-  void RunReport(const ReportDefinition& def, const ReportOutput& output);
+  // False when the report was only previewed.
+  bool RunReport(const ReportDefinition& def, const ReportOutput& output);
+  void Preview(const ReportDefinition& def, QPrinter& printer, const ReportExtras& extras);
   void LimitMemo();
 
   Tdatalogger* datalogger_ = nullptr;

@@ -1,6 +1,7 @@
-#include "report/report_dialog.h"
+#include "ui/report_dialog.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,15 +23,14 @@
 
 #include "model/tipos.h"
 #include "present/measure_context.h"
-#include "report/report_charts.h"
+#include "present/report_summary.h"
+#include "present/status_texts.h"
+#include "render/qt_text.h"
 #include "report/report_definition.h"
 #include "tables/ui_texts.h"
 #include "ui/entry_object.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
-#include "ui/qt_text.h"
-#include "ui/spectrum_chart.h"
-#include "ui/sync_line_chart.h"
 
 namespace kyp::report {
 
@@ -83,22 +84,32 @@ std::optional<ReportOutput> AskReportOutput(QWidget* parent) {
   setup.setWindowTitle(Q(tx::kReportSetupTitle));
   setup.setMinimumWidth(280);
   auto* column = new QVBoxLayout(&setup);
-  auto* printer = new QRadioButton(Q(tx::kReportSetupPrinter), &setup);
+  auto* printer = new QRadioButton(Mnemonic(Q(tx::kReportSetupPrinter), 'S'), &setup);
   printer->setObjectName("DestinationPrinter");
-  auto* file = new QRadioButton(Q(tx::kReportSetupFile), &setup);
+  auto* file = new QRadioButton(Mnemonic(Q(tx::kReportSetupFile), 'F'), &setup);
   file->setObjectName("DestinationFile");
   file->setChecked(true);
+  auto* preview = new QRadioButton(Mnemonic(Q(tx::kReportSetupPreview), 'p'), &setup);
+  preview->setObjectName("DestinationPreview");
   auto* buttons = new QDialogButtonBox(&setup);
-  buttons->addButton(Q(tx::kOkButton), QDialogButtonBox::AcceptRole);
-  buttons->addButton(Q(tx::kReportCancelButton), QDialogButtonBox::RejectRole);
+  buttons->addButton(Mnemonic(Q(tx::kOkButton), 'A'), QDialogButtonBox::AcceptRole);
+  buttons->addButton(Mnemonic(Q(tx::kReportCancelButton), 'n'), QDialogButtonBox::RejectRole);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &setup, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &setup, &QDialog::reject);
   column->addWidget(printer);
   column->addWidget(file);
+  column->addWidget(preview);
   column->addWidget(buttons);
   if (setup.exec() != QDialog::Accepted) return std::nullopt;
 
   ReportOutput output;
+  if (preview->isChecked()) {
+    // The preview asks for a printer itself when the user prints from it.
+    output.destination = Destination::Printer;
+    output.preview = true;
+    output.printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    return output;
+  }
   if (printer->isChecked()) {
     output.destination = Destination::Printer;
     output.printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
@@ -114,6 +125,20 @@ std::optional<ReportOutput> AskReportOutput(QWidget* parent) {
   if (name.isEmpty()) return std::nullopt;
   output.file = QFile::encodeName(name).toStdString();
   return output;
+}
+
+int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail, QPrinter& printer,
+                const PageProgress& progress, const ReportExtras& extras) {
+  printer.setCreator(Q(tx::kReportPdfCreator));
+  printer.setDocName(Q(tx::kReportJobTitle));
+  // The margins are the definition's to apply; the printer prints on the whole sheet.
+  printer.setFullPage(true);
+  printer.setPageLayout(ReportPageLayout(def));
+  // Printing to a file leaves the printer without a name: the file is what failed then.
+  const QString file = printer.outputFileName();
+  const std::string target =
+      file.isEmpty() ? printer.printerName().toStdString() : QFile::encodeName(file).toStdString();
+  return PaintReport(def, header, detail, printer, target, progress, extras);
 }
 
 // ---- dialog -------------------------------------------------------------------------------------
@@ -140,7 +165,8 @@ TFreport::TFreport(QWidget* parent) : QDialog(parent) {
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Long lines wrap as they will in the report's header; the lines stay those typed.
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setGeometry(224, 36, 377, 113);
   CrearReport = new QPushButton(this);
   CrearReport->setObjectName("CrearReport");
@@ -148,16 +174,6 @@ TFreport::TFreport(QWidget* parent) : QDialog(parent) {
   Button1 = new QPushButton(this);
   Button1->setObjectName("Button1");
   Button1->setGeometry(501, 162, 100, 28);
-
-  Image1 = new QLabel(this);
-  Image1->setObjectName("Image1");
-  Image1->setFixedSize(kPictureImageSize);
-  Chart1 = new TSpectrumChart("Chart1", this);
-  Chart1->setFixedSize(kSpectrumImageSize);
-  Chart2 = new TSyncLineChart("Chart2", this);
-  Chart2->setFixedSize(kSyncLineImageSize);
-  for (QWidget* surface : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Chart1), static_cast<QWidget*>(Chart2)})
-    surface->hide();
 
   rvDatos.Measures = &MeasureList;
   DefinitionFile = DefaultDefinitionFile();
@@ -174,10 +190,8 @@ void TFreport::SetCaptions() {
   setWindowTitle(Q(tx::kReportCaption));
   Label1->setText(Q(tx::kReportLabel1));
   Label2->setText(Q(tx::kReportLabel2));
-  CrearReport->setText(Q(tx::kReportCreateButton));
-  Button1->setText(Q(tx::kReportCancelButton));
-  Chart1->chart()->setTitle(Q(tx::kReportChart1Title));
-  Chart2->chart()->setTitle(Q(tx::kReportChart2Title));
+  CrearReport->setText(Mnemonic(Q(tx::kReportCreateButton), 'C'));
+  Button1->setText(Mnemonic(Q(tx::kReportCancelButton), 'n'));
 }
 
 void TFreport::SetDatalogger(Tdatalogger* d) {
@@ -220,12 +234,21 @@ void TFreport::LimitMemo() {
 }
 
 void TFreport::CrearReportClick() {
-  if (LB1->selectedItems().isEmpty()) return;
+  if (LB1->selectedItems().isEmpty()) {
+    // Said, so that the click is not taken for one that did nothing; the dialog stays.
+    const QString text = Q(LB1->count() > 0 ? tx::kReportNoGroupSelected : tx::kReportNoGroupToReport);
+    if (ShowNotice) {
+      ShowNotice(text);
+    } else {
+      QMessageBox::information(this, windowTitle(), text);
+    }
+    return;
+  }
   try {
     const ReportDefinition def = ReadDefinitionFile(QFile::encodeName(DefinitionFile).toStdString());
     const std::optional<ReportOutput> output = AskOutput ? AskOutput(this) : std::nullopt;
     if (!output) return;
-    RunReport(def, *output);
+    if (!RunReport(def, *output)) return;
   } catch (const std::exception& e) {
     if (ShowError) {
       ShowError(e);
@@ -237,30 +260,65 @@ void TFreport::CrearReportClick() {
   accept();
 }
 
-void TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output) {
+bool TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output) {
   // Every run starts afresh, so that a run after a failed one reports the same rows, once.
   MeasureList.clear();
   CollectSelected();
   rvDatos.RowCursor = 0;
   Headerdefinition.HeaderRowCursor = 0;
   Headerdefinition.Lines = MemoLines(Memo1->toPlainText().toStdString());
+  Headerdefinition.SetCreated(QDateTime::currentDateTime());
   rvDatos.Context = nullptr;
+  Summary.Rows.clear();
+  Summary.RowCursor = 0;
   if (Context != nullptr) {
     run_context_.emplace(LocaleContext(*Context));
     rvDatos.Context = &*run_context_;
     Headerdefinition.SetLimits(MeasureList, *run_context_);
+    Summary.SetMeasures(MeasureList, *run_context_);
   }
-  for (QWidget* surface : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Chart1), static_cast<QWidget*>(Chart2)})
-    surface->hide();
-  if (Context != nullptr) rvDatos.Charts = ViewerChartImages(*Chart1, *Chart2, Context->Oscillators);
+  Headerdefinition.FailCount = FailCountText(Summary.Rows);
+  ReportExtras extras{&Summary, {}};
+  if (datalogger_ != nullptr) extras.info = ReportPdfInfo(*datalogger_, MeasureList);
 
+  if (output.preview) {
+    Preview(def, *output.printer, extras);
+    return false;
+  }
   StatusWindow status(this, output.destination);
   auto progress = [&status](int page) { status.Page(page); };
   if (output.destination == Destination::Printer) {
-    PrintReport(def, Headerdefinition, rvDatos, *output.printer, progress);
+    PrintReport(def, Headerdefinition, rvDatos, *output.printer, progress, extras);
   } else {
-    WriteReportPdf(def, Headerdefinition, rvDatos, output.file, progress);
+    WriteReportPdf(def, Headerdefinition, rvDatos, output.file, progress, extras);
+    WrittenFile = QFile::decodeName(QByteArray::fromStdString(output.file));
   }
+  return true;
+}
+
+void TFreport::Preview(const ReportDefinition& def, QPrinter& printer, const ReportExtras& extras) {
+  QPrintPreviewDialog preview(&printer, this);
+  preview.setObjectName("ReportPreview");
+  // The preview paints the pages again whenever it is asked to (and when the user prints from
+  // it): every time from the first row. A failure cannot leave Qt's signal; it is shown once
+  // the preview is closed.
+  std::exception_ptr failure;
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
+    rvDatos.RowCursor = 0;
+    Headerdefinition.HeaderRowCursor = 0;
+    Summary.RowCursor = 0;
+    try {
+      PrintReport(def, Headerdefinition, rvDatos, *target, {}, extras);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  });
+  if (ShowPreview) {
+    ShowPreview(preview);
+  } else {
+    preview.exec();
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void ShowReport(TForm1& form) {
@@ -269,6 +327,7 @@ void ShowReport(TForm1& form) {
   dialog.Context = form.Context.get();
   dialog.ShowError = [](const std::exception& e) { ShowException(e); };
   dialog.exec();
+  if (!dialog.WrittenFile.isEmpty()) form.ShowStatus(Q(SavedFileText(dialog.WrittenFile.toStdString())));
 }
 
 }  // namespace kyp::report

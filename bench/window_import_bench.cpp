@@ -15,9 +15,9 @@
 // thread: how long the window could not repaint. Then, on the loaded window, a click on the
 // group node (its options and its failure count) with the repaint, after a click elsewhere,
 // and the card imported again over itself, the window ticking until the old one is freed.
-// Targets: median viewer <= 1.15 x median import; longest gap <= 100 ms in every run; median
-// click on the group <= 30 ms. Exit status 1 when a target is missed, 2 on a wrong call or a
-// failure.
+// Targets: the median of the runs' viewer / import <= 1.15; longest gap <= 100 ms in every
+// run and in the second import; median click on the group <= 30 ms. Exit status 1 when a
+// target is missed, 2 on a wrong call or a failure.
 #include <malloc.h>
 #include <stdlib.h>
 
@@ -289,7 +289,9 @@ int main(int argc, char** argv) {
   }
 
   const Spread import = Summary(imports), viewer = Summary(viewers), gap = Summary(gaps), click = Summary(click_ms);
-  const double ratio = viewer.median / import.median;
+  // The two of a run are timed side by side: their ratio moves less than the machine does.
+  const Spread each = Summary(ratios);
+  const double ratio = each.median;
   const double longest_gap = std::max(gap.high, reimport.gap);
   const bool viewer_ok = ratio <= kViewerTarget, gap_ok = longest_gap <= kGapTarget, click_ok = click.median <= kClickTarget;
   std::printf("\n%zu measurements in one group; %s; %d runs, alternating: median  min - max\n", measurements,
@@ -297,7 +299,6 @@ int main(int argc, char** argv) {
   PrintRow("ImportFolder alone", import);
   PrintRow("viewer, start to painted tree", viewer);
   PrintRow("  part: window made and shown", Summary(shows));
-  const Spread each = Summary(ratios);
   std::printf("  %-40s %9.2f x   %9.2f - %.2f\n", "viewer / import, each run", each.median, each.low, each.high);
   PrintRow("longest gap between window ticks", gap);
   std::printf("  progress bar moves (most in a run)        %6d\n", bar_moves);

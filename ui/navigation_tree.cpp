@@ -1,20 +1,15 @@
 #include "ui/navigation_tree.h"
 
-#include <QTimer>
-
-#include <limits>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/images.h"
 #include "ui/limits_choice.h"
+#include "ui/tree_node.h"
 
 namespace kyp {
-
-namespace {
 
 const QIcon& TreeIcon(int image) {
   static const QIcon images[kTreeImageCount] = {QIcon(DrawTreeImage(0)), QIcon(DrawTreeImage(1)), QIcon(DrawTreeImage(2)),
@@ -23,49 +18,19 @@ const QIcon& TreeIcon(int image) {
   return image >= 0 && image < kTreeImageCount ? images[image] : none;
 }
 
-}  // namespace
-
-// Its text, image and mark are fields of its own that data() answers with: stored the
-// toolkit's way, each would be one more allocation to make and to free, at a season's card
-// some 55,000 times.
-class TTreeNode : public QTreeWidgetItem {
- public:
-  static constexpr int kType = QTreeWidgetItem::UserType + 1;
-  TTreeNode(QString text, TCompoBase* data) : QTreeWidgetItem(kType), Data(data), text_(std::move(text)) {}
-
-  QVariant data(int column, int role) const override {
-    if (column == 0) {
-      if (role == Qt::DisplayRole || role == Qt::EditRole) return text_;
-      if (role == Qt::DecorationRole) return TreeIcon(ImageIndex);
-      if (role == Qt::ForegroundRole && Failing) return QBrush(MarkColour(RowMark::Fail));
-      // A measurement's tooltip is made when it is asked for.
-      if (role == Qt::ToolTipRole)
-        if (const auto* m = dynamic_cast<const Tmedida*>(Data))
-          if (const auto* tree = dynamic_cast<const TNavigationTree*>(treeWidget()))
-            return Q(MeasurementToolTip(*m, LocaleContext(tree->Context())));
-    }
-    return QTreeWidgetItem::data(column, role);
+QVariant TTreeNode::data(int column, int role) const {
+  if (column == 0) {
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return text_;
+    if (role == Qt::DecorationRole) return TreeIcon(ImageIndex);
+    if (role == Qt::ForegroundRole && Failing) return QBrush(MarkColour(RowMark::Fail));
+    // A measurement's tooltip is made when it is asked for.
+    if (role == Qt::ToolTipRole)
+      if (const auto* m = dynamic_cast<const Tmedida*>(Data))
+        if (const auto* tree = dynamic_cast<const TNavigationTree*>(treeWidget()))
+          return Q(MeasurementToolTip(*m, LocaleContext(tree->Context())));
   }
-
-  void SetImage(int image) {
-    if (image == ImageIndex) return;
-    ImageIndex = SelectedIndex = image;
-    emitDataChanged();
-  }
-  void SetFailing(bool failing) {
-    if (failing == Failing) return;
-    Failing = failing;
-    emitDataChanged();
-  }
-
-  TCompoBase* Data;
-  int ImageIndex = -1;  // none yet
-  int SelectedIndex = -1;
-  bool Failing = false;  // shown in the mark colour
-
- private:
-  QString text_;
-};
+  return QTreeWidgetItem::data(column, role);
+}
 
 namespace {
 
@@ -162,18 +127,6 @@ void TNavigationTree::SetNodeImage(QTreeWidgetItem* node, int image) {
   if (TTreeNode* n = AsNode(node)) n->SetImage(image);
 }
 
-TTreeNode* TNavigationTree::AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data,
-                                    const TreeFailures& failures, int image) {
-  auto* node = new TTreeNode(Q(text), data);
-  node->SetImage(image);
-  node->Failing = failures.Holds(data);
-  if (parent != nullptr)
-    parent->addChild(node);
-  else
-    addTopLevelItem(node);
-  return node;
-}
-
 bool TNavigationTree::IsFolderNode(const QTreeWidgetItem* node) {
   if (node == nullptr) return false;
   const int level = LevelOf(node);
@@ -218,174 +171,6 @@ QTreeWidgetItem* TNavigationTree::ResetTree(Tdatalogger* d) {
   // The objects the marks refer to may be gone: judge again what the datalogger holds now.
   failures_ = d != nullptr ? TreeFailures(*d, context_) : TreeFailures();
   return AddNode(nullptr, std::string(ui_text::kTreeRoot), d, failures_);
-}
-
-// A tree being built apart from the view: the groups before Group are complete, and so are
-// the points before Point of group Group when Points (its point list's node) is set.
-struct TNavigationTree::TBuild {
-  Tdatalogger* Datalogger = nullptr;
-  TreeFailures Failures;
-  std::function<void()> Shown;
-  std::unique_ptr<TTreeNode> Root;
-  std::size_t Group = 0;
-  std::size_t Point = 0;
-  TTreeNode* Points = nullptr;
-};
-
-namespace {
-
-// Nodes made, or freed, in one turn of the event loop: a few milliseconds' work.
-constexpr int kSliceNodes = 4000;
-
-int FolderImage(const QTreeWidgetItem* node) { return node->childCount() > 0 ? kImgFolderOpen : kImgFolderClosed; }
-
-}  // namespace
-
-// The nodes apart from the view are this tree's own.
-TNavigationTree::~TNavigationTree() {
-  for (QTreeWidgetItem* n : to_free_) delete n;
-}
-
-// One pass over the model, the nodes made apart from the view with the images they show once
-// open and handed to it at once: inserted one by one, each would make the view's model
-// announce and lay out again, which at a season's card takes longer than the import.
-void TNavigationTree::RebuildTree(Tdatalogger* d) {
-  if (d == nullptr) return;
-  StartBuild(d, TreeFailures(*d, context_), {});
-  BuildSome(std::numeric_limits<int>::max());
-  ShowBuilt();
-}
-
-void TNavigationTree::RebuildTreeInSlices(Tdatalogger* d, TreeFailures failures, std::function<void()> shown) {
-  if (d == nullptr) return;
-  StartBuild(d, std::move(failures), std::move(shown));
-  BuildSlice(build_id_);
-}
-
-void TNavigationTree::CancelBuild() {
-  ++build_id_;
-  if (!build_) return;
-  FreeInSlices(build_->Root.release());
-  build_.reset();
-}
-
-void TNavigationTree::StartBuild(Tdatalogger* d, TreeFailures failures, std::function<void()> shown) {
-  CancelBuild();
-  build_ = std::make_unique<TBuild>();
-  build_->Datalogger = d;
-  build_->Failures = std::move(failures);
-  build_->Shown = std::move(shown);
-  build_->Root = std::make_unique<TTreeNode>(Q(std::string(ui_text::kTreeRoot)), d);
-  build_->Root->SetImage(kImgDatalogger);
-  build_->Root->Failing = build_->Failures.Holds(d);
-}
-
-void TNavigationTree::BuildSlice(int id) {
-  if (id != build_id_ || !build_) return;
-  if (!BuildSome(kSliceNodes)) {
-    QTimer::singleShot(0, this, [this, id] { BuildSlice(id); });
-    return;
-  }
-  ShowBuilt();
-}
-
-bool TNavigationTree::BuildSome(int budget) {
-  TBuild& b = *build_;
-  const auto& groups = b.Datalogger->Groups;
-  while (b.Group < groups.size()) {
-    TGrupo& g = *groups[b.Group];
-    if (b.Points == nullptr) {
-      // A group always holds its two lists.
-      TTreeNode* node = AddNode(b.Root.get(), g.Name, &g, b.Failures, kImgFolderOpen);
-      b.Points = AddLists(node, g, b.Failures);
-      b.Point = 0;
-      budget -= 3 + g.Programs->Count();
-    }
-    const auto& points = g.Points->Points;
-    for (; b.Point < points.size(); ++b.Point) {
-      if (budget <= 0) return false;
-      TTreeNode* point = AddNode(b.Points, points[b.Point]->Name, points[b.Point].get(), b.Failures);
-      AddMeasurementNodes(point, b.Failures);
-      point->SetImage(FolderImage(point));
-      budget -= 1 + point->childCount();
-    }
-    b.Points->SetImage(FolderImage(b.Points));
-    b.Points = nullptr;
-    ++b.Group;
-  }
-  return true;
-}
-
-void TNavigationTree::ShowBuilt() {
-  const std::unique_ptr<TBuild> b = std::move(build_);
-  setUpdatesEnabled(false);
-  while (topLevelItemCount() > 0) FreeInSlices(takeTopLevelItem(0));
-  nodes_.clear();
-  hit_ = -1;
-  datalogger_ = b->Datalogger;
-  failures_ = std::move(b->Failures);
-  TTreeNode* root = b->Root.release();
-  addTopLevelItem(root);
-  // Each folder opened by itself: the view then lays out once, where expandAll would also
-  // leave the later removal of these nodes several times as slow.
-  std::vector<QTreeWidgetItem*> pending{root};
-  while (!pending.empty()) {
-    QTreeWidgetItem* n = pending.back();
-    pending.pop_back();
-    ExpandNode(n);
-    for (int i = 0; i < n->childCount(); ++i)
-      if (n->child(i)->childCount() > 0) pending.push_back(n->child(i));
-  }
-  // New nodes are all shown.
-  if (fail_only_) ApplyFilter();
-  setUpdatesEnabled(true);
-  setCurrentItem(root);
-  if (b->Shown) b->Shown();
-}
-
-// Freeing a season's nodes at once would hold the window as long as making them.
-void TNavigationTree::FreeInSlices(QTreeWidgetItem* detached) {
-  if (detached == nullptr) return;
-  to_free_.push_back(detached);
-  if (to_free_.size() == 1) QTimer::singleShot(0, this, [this] { FreeSlice(); });
-}
-
-void TNavigationTree::FreeSlice() {
-  for (int freed = 0; freed < kSliceNodes && !to_free_.empty(); ++freed) {
-    QTreeWidgetItem* n = to_free_.back();
-    to_free_.pop_back();
-    const QList<QTreeWidgetItem*> children = n->takeChildren();
-    to_free_.insert(to_free_.end(), children.begin(), children.end());
-    delete n;
-  }
-  if (!to_free_.empty()) QTimer::singleShot(0, this, [this] { FreeSlice(); });
-}
-
-void TNavigationTree::AddGroupNodes(QTreeWidgetItem* node) {
-  auto* g = dynamic_cast<TGrupo*>(NodeData(node));
-  if (g == nullptr) return;
-  TTreeNode* points = AddLists(node, *g, failures_);
-  for (const auto& pt : g->Points->Points) {
-    TTreeNode* point = AddNode(points, pt->Name, pt.get(), failures_);
-    AddMeasurementNodes(point, failures_);
-    point->SetImage(FolderImage(point));
-  }
-  points->SetImage(FolderImage(points));
-}
-
-TTreeNode* TNavigationTree::AddLists(QTreeWidgetItem* node, TGrupo& g, const TreeFailures& failures) {
-  TTreeNode* programs = AddNode(node, g.Programs->Name, g.Programs.get(), failures);
-  for (const auto& p : g.Programs->Programs) AddNode(programs, p->Name, p.get(), failures, kImgProgram);
-  programs->SetImage(FolderImage(programs));
-  return AddNode(node, g.Points->Name, g.Points.get(), failures);
-}
-
-void TNavigationTree::AddMeasurementNodes(QTreeWidgetItem* node) { AddMeasurementNodes(node, failures_); }
-
-void TNavigationTree::AddMeasurementNodes(QTreeWidgetItem* node, const TreeFailures& failures) {
-  auto* point = dynamic_cast<TPuntodemedida*>(NodeData(node));
-  if (point == nullptr) return;
-  for (const auto& m : point->Measurements) AddNode(node, m->Name, m.get(), failures, kImgMeasurement);
 }
 
 void TNavigationTree::Rejudge() {

@@ -16,13 +16,6 @@ std::optional<RowOutcome> Judge(std::optional<double> value, const LimitRange& r
   return RowOutcome::Within;
 }
 
-// A bit error ratio as the meter writes it: a number, or "<" and the smallest it can tell.
-std::optional<double> BerNumber(std::string_view text) {
-  text = Trim(text);
-  if (text.starts_with('<')) text.remove_prefix(1);
-  return DecimalNumber(text);
-}
-
 std::optional<double> Count(std::string_view text) {
   const auto n = ErrorCount(text);
   return n ? std::optional<double>(*n) : std::nullopt;
@@ -43,6 +36,12 @@ std::optional<RowOutcome> JudgeRow(const Tmedida& m, RowKey key, const LimitRule
 }
 
 }  // namespace
+
+std::optional<double> BerNumber(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('<')) text.remove_prefix(1);
+  return DecimalNumber(text);
+}
 
 std::optional<RowOutcome> MeasureJudgement::Outcome(RowKey key) const {
   for (const RowJudgement& row : Rows)

@@ -30,6 +30,10 @@ struct MeasureJudgement {
   std::optional<RowOutcome> Outcome(RowKey key) const;
 };
 
+// A bit error ratio as the meter writes it: a number, or "<" and the smallest it can tell
+// ("<1.0E-8" gives 1.0E-8); none when the text is not one.
+std::optional<double> BerNumber(std::string_view text);
+
 // The kind of measurement whose rules apply to m.
 LimitBand BandOf(const Tmedida& m);
 LimitSignal SignalOf(const Tmedida& m);

@@ -271,6 +271,25 @@ inline constexpr std::string_view kLimitsNone = "Nessuno";  // judge nothing
 inline constexpr std::string_view kMarkHigh = "HI";
 inline constexpr std::string_view kMarkLow = "LO";
 
+// ---- Comparing two visits --------------------------------------------------------------
+// The two visits when their dates cannot name them: the earlier card and the one imported.
+inline constexpr std::string_view kCompareBefore = "prima";
+inline constexpr std::string_view kCompareToday = "oggi";
+// A measurement that only one visit holds; a repeat is an older one of a paired measurement.
+inline constexpr std::string_view kCompareOnlyToday = "solo oggi";
+inline constexpr std::string_view kCompareOnlyBefore = "solo prima";
+inline constexpr std::string_view kCompareRepeat = "(ripetizione)";
+// Column headers: a value's label and a visit's label, or the value's label and the difference.
+inline constexpr std::string_view kCompareDifference = "Δ";
+inline constexpr std::string_view kCompareChange = "Variazione";
+inline constexpr std::string_view kCompareLevel = "Livello";  // level or power
+// "PASS → FAIL", and the level's arrows: up, down.
+inline constexpr std::string_view kCompareTurn = " → ";
+inline constexpr std::string_view kCompareUp = "↑";
+inline constexpr std::string_view kCompareDown = "↓";
+// A ratio of bit error ratios as a power of ten: "10^+1.3".
+inline constexpr std::string_view kComparePowerOfTen = "10^";
+
 // ---- About box -------------------------------------------------------------------------
 inline constexpr std::string_view kAboutTitle = "cerca";
 inline constexpr std::string_view kAboutProductName = kAppTitle;

@@ -32,6 +32,15 @@ TEST(NumberFormat, GeneralDecimalDropsTrailingZeros) {
   EXPECT_EQ(MhzText(2147483647), "2147483.647");
 }
 
+TEST(NumberFormat, SignedFixedSignsAllButZero) {
+  EXPECT_EQ(SignedFixed(3.0, 2), "+3.00");
+  EXPECT_EQ(SignedFixed(-0.4, 2, ','), "-0,40");
+  EXPECT_EQ(SignedFixed(0.0, 1), "0.0");
+  EXPECT_EQ(SignedFixed(-0.001, 2), "0.00");  // no "-0.00"
+  EXPECT_EQ(SignedFixed(0.004, 2), "0.00");
+  EXPECT_EQ(SignedFixed(1.25, 1), "+1.2");
+}
+
 // The viewer's toolkit sets the C library's locale from the environment; the separator must
 // still be the one asked for.
 TEST(NumberFormat, SeparatorIsTheOneAskedForUnderACommaLocale) {

@@ -89,17 +89,18 @@ std::string CsvField(std::string_view text, char separator) {
   return quoted;
 }
 
+void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields, char separator) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) out << separator;
+    out << CsvField(fields[i], separator);
+  }
+  out << "\r\n";
+}
+
 void WriteCsv(std::ostream& out, const MeasureTable& table, char decimal) {
   const char separator = CsvSeparator(decimal);
-  const auto record = [&](const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (i > 0) out << separator;
-      out << CsvField(fields[i], separator);
-    }
-    out << "\r\n";
-  };
-  record(table.Header());
-  for (const auto& row : table.Rows) record(row.Cells);
+  WriteCsvRecord(out, table.Header(), separator);
+  for (const auto& row : table.Rows) WriteCsvRecord(out, row.Cells, separator);
 }
 
 }  // namespace kyp

@@ -39,6 +39,8 @@ constexpr char CsvSeparator(char decimal) { return decimal == ',' ? ';' : ','; }
 // The field as is, or in double quotes with its quotes doubled when it holds the separator, a
 // quote or a line break.
 std::string CsvField(std::string_view text, char separator);
+// One record: the fields as CsvField gives them, then CR LF.
+void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields, char separator);
 // The header and the rows, CR LF after every record.
 void WriteCsv(std::ostream& out, const MeasureTable& table, char decimal = '.');
 

@@ -15,6 +15,7 @@
 #include "present/measure_table.h"
 #include "tables/lista_standard.h"
 #include "tools/checked_output.h"
+#include "tools/compare_export.h"
 #include "tools/export_json.h"
 #include "tools/limit_options.h"
 #include "tools/tables_json.h"
@@ -28,6 +29,7 @@ constexpr const char* kUsage =
     "Usage: kyp-export --json [LIMITS] FOLDER\n"
     "       kyp-export --csv [--decimal-comma] [LIMITS] FOLDER\n"
     "       kyp-export --pdf OUT.pdf [--group NAME]... [--line TEXT]... [--definition FILE] [LIMITS] FOLDER\n"
+    "       kyp-export --compare --json|--csv [--decimal-comma] [--threshold DB] [LIMITS] BEFORE TODAY\n"
     "       kyp-export --tables\n"
     "       kyp-export --help\n"
     "\n"
@@ -43,18 +45,30 @@ constexpr const char* kUsage =
     "                 the first KYP.rav beside kyp-export, in $XDG_DATA_HOME/kyp (else\n"
     "                 ~/.local/share/kyp), in ../share/kyp from kyp-export's folder, in each\n"
     "                 $XDG_DATA_DIRS/kyp (else /usr/local/share/kyp, /usr/share/kyp))\n"
+    "  --compare BEFORE TODAY  import two visits of a site (two folders as --json takes them) and\n"
+    "                 match their measurements by what was measured: group and point names (letter\n"
+    "                 case ignored), band, carrier type, frequency within 0.1 MHz, on satellite\n"
+    "                 the polarisation and the LNB band; of repeats, the newest of each visit\n"
+    "    --json       print the pairs with both visits' values, the differences (dB; BerAfter:\n"
+    "                 the power of ten of today / before), both verdicts and the marks, the\n"
+    "                 measurements only one visit holds, the threshold and the limit set\n"
+    "    --csv        print one row per pair, then the lone measurements (\"solo oggi\",\n"
+    "                 \"solo prima\"); --decimal-comma as for --csv FOLDER\n"
+    "    --threshold DB  mark a level that moved by DB or more (default 3)\n"
     "  --tables       print the TV standards with their channel plans, the satellite local\n"
     "                 oscillators and the setting value lists as JSON on stdout (kHz)\n"
     "  --help         print this text\n"
     "\n"
-    "LIMITS, with --json, --csv and --pdf: each measurement is judged against a limit set; --json\n"
-    "adds its \"Verdict\", --csv a last column \"Esito\" (PASS, FAIL, or empty when nothing was\n"
-    "judged), --pdf the HI/LO marks, the verdicts and the report's conclusion\n"
+    "LIMITS, with --json, --csv, --pdf and --compare: each measurement is judged against a limit\n"
+    "set; --json adds its \"Verdict\", --csv a last column \"Esito\" (PASS, FAIL, or empty when\n"
+    "nothing was judged), --pdf the HI/LO marks, the verdicts and the report's conclusion,\n"
+    "--compare both visits' verdicts\n"
     "  --limits FILE     the sets of FILE (default: ~/.config/kyp/limits.json when it exists,\n"
     "                    else the shipped sets)\n"
     "  --limit-set NAME  the set NAME (default: \"Generale\", or the file's first set)\n"
     "  --no-limits       judge nothing\n"
-    "  --fail-on-limits  exit with status 3 when a measurement fails (--pdf: a reported one)\n"
+    "  --fail-on-limits  exit with status 3 when a measurement fails (--pdf: a reported one;\n"
+    "                    --compare: when a verdict turned to FAIL)\n"
     "\n"
     "Exit status: 0 done, 1 the import, the limits file or the report failed (the message is on\n"
     "stderr), 2 wrong call, 3 a measurement fails its limits (with --fail-on-limits).\n";
@@ -141,6 +155,7 @@ int main(int argc, char** argv) {
                                      tables);
   }
 #endif
+  if (option == "--compare") return out.Finish(kyp::RunCompareExport(argc, argv, limit_options, tables));
   if (option == "--tables") {
     if (argc != 2) return UsageError("--tables takes no argument");
     std::cout << kyp::DumpJson(kyp::TablesJson(tables)) << "\n";

@@ -1,0 +1,116 @@
+#include "tools/compare_export.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/import.h"
+#include "model/tipos.h"
+#include "present/measure_table.h"
+#include "present/visit_compare.h"
+#include "tools/compare_json.h"
+#include "tools/export_json.h"
+
+namespace kyp {
+
+namespace {
+
+int CompareUsageError(const std::string& what) {
+  std::cerr << "kyp-export: " << what << "\nTry 'kyp-export --help'.\n";
+  return 2;
+}
+
+struct CompareCall {
+  bool Json = false, Csv = false, DecimalComma = false;
+  double Threshold = kDefaultLevelThreshold;
+  std::vector<std::string> Folders;
+};
+
+// A positive, finite number of dB; none otherwise.
+std::optional<double> ThresholdValue(const char* text) {
+  char* end = nullptr;
+  const double v = std::strtod(text, &end);
+  if (end == text || *end != '\0' || !std::isfinite(v) || v <= 0) return std::nullopt;
+  return v;
+}
+
+// The call's options; a message when it is wrong.
+std::optional<std::string> ParseCall(int argc, char** argv, CompareCall& call) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--json") {
+      call.Json = true;
+    } else if (arg == "--csv") {
+      call.Csv = true;
+    } else if (arg == "--decimal-comma") {
+      call.DecimalComma = true;
+    } else if (arg == "--threshold") {
+      if (i + 1 >= argc) return "--threshold takes a value";
+      const auto v = ThresholdValue(argv[++i]);
+      if (!v) return "--threshold takes a number of dB above 0";
+      call.Threshold = *v;
+    } else if (arg.starts_with("--")) {
+      return "unknown option '" + std::string(arg) + "' with --compare";
+    } else {
+      call.Folders.emplace_back(arg);
+    }
+  }
+  if (call.Json == call.Csv) return "--compare takes one of --json and --csv";
+  if (call.DecimalComma && !call.Csv) return "--decimal-comma goes with --csv";
+  if (call.Folders.size() != 2) return "--compare takes two folders, BEFORE and TODAY";
+  return std::nullopt;
+}
+
+bool ImportVisit(Tdatalogger& d, const std::string& folder) {
+  try {
+    ImportFolder(d, folder);
+    return true;
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return false;
+  }
+}
+
+void WriteCompareCsv(std::ostream& out, const VisitComparison& c, char decimal) {
+  const char separator = CsvSeparator(decimal);
+  std::vector<std::string> fields;
+  for (const CompareColumn column : ExportColumns()) fields.push_back(CompareHeader(c, column));
+  WriteCsvRecord(out, fields, separator);
+  for (const CompareRow& row : c.Rows) {
+    fields.clear();
+    for (const CompareColumn column : ExportColumns()) fields.push_back(CompareCell(row, column));
+    WriteCsvRecord(out, fields, separator);
+  }
+}
+
+}  // namespace
+
+int RunCompareExport(int argc, char** argv, const LimitOptions& limit_options, const MeasureContext& tables) {
+  CompareCall call;
+  if (const auto wrong = ParseCall(argc, argv, call)) return CompareUsageError(*wrong);
+  std::optional<LimitSet> limits;
+  try {
+    limits = ChosenLimitSet(limit_options);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
+  Tdatalogger before, today;
+  if (!ImportVisit(before, call.Folders[0]) || !ImportVisit(today, call.Folders[1])) return 1;
+  // The JSON's texts read alike on every machine; the CSV follows its separator.
+  const char decimal = call.DecimalComma ? ',' : '.';
+  const MeasureContext context{tables.Standards, tables.Oscillators, limits ? &*limits : nullptr, decimal};
+  const VisitComparison c = CompareVisits(before, today, context, call.Threshold);
+  if (call.Json)
+    std::cout << DumpJson(CompareJson(c, {call.Folders[0], call.Folders[1], context.Limits})) << "\n";
+  else
+    WriteCompareCsv(std::cout, c, decimal);
+  return limit_options.FailOnLimits && c.AnyTurnedToFail() ? kLimitsFailedStatus : 0;
+}
+
+}  // namespace kyp

@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "ui/qt_text.h"
+#include "render/qt_text.h"
 #include "ui/version_info.h"
 
 namespace kyp {

@@ -6,11 +6,11 @@
 #include "app/start_up.h"
 #include "files/config_paths.h"
 #include "files/runtime_dir.h"
-#include "report/report_dialog.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
-#include "ui/qt_text.h"
+#include "ui/report_dialog.h"
 
 namespace {
 

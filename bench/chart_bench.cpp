@@ -1,12 +1,13 @@
 // kyp-bench-chart: the cost of the spectrum chart must not grow with the trace. On the
 // offscreen platform, at 600 x 400, times (median of alternating runs):
-//   show 1001   - ShowSpectrum of a 1,001-point trace and a repaint into an image;
+//   show 1001   - ShowSpectrum of a 1,001-point trace (the points built from the samples) and
+//                 the widget's repaint into an image;
 //   show 65535  - the same with a 65,535-point trace;
 //   zoom 65535  - one rubber-band zoom step on the 65,535-point trace and a repaint.
 // Targets: show 65535 <= 1.3 x show 1001; zoom 65535 < show 65535. Exit status 1 when a
 // target is missed.
 #include <QApplication>
-#include <QChart>
+#include <QImage>
 
 #include <algorithm>
 #include <chrono>
@@ -18,7 +19,6 @@
 
 #include "model/tipos.h"
 #include "tables/lista_standard.h"
-#include "ui/chart_image.h"
 #include "ui/spectrum_chart.h"
 
 namespace {
@@ -65,27 +65,26 @@ int main(int argc, char** argv) {
   const std::unique_ptr<kyp::Tmedida> large[] = {Trace(65535, 474000), Trace(65535, 666000)};
   kyp::TSpectrumChart chart;
   chart.resize(kSize);
-  chart.LayOut();
+  QImage image(kSize, QImage::Format_RGB32);
+  // What the screen gets: the widget's own paint.
+  const auto repaint = [&] { chart.render(&image); };
 
+  // The three in one loop, so that a busy machine weighs on all of them alike; each show
+  // undoes the last zoom, as a new measurement does.
   std::vector<double> showSmall, showLarge, zoomLarge;
   for (int run = 0; run < kRuns; ++run) {
     showSmall.push_back(Millis([&] {
       chart.ShowSpectrum(*small[run % 2], oscillators);
-      kyp::ChartImage(chart, kSize);
+      repaint();
     }));
     showLarge.push_back(Millis([&] {
       chart.ShowSpectrum(*large[run % 2], oscillators);
-      kyp::ChartImage(chart, kSize);
+      repaint();
     }));
-  }
-  // The zooms in a loop of their own, so that both shows above start from an unzoomed chart.
-  for (int run = 0; run < kRuns; ++run) {
-    chart.ShowSpectrum(*large[run % 2], oscillators);
-    kyp::ChartImage(chart, kSize);
-    const QRectF plot = chart.chart()->plotArea();
+    const QRectF plot = chart.Layout().Plot;
     zoomLarge.push_back(Millis([&] {
-      chart.chart()->zoomIn(plot.adjusted(plot.width() / 10, 0, -plot.width() / 10, 0));
-      kyp::ChartImage(chart, kSize);
+      chart.ZoomIn(plot.adjusted(plot.width() / 10, 0, -plot.width() / 10, 0));
+      repaint();
     }));
   }
   const double small1001 = Median(showSmall), large65535 = Median(showLarge), zoom = Median(zoomLarge);

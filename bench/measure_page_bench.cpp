@@ -129,7 +129,7 @@ Result Run(kyp::TForm1& form, const std::string& folder, const Case& c, int reps
   if (shown.HasSpectrum() != c.charts || shown.HasSyncLine() != c.charts)
     throw std::runtime_error(std::string(c.name) + ": the measurement's charts are not as asked");
   const std::string bytes = ReadAll(shown.PicturePath);
-  const kyp::RgbPicture probe = kyp::DecodeJpeg(bytes);
+  const kyp::RgbPicture probe = kyp::DecodeJpeg(bytes).Picture;
   if (probe.Width != 640 || probe.Height != 480) throw std::runtime_error("the picture does not decode to 640 x 480");
 
   form.PageControl1->setCurrentWidget(form.Tabmeasures);
@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
   int decodes = 0;
   form.Tabmeasures->Image1->Decode = [&](const std::string& path) {
     ++decodes;
-    return kyp::LoadPicture(path);
+    return kyp::LoadShownPicture(path);
   };
   form.show();
   for (int i = 0; i < 20; ++i) QApplication::processEvents();

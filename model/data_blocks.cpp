@@ -108,6 +108,8 @@ void Tmedida::LoadSpectrum(const std::string& path, Lookup lookup) {
 }
 
 void Tmedida::LoadVideo(const std::string& path, Lookup lookup) {
+  // A reload must not keep the old line's bytes past a shorter header or samples count.
+  ClearVideo();
   constexpr std::size_t kMaxBytes = kVideoHeaderBytes + 65535;
   const auto bytes = ReadDataloggerFile(path, kMaxBytes, lookup);
   if (!bytes) return;

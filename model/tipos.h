@@ -19,6 +19,8 @@ namespace kyp {
 class IniFile;
 class IniWriter;
 class TGrupo;
+class TLoadRun;
+struct TImportProblem;
 class TProgressSink;
 class TStructuradir;
 class Tdatalogger;
@@ -190,7 +192,7 @@ class TPuntodemedida : public TCompoBase {
   bool HasMeasurements() const { return Count() > 0; }
   void Clear() { Measurements.clear(); }
   TGrupo* GetGroup() const;
-  void LoadFromDir(const TStructuradir& node, TProgressSink* progress);
+  void LoadFromDir(const TStructuradir& node, TLoadRun& run);
 
   std::vector<std::unique_ptr<Tmedida>> Measurements;
 };
@@ -204,7 +206,7 @@ class TListaProgramas : public TCompoBase {
   int Count() const { return static_cast<int>(Programs.size()); }
   TPrograma* Get(int index) const;
   void Clear() { Programs.clear(); }
-  void LoadFromDir(const TStructuradir& node, TProgressSink* progress);
+  void LoadFromDir(const TStructuradir& node, TLoadRun& run);
 
   std::vector<std::unique_ptr<TPrograma>> Programs;
   TGrupo* Group = nullptr;
@@ -220,7 +222,7 @@ class TlistaPuntoMedidas : public TCompoBase {
   int Count() const { return static_cast<int>(Points.size()); }
   TPuntodemedida* Get(int index) const;
   void Clear() { Points.clear(); }
-  void LoadFromDir(const TStructuradir& node, TProgressSink* progress);
+  void LoadFromDir(const TStructuradir& node, TLoadRun& run);
 
   bool HasAnyMeasurement() const;
   int TotalMeasurementCount() const;
@@ -237,7 +239,7 @@ class TGrupo : public TCompoBase {
 
   // Reads [Options]; a missing file or section leaves the defaults.
   void LoadOptions(const std::string& path);
-  void LoadFromDir(const TStructuradir& node, TProgressSink* progress);
+  void LoadFromDir(const TStructuradir& node, TLoadRun& run);
 
   // Declared in this order so that the points are destroyed before the programs.
   std::unique_ptr<TListaProgramas> Programs;
@@ -263,9 +265,9 @@ class Tdatalogger : public TCompoBase {
   bool CanAddGroup(std::string_view name) const;
   TGrupo* AddGroup(std::string_view name);
   void LoadSystemFile(const std::string& path);
-  // Replaces the content with the scanned tree (not owned), one progress step per entry.
-  // Throws RangeError or IoError, keeping what was appended before the failing file.
-  void LoadFromStructure(const TStructuradir* root, TProgressSink* progress = nullptr);
+  // Replaces the content with the scanned tree (not owned), one progress step per entry. A
+  // damaged file's object and a refused group folder are left out and named in the result.
+  std::vector<TImportProblem> LoadFromStructure(const TStructuradir* root, TProgressSink* progress = nullptr);
 
   std::vector<std::unique_ptr<TGrupo>> Groups;  // keyed by Name, letter case ignored
   std::string SerialNumber;

@@ -7,7 +7,8 @@
 namespace kyp {
 
 // Fixed point with exactly two decimals, no thousands separator, a blank and the unit:
-// "474.00 MHz", "45.20 dBuV".
+// "474.00 MHz", "45.20 dBuV". Rounded half away from zero on the decimal digits of value
+// (474.125 gives "474.13").
 std::string Fixed2(double value, std::string_view unit, char decimal = '.');
 
 // A measured text: the stored text itself when it holds "--" anywhere, else Fixed2 of the

@@ -1,14 +1,16 @@
 #include "report/connections.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QPainter>
 
 #include "model/tipos.h"
+#include "present/chart.h"
 #include "present/limits.h"
+#include "present/measure_context.h"
 #include "present/picture.h"
 #include "present/report_lines.h"
 #include "present/report_marks.h"
+#include "render/drawing.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 
 namespace kyp::report {
@@ -26,13 +28,6 @@ constexpr int kMeasureTextWidths[kMeasureLineCount] = {41, 31, 41, 51, 41, 41, 5
                                                        41, 41, 41, 41, 41, 41, 41, 41};
 static_assert(tx::kMeasureTextColumns.size() == kMeasureLineCount);
 
-// A renderer's image at the column's fixed size; white when there is none.
-QImage FixedSize(const ChartRenderer& render, const Tmedida& m, QSize size) {
-  QImage image = render ? render(m, size) : QImage();
-  if (image.isNull()) return WhiteImage(size);
-  return image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
 }  // namespace
 
 QImage WhiteImage(QSize size) {
@@ -41,28 +36,44 @@ QImage WhiteImage(QSize size) {
   return image;
 }
 
-ChartImages WhiteChartImages() {
-  auto white = [](const Tmedida&, QSize size) { return WhiteImage(size); };
-  return {white, white};
-}
+namespace {
 
-QImage PictureImage(const Tmedida& m, QSize size) {
+QImage ShownPictureImage(const ShownPicture& shown, QSize size) {
   QImage image = WhiteImage(size);
-  const RgbPicture picture = LoadPicture(m.PicturePath);
-  if (picture.Empty()) return image;
-  const QImage source(picture.Pixels.data(), picture.Width, picture.Height, picture.Width * 3, QImage::Format_RGB888);
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QRect(QPoint(0, 0), size), source);
+  if (shown.Unreadable) {
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter | Qt::TextWordWrap, Q(tx::kPictureUnreadable));
+  } else if (!shown.Picture.Empty()) {
+    const PictureRect box = FillPicture(shown.Picture.Width, shown.Picture.Height, size.width(), size.height());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(box.X, box.Y, box.Width, box.Height), render::ToImage(shown.Picture));
+  }
+  painter.end();
   return image;
 }
 
-ImageBytes BmpBytes(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "BMP");
-  return ImageBytes(bytes.begin(), bytes.end());
+}  // namespace
+
+QImage PictureImage(const Tmedida& m, QSize size) { return ShownPictureImage(LoadShownPicture(m.PicturePath), size); }
+
+DrawingPtr PictureGraphic(const Tmedida& m) {
+  const ShownPicture shown = LoadShownPicture(m.PicturePath);
+  if (shown.Picture.Empty() && !shown.Unreadable) return nullptr;
+  return std::make_shared<const render::Drawing>(
+      render::Drawing{ShownPictureImage(shown, kPictureImageSize), QSizeF(kPictureImageSize)});
+}
+
+DrawingPtr SpectrumGraphic(const Tmedida& m, const TListaOscLocalFI& oscillators) {
+  if (!m.HasSpectrum()) return nullptr;
+  Chart chart = SpectrumChart(BuildSpectrum(m, oscillators), tx::kReportChart1Title);
+  return std::make_shared<const render::Drawing>(render::ChartDrawing(std::move(chart), kSpectrumImageSize));
+}
+
+DrawingPtr SyncLineGraphic(const Tmedida& m) {
+  if (!m.HasSyncLine()) return nullptr;
+  Chart chart = SyncLineChart(BuildSyncLine(m.VideoHeader, m.VideoData), tx::kReportChart2Title);
+  return std::make_shared<const render::Drawing>(render::ChartDrawing(std::move(chart), kSyncLineImageSize));
 }
 
 std::string HeaderText(std::string_view label, std::string_view text) {
@@ -153,9 +164,9 @@ void MeasureConnection::GetRow(RowWriter& row) {
     const Tmedida& m = *(*Measures)[static_cast<std::size_t>(RowCursor)].second;
     const ValueRows rows = MeasureValueRows(m, *Context, RowOrder::Report);
     for (std::string& line : BuildMeasureLines(rows)) row.WriteString(std::move(line));
-    row.WriteGraphic(BmpBytes(PictureImage(m, kPictureImageSize)));
-    row.WriteGraphic(BmpBytes(FixedSize(Charts.Spectrum, m, kSpectrumImageSize)));
-    row.WriteGraphic(BmpBytes(FixedSize(Charts.SyncLine, m, kSyncLineImageSize)));
+    row.WriteGraphic(PictureGraphic(m));
+    row.WriteGraphic(SpectrumGraphic(m, Context->Oscillators));
+    row.WriteGraphic(SyncLineGraphic(m));
     const MeasureJudgement judgement =
         Context->Limits != nullptr ? JudgeMeasurement(m, rows, *Context->Limits) : MeasureJudgement{};
     for (std::string& mark : LineMarks(rows, judgement)) row.WriteString(std::move(mark));

@@ -1,12 +1,11 @@
 #pragma once
 // The report's two data connections: the header row (meter model, serial number, eight lines
 // of free text, the conclusion against a limit set) and one row per measurement (17 text lines,
-// three images, and against a limit set a mark per line and the verdict). No widgets: the
-// images are drawn into QImages and handed over as BMP bytes.
+// the picture, spectrum and sync-line drawings, and against a limit set a mark per line and the
+// verdict). No widgets: the drawings are painted on the page by render/.
 #include <QImage>
 #include <QSize>
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +15,7 @@
 
 namespace kyp {
 struct MeasureContext;
+class TListaOscLocalFI;
 enum class Verdict;
 class Tdatalogger;
 class Tmedida;
@@ -23,6 +23,7 @@ class Tmedida;
 
 namespace kyp::report {
 
+// The boxes the drawings are laid out for; the definition's boxes scale them onto the page.
 inline constexpr QSize kPictureImageSize{241, 181};
 inline constexpr QSize kSpectrumImageSize{286, 223};
 inline constexpr QSize kSyncLineImageSize{286, 223};
@@ -32,21 +33,17 @@ inline constexpr int kHeaderLineCount = 8;
 // The measurements to report, in report order: (measurement name, measurement).
 using MeasureItems = std::vector<std::pair<std::string, Tmedida*>>;
 
-// Draws a measurement's chart into an image of the given size; white when it has no such data.
-using ChartRenderer = std::function<QImage(const Tmedida&, QSize)>;
-struct ChartImages {
-  ChartRenderer Spectrum;
-  ChartRenderer SyncLine;
-};
-// Plain white images of the asked size, for both charts.
-ChartImages WhiteChartImages();
 QImage WhiteImage(QSize size);
-
-// The picture stretched over a white image of the given size (aspect ratio not kept); white
-// when the picture is missing or does not decode.
+// The picture upright on a white image of the given size, scaled to fill it with its aspect
+// ratio kept, centred; "Immagine non leggibile" centred when it does not decode, white when
+// there is none.
 QImage PictureImage(const Tmedida& m, QSize size);
-// The image in BMP file format.
-ImageBytes BmpBytes(const QImage& image);
+
+// The drawings of a measurement's three images; none (a white box) when it has no such data.
+// The picture is drawn as PictureImage at kPictureImageSize.
+DrawingPtr PictureGraphic(const Tmedida& m);
+DrawingPtr SpectrumGraphic(const Tmedida& m, const TListaOscLocalFI& oscillators);
+DrawingPtr SyncLineGraphic(const Tmedida& m);
 
 // "Modello: FELDATOR KYP", "Num. serie: 04711".
 std::string HeaderText(std::string_view label, std::string_view text);
@@ -93,7 +90,6 @@ class MeasureConnection : public DataConnection {
   // is that of the number texts: the viewer gives the locale's.
   const MeasureItems* Measures = nullptr;
   const MeasureContext* Context = nullptr;
-  ChartImages Charts = WhiteChartImages();
   int RowCursor = 0;
 };
 

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
-#include <QImage>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,9 +13,10 @@
 #include <system_error>
 
 #include "files/config_paths.h"
+#include "render/drawing.h"
+#include "render/qt_text.h"
 #include "report/band_layout.h"
 #include "tables/ui_texts.h"
-#include "ui/qt_text.h"
 
 namespace kyp::report {
 
@@ -25,12 +24,6 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 constexpr int kPdfResolution = 300;
-
-QPageLayout PageLayoutOf(const ReportDefinition& def) {
-  // The margins are the definition's to apply; the device prints on the whole sheet.
-  return QPageLayout(QPageSize(QSizeF(def.page_width, def.page_height), QPageSize::Millimeter),
-                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-}
 
 Qt::Alignment AlignmentOf(Align align) {
   switch (align) {
@@ -54,7 +47,7 @@ class BandPainter {
         case ItemKind::Field: DrawText(item, box, Q(row.String(item.column))); break;
         case ItemKind::Text: DrawText(item, box, Q(item.text)); break;
         case ItemKind::PageNumber: DrawText(item, box, Q(item.text).replace("%p", QString::number(page))); break;
-        case ItemKind::Image: DrawImage(box, row.Image(item.column)); break;
+        case ItemKind::Image: DrawGraphic(box, row.Graphic(item.column)); break;
       }
     }
   }
@@ -69,12 +62,9 @@ class BandPainter {
     painter_.drawText(box, AlignmentOf(item.align) | Qt::AlignVCenter | Qt::TextSingleLine, text);
   }
 
-  void DrawImage(const QRectF& box, const ImageBytes& bytes) {
-    if (bytes.empty()) return;
-    QImage image;
-    // An image that does not decode leaves its box white, as a missing picture does.
-    if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size()))) return;
-    painter_.drawImage(box, image);
+  // No drawing leaves the box white.
+  void DrawGraphic(const QRectF& box, const render::Drawing* drawing) {
+    if (drawing != nullptr) render::PaintDrawing(painter_, box, *drawing);
   }
 
   QPainter& painter_;
@@ -82,10 +72,15 @@ class BandPainter {
   double scale_;
 };
 
-// Paints the whole report onto a device whose page layout is set; returns the number of pages.
-// Bindings are checked before anything is painted. target names the output in messages.
+}  // namespace
+
+QPageLayout ReportPageLayout(const ReportDefinition& def) {
+  return QPageLayout(QPageSize(QSizeF(def.page_width, def.page_height), QPageSize::Millimeter),
+                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
 int PaintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail,
-                QPagedPaintDevice& device, const PageProgress& progress, const std::string& target) {
+                QPagedPaintDevice& device, const std::string& target, const PageProgress& progress) {
   const std::vector<ColumnDef> header_columns = header.Columns();
   const std::vector<ColumnDef> detail_columns = detail.Columns();
   CheckColumns(def, header_columns, detail_columns);
@@ -119,8 +114,6 @@ int PaintReport(const ReportDefinition& def, DataConnection& header, DataConnect
   if (!painter.end()) throw failure;
   return page;
 }
-
-}  // namespace
 
 QString ReportStatusText(Destination destination, int page) {
   const auto format = destination == Destination::File ? ui_text::kReportStatusFile : ui_text::kReportStatusPrint;
@@ -162,24 +155,11 @@ int WriteReportPdf(const ReportDefinition& def, DataConnection& header, DataConn
     QPdfWriter writer(&file);
     writer.setCreator(Q(ui_text::kReportPdfCreator));
     writer.setResolution(kPdfResolution);
-    writer.setPageLayout(PageLayoutOf(def));
-    pages = PaintReport(def, header, detail, writer, progress, pdf_path);
+    writer.setPageLayout(ReportPageLayout(def));
+    pages = PaintReport(def, header, detail, writer, pdf_path, progress);
   }
   if (!file.commit()) throw failure(file);
   return pages;
-}
-
-int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail, QPrinter& printer,
-                const PageProgress& progress) {
-  printer.setCreator(Q(ui_text::kReportPdfCreator));
-  printer.setDocName(Q(ui_text::kReportJobTitle));
-  printer.setFullPage(true);
-  printer.setPageLayout(PageLayoutOf(def));
-  // Printing to a file leaves the printer without a name: the file is what failed then.
-  const QString file = printer.outputFileName();
-  const std::string target =
-      file.isEmpty() ? printer.printerName().toStdString() : QFile::encodeName(file).toStdString();
-  return PaintReport(def, header, detail, printer, progress, target);
 }
 
 }  // namespace kyp::report

@@ -1,8 +1,10 @@
 #pragma once
 // The report engine: paints a definition's bands with the rows pulled from the two
-// connections, page after page, onto a PDF file or a printer with the same drawing code.
-// Each page is finished before the next row is read, so nothing accumulates.
-#include <QPrinter>
+// connections, page after page, onto any paged device (a PDF file here, a printer in the
+// dialog) with the same drawing code. Each page is finished before the next row is read, so
+// nothing accumulates.
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QString>
 
 #include <functional>
@@ -29,15 +31,18 @@ QString DefaultDefinitionFile();
 // when none is found the DefinitionError lists every place looked at. Needs a QCoreApplication.
 ReportDefinition ReadDefinitionFile(const std::string& path);
 
+// The definition's paper, without margins: they are the definition's to apply.
+QPageLayout ReportPageLayout(const ReportDefinition& def);
+
 // Both check every field and image binding before painting (DefinitionError) and return the
 // number of pages.
+// Paints the report onto a device whose page layout is ReportPageLayout(def); a device that
+// fails throws IoError naming target.
+int PaintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail,
+                QPagedPaintDevice& device, const std::string& target, const PageProgress& progress = {});
 // Writes the report as PDF. The pages go to a temporary file beside pdf_path, renamed over it
 // only once complete; on any failure pdf_path is left as it was and IoError names it.
 int WriteReportPdf(const ReportDefinition& def, DataConnection& header, DataConnection& detail,
                    const std::string& pdf_path, const PageProgress& progress = {});
-
-// Prints the report on a printer the caller has set up (printer, copies, collation, duplex).
-int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail, QPrinter& printer,
-                const PageProgress& progress = {});
 
 }  // namespace kyp::report

@@ -3,14 +3,14 @@
 # Usage: scripts/install-deps.sh [--look] [--fuzz]
 #   --look adds Xvfb and xdotool for screenshots, --fuzz clang for scripts/fuzz.sh.
 # qt6-wayland runs the viewer natively on a Wayland desktop; qt6-translations-l10n gives Qt's own
-# dialogs their Italian texts.
+# dialogs their Italian texts. libjpeg62-turbo-dev writes the tests' JPEG fixtures of every kind.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev
   qt6-wayland qt6-translations-l10n
-  libturbojpeg0-dev nlohmann-json3-dev
+  libturbojpeg0-dev libjpeg62-turbo-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev
   poppler-utils
   locales

@@ -102,6 +102,11 @@ inline constexpr std::string_view kFailCountMany = " misure fuori limiti";
 inline constexpr std::string_view kTreeRoot = "log";
 inline constexpr std::string_view kImportPrompt = "Seleziona il file o la cartella datalogger";
 inline constexpr std::string_view kImportRootPath = "\\";
+// What an import left out: the box's heading above one message a line (the first
+// kSkippedFilesListed), then "e altri N"; the status bar's "N file non caricati".
+inline constexpr std::string_view kSkippedFilesHeading = "Alcuni file non sono stati caricati:";
+inline constexpr std::string_view kSkippedFilesMore = "e altri";      // then the number
+inline constexpr std::string_view kSkippedFilesStatus = "file non caricati";  // after the number
 
 // ---- Measures tab: value list ----------------------------------------------------------
 inline constexpr std::string_view kLVMedidaColumn0 = "Dato";
@@ -137,6 +142,10 @@ inline constexpr std::string_view kQualitySuffix = " %";          // SignalQuali
 inline constexpr std::string_view kTemperatureFormat = "%s ºC";
 inline constexpr std::string_view kTemperatureUnit = "ºC";
 inline constexpr std::string_view kNoValueMarker = "--";  // a measured text holding it is shown as stored
+
+// ---- Measures tab: picture -------------------------------------------------------------
+// In place of a picture that cannot be read, centred in the panel and in the report's box.
+inline constexpr std::string_view kPictureUnreadable = "Immagine non leggibile";
 
 // ---- Measures tab: charts --------------------------------------------------------------
 inline constexpr std::string_view kChart1Title = "Spettro";
@@ -306,6 +315,11 @@ inline constexpr std::string_view kCannotRead = "Cannot read";
 inline constexpr std::string_view kUnableToWrite = "Unable to write to";
 inline constexpr std::string_view kNotARegularFile = "not a regular file";
 inline constexpr std::string_view kUnknownException = "Unknown exception";
+// A group folder the model refuses: "Cartella di gruppo ignorata: FOLDER (nome oltre 23
+// caratteri)", or "... FOLDER (stesso nome di GROUP)" for one equal but for letter case.
+inline constexpr std::string_view kSkippedGroupFolder = "Cartella di gruppo ignorata:";
+inline constexpr std::string_view kGroupNameTooLong = "(nome oltre 23 caratteri)";
+inline constexpr std::string_view kGroupNameTaken = "(stesso nome di";  // then the group's name and ")"
 
 // ---- TV standards and colour systems ---------------------------------------------------
 inline constexpr std::string_view kColourPal = "PAL";

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "model/import.h"
 #include "model/tipos.h"
 #include "present/measure_table.h"
 #include "present/visit_compare.h"
 #include "tools/compare_json.h"
 #include "tools/export_json.h"
+#include "tools/import_options.h"
 
 namespace kyp {
 
@@ -66,16 +66,6 @@ std::optional<std::string> ParseCall(int argc, char** argv, CompareCall& call) {
   return std::nullopt;
 }
 
-bool ImportVisit(Tdatalogger& d, const std::string& folder) {
-  try {
-    ImportFolder(d, folder);
-    return true;
-  } catch (const std::exception& e) {
-    std::cerr << e.what() << "\n";
-    return false;
-  }
-}
-
 void WriteCompareCsv(std::ostream& out, const VisitComparison& c, char decimal) {
   const char separator = CsvSeparator(decimal);
   std::vector<std::string> fields;
@@ -90,7 +80,8 @@ void WriteCompareCsv(std::ostream& out, const VisitComparison& c, char decimal) 
 
 }  // namespace
 
-int RunCompareExport(int argc, char** argv, const LimitOptions& limit_options, const MeasureContext& tables) {
+int RunCompareExport(int argc, char** argv, const LimitOptions& limit_options, bool keep_going,
+                     const MeasureContext& tables) {
   CompareCall call;
   if (const auto wrong = ParseCall(argc, argv, call)) return CompareUsageError(*wrong);
   std::optional<LimitSet> limits;
@@ -101,7 +92,10 @@ int RunCompareExport(int argc, char** argv, const LimitOptions& limit_options, c
     return 1;
   }
   Tdatalogger before, today;
-  if (!ImportVisit(before, call.Folders[0]) || !ImportVisit(today, call.Folders[1])) return 1;
+  const ExportImport before_import = ImportForExport(before, call.Folders[0].c_str(), keep_going, std::cerr);
+  if (!before_import.Usable) return 1;
+  const ExportImport today_import = ImportForExport(today, call.Folders[1].c_str(), keep_going, std::cerr);
+  if (!today_import.Usable) return 1;
   // The JSON's texts read alike on every machine; the CSV follows its separator.
   const char decimal = call.DecimalComma ? ',' : '.';
   const MeasureContext context{tables.Standards, tables.Oscillators, limits ? &*limits : nullptr, decimal};
@@ -110,7 +104,8 @@ int RunCompareExport(int argc, char** argv, const LimitOptions& limit_options, c
     std::cout << DumpJson(CompareJson(c, {call.Folders[0], call.Folders[1], context.Limits})) << "\n";
   else
     WriteCompareCsv(std::cout, c, decimal);
-  return limit_options.FailOnLimits && c.AnyTurnedToFail() ? kLimitsFailedStatus : 0;
+  const ExportImport both{true, before_import.LeftOut || today_import.LeftOut};
+  return ExportStatus(limit_options.FailOnLimits && c.AnyTurnedToFail() ? kLimitsFailedStatus : 0, keep_going, both);
 }
 
 }  // namespace kyp

@@ -3,6 +3,7 @@
 #include "files/text.h"
 #include "model/program_settings.h"
 #include "model/tipos.h"
+#include "present/picture.h"
 #include "present/report_lines.h"
 #include "present/value_rows.h"
 #include "tools/export_charts.h"
@@ -42,6 +43,7 @@ ordered_json JudgedMeasurementJson(const Tmedida& m, const MeasureContext& given
   j["MerValue"] = m.MerValue();
   j["ErrorsValue"] = m.ErrorsValue();
   j["PicturePath"] = DecodeText(m.PicturePath);  // shown as the names are; the file is opened by its bytes
+  j["PictureReadable"] = PictureReadable(ProbePicture(m.PicturePath));  // false also for no picture
   const auto& h = m.SpectrumHeader;
   j["SpectrumHeader"] = ordered_json{{"Kind", h.Kind},
                                      {"CentreFrequency", h.CentreFrequency},

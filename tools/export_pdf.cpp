@@ -1,7 +1,7 @@
 #include "tools/export_pdf.h"
 
 #include <QFile>
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,13 +14,11 @@
 #include "model/import.h"
 #include "model/tipos.h"
 #include "present/measure_context.h"
-#include "report/report_charts.h"
+#include "render/qt_text.h"
 #include "report/report_definition.h"
 #include "report/report_engine.h"
+#include "tools/import_options.h"
 #include "tools/limit_options.h"
-#include "ui/qt_text.h"
-#include "ui/spectrum_chart.h"
-#include "ui/sync_line_chart.h"
 
 namespace kyp::report {
 
@@ -64,13 +62,12 @@ PdfReport ExportPdf(const Tdatalogger& d, const MeasureContext& context, const P
   MeasureConnection detail;
   detail.Measures = &measures;
   detail.Context = &context;
-  detail.Charts = job.charts;
   report.pages = WriteReportPdf(def, header, detail, job.output);
   return report;
 }
 
 int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, const LimitOptions& limits,
-                 const MeasureContext& tables) {
+                 const MeasureContext& tables, bool keep_going) {
   auto usage = [](const std::string& what) {
     std::cerr << "kyp-export: " << what << "\nTry 'kyp-export --help'.\n";
     return 2;
@@ -106,20 +103,19 @@ int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, co
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // Often run outside a login session (cron, CI, ssh), where Qt would warn on stderr.
   const PrivateRuntimeDir runtime_dir;
-  // The report draws its charts with the viewer's chart widgets.
-  QApplication app(argc, argv);
+  // The fonts of the page need the toolkit's Gui, no widget.
+  QGuiApplication app(argc, argv);
   try {
     const std::optional<LimitSet> set = ChosenLimitSet(limits);
     // The same texts as the viewer's report.
     const MeasureContext context{tables.Standards, tables.Oscillators, set ? &*set : nullptr, LocaleDecimal()};
     Tdatalogger datalogger;
-    ImportFolder(datalogger, folder);
-    TSpectrumChart spectrum;
-    TSyncLineChart sync_line;
-    job.charts = ViewerChartImages(spectrum, sync_line, context.Oscillators);
+    const ExportImport import = ImportForExport(datalogger, folder.c_str(), keep_going, std::cerr);
+    if (!import.Usable) return 1;
     // The status agrees with the report's conclusion: only the reported groups count.
     const PdfReport report = ExportPdf(datalogger, context, job);
-    return limits.FailOnLimits && report.conclusion == Verdict::Fail ? kLimitsFailedStatus : 0;
+    const int limits_status = limits.FailOnLimits && report.conclusion == Verdict::Fail ? kLimitsFailedStatus : 0;
+    return ExportStatus(limits_status, keep_going, import);
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 1;

@@ -19,7 +19,6 @@ struct PdfExport {
   std::vector<std::string> groups;    // group names (letter case ignored); none: every group with measurements
   std::vector<std::string> lines;     // header lines, at most kHeaderLineCount
   std::string definition;             // the report definition file; empty: DefaultDefinitionFile()
-  ChartImages charts = WhiteChartImages();
 };
 
 struct PdfReport {
@@ -37,8 +36,9 @@ PdfReport ExportPdf(const Tdatalogger& d, const MeasureContext& context, const P
 // tables. Sets up the offscreen platform unless another is set; the definition defaults to the
 // first KYP.rav of DefinitionPlaces() for the program's folder. Returns the exit status: 0 done,
 // 1 the import, the limits or the report failed (message on stderr), 2 wrong call, 3 with
-// --fail-on-limits a measurement fails.
+// --fail-on-limits a measurement fails, 4 with keep_going (--keep-going) a file or a group
+// folder was left out.
 int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, const LimitOptions& limits,
-                 const MeasureContext& tables);
+                 const MeasureContext& tables, bool keep_going = false);
 
 }  // namespace kyp::report

@@ -17,6 +17,7 @@
 #include "tools/checked_output.h"
 #include "tools/compare_export.h"
 #include "tools/export_json.h"
+#include "tools/import_options.h"
 #include "tools/limit_options.h"
 #include "tools/tables_json.h"
 #ifdef KYP_EXPORT_PDF
@@ -26,10 +27,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: kyp-export --json [LIMITS] FOLDER\n"
-    "       kyp-export --csv [--decimal-comma] [LIMITS] FOLDER\n"
-    "       kyp-export --pdf OUT.pdf [--group NAME]... [--line TEXT]... [--definition FILE] [LIMITS] FOLDER\n"
-    "       kyp-export --compare --json|--csv [--decimal-comma] [--threshold DB] [LIMITS] BEFORE TODAY\n"
+    "Usage: kyp-export --json [--keep-going] [LIMITS] FOLDER\n"
+    "       kyp-export --csv [--decimal-comma] [--keep-going] [LIMITS] FOLDER\n"
+    "       kyp-export --pdf OUT.pdf [--group NAME]... [--line TEXT]... [--definition FILE] [--keep-going]\n"
+    "                  [LIMITS] FOLDER\n"
+    "       kyp-export --compare --json|--csv [--decimal-comma] [--threshold DB] [--keep-going] [LIMITS]\n"
+    "                  BEFORE TODAY\n"
     "       kyp-export --tables\n"
     "       kyp-export --help\n"
     "\n"
@@ -70,23 +73,19 @@ constexpr const char* kUsage =
     "  --fail-on-limits  exit with status 3 when a measurement fails (--pdf: a reported one;\n"
     "                    --compare: when a verdict turned to FAIL)\n"
     "\n"
-    "Exit status: 0 done, 1 the import, the limits file or the report failed (the message is on\n"
-    "stderr), 2 wrong call, 3 a measurement fails its limits (with --fail-on-limits).\n";
+    "  --keep-going   with --json, --csv, --pdf and --compare: a damaged file (a value out of range, a file\n"
+    "                 that cannot be read) is left out with a message on stderr and everything\n"
+    "                 else is printed; without it such a file fails the import. A group folder\n"
+    "                 whose name is too long or repeats another's in other letter case is left\n"
+    "                 out in both cases, with a warning on stderr\n"
+    "\n"
+    "Exit status: 0 done, 1 the import, the limits file or the report failed (the message is on stderr),\n"
+    "2 wrong call, 3 a measurement fails its limits (with --fail-on-limits), 4 with --keep-going\n"
+    "something was left out (and no measurement fails its limits).\n";
 
 int UsageError(const std::string& what) {
   std::cerr << "kyp-export: " << what << "\nTry 'kyp-export --help'.\n";
   return 2;
-}
-
-// Imports as the viewer does; false, with the message on stderr, when the import fails.
-bool Import(kyp::Tdatalogger& datalogger, const char* folder) {
-  try {
-    kyp::ImportFolder(datalogger, folder);
-    return true;
-  } catch (const std::exception& e) {
-    std::cerr << e.what() << "\n";
-    return false;
-  }
 }
 
 // The set the options name; false, with the message on stderr, when it cannot be read.
@@ -120,6 +119,8 @@ int main(int argc, char** argv) {
   } catch (const std::invalid_argument& e) {
     return UsageError(e.what());
   }
+  bool keep_going = false;
+  argc = kyp::TakeKeepGoing(argc, argv, keep_going);
   if (argc < 2) return UsageError("missing option");
   const std::string_view option = argv[1];
   // The meter's tables, built once for whichever mode runs.
@@ -131,10 +132,11 @@ int main(int argc, char** argv) {
     std::optional<kyp::LimitSet> limits;
     if (!LoadLimits(limit_options, limits)) return 1;
     kyp::Tdatalogger datalogger;
-    if (!Import(datalogger, argv[2])) return 1;
+    const kyp::ExportImport import = kyp::ImportForExport(datalogger, argv[2], keep_going, std::cerr);
+    if (!import.Usable) return 1;
     const kyp::MeasureContext context{standards, oscillators, limits ? &*limits : nullptr};
     const bool any_fails = kyp::WriteDataloggerJson(std::cout, datalogger, context);
-    return out.Finish(LimitsStatus(limit_options, any_fails));
+    return out.Finish(kyp::ExportStatus(LimitsStatus(limit_options, any_fails), keep_going, import));
   }
   if (option == "--csv") {
     const bool comma = argc == 4 && std::string_view(argv[2]) == "--decimal-comma";
@@ -143,19 +145,20 @@ int main(int argc, char** argv) {
     std::optional<kyp::LimitSet> limits;
     if (!LoadLimits(limit_options, limits)) return 1;
     kyp::Tdatalogger datalogger;
-    if (!Import(datalogger, argv[argc - 1])) return 1;
+    const kyp::ExportImport import = kyp::ImportForExport(datalogger, argv[argc - 1], keep_going, std::cerr);
+    if (!import.Usable) return 1;
     const kyp::MeasureContext context{standards, oscillators, limits ? &*limits : nullptr, decimal};
     const kyp::MeasureTable table = kyp::BuildMeasureTable(datalogger, context);
     kyp::WriteCsv(std::cout, table, decimal);
-    return out.Finish(LimitsStatus(limit_options, table.AnyFails()));
+    return out.Finish(kyp::ExportStatus(LimitsStatus(limit_options, table.AnyFails()), keep_going, import));
   }
 #ifdef KYP_EXPORT_PDF
   if (option == "--pdf") {
     return kyp::report::RunPdfExport(argc, argv, std::vector<std::string>(argv + 2, argv + argc), limit_options,
-                                     tables);
+                                     tables, keep_going);
   }
 #endif
-  if (option == "--compare") return out.Finish(kyp::RunCompareExport(argc, argv, limit_options, tables));
+  if (option == "--compare") return out.Finish(kyp::RunCompareExport(argc, argv, limit_options, keep_going, tables));
   if (option == "--tables") {
     if (argc != 2) return UsageError("--tables takes no argument");
     std::cout << kyp::DumpJson(kyp::TablesJson(tables)) << "\n";

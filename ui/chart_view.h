@@ -1,46 +1,57 @@
 #pragma once
-// What the spectrum and sync-line charts share: one chart with a bottom and a left value
-// axis, white, flat, no legend, rubber-band zoom that a new measurement undoes.
-#include <QChartView>
-#include <QPen>
+// What the spectrum and sync-line charts share: a widget that paints its chart through
+// render/, zooms into a rectangle dragged with the left button, zooms out by 2 with the right
+// one, and shows each new measurement's whole range.
+#include <QWidget>
 
-class QValueAxis;
+#include <string_view>
+
+#include "present/chart.h"
+#include "render/chart_painter.h"
+
+class QRubberBand;
 
 namespace kyp {
 
-// pen as a zero-width (cosmetic) pen when it is at most one pixel wide: drawn alike without
-// antialiasing, and bounded without stroking its outline.
-QPen Cosmetic(QPen pen);
-
-class TChartView : public QChartView {
+class TChartView : public QWidget {
   Q_OBJECT
  public:
-  TChartView(const QString& objectName, const QString& title, QWidget* parent);
+  TChartView(const QString& objectName, ChartKind kind, std::string_view title, std::string_view seriesTitle,
+             QWidget* parent);
 
-  QValueAxis* AxisX() const { return axis_x_; }
-  QValueAxis* AxisY() const { return axis_y_; }
+  // What the chart shows, with every point of its data.
+  const Chart& Data() const { return chart_; }
+  AxisRange ShownX() const { return x_; }
+  AxisRange ShownY() const { return y_; }
+  bool IsZoomed() const;
+  // Where the parts go at the widget's size, for the ranges shown.
+  render::ChartLayout Layout() const;
 
-  // Lays the chart out at the view's size now, shown or not, so that plotArea() and the
-  // axis mapping are valid before the next paint (also when drawing into an image).
-  void LayOut();
+  // Shows the part of the plot under rect (widget pixels; what lies outside the plot counts
+  // as its edge).
+  void ZoomIn(const QRectF& rect);
+  // Both ranges twice as wide around their centres.
+  void ZoomOut();
+  // The whole data again.
+  void ZoomReset();
 
  protected:
-  // Undoes the user's zoom and shows exactly these ranges. zoomReset() alone would bring
-  // back the range kept at the first zoom, that of an earlier measurement.
-  void SetRanges(double minX, double maxX, double minY, double maxY);
-  // The page around the chart scrolls; the chart has no wheel gesture of its own.
-  void wheelEvent(QWheelEvent* event) override;
+  // Shows chart, the zoom undone.
+  void Show(Chart chart);
+
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  // No wheel gesture: the widget leaves the wheel to the page around it, which scrolls.
 
  private:
-  // Activates the chart's pending layout.
-  void Settle();
-  // Round tick steps for the ranges and the plot's size in pixels.
-  void UpdateTicks();
-  void TickX(double min, double max);
-  void TickY(double min, double max);
-
-  QValueAxis* axis_x_;
-  QValueAxis* axis_y_;
+  Chart chart_;
+  AxisRange x_;
+  AxisRange y_;
+  QRubberBand* band_ = nullptr;
+  bool dragging_ = false;
+  QPoint origin_;
 };
 
 }  // namespace kyp

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "ui/qt_text.h"
+#include "render/qt_text.h"
 
 namespace kyp {
 namespace {

@@ -11,10 +11,10 @@
 
 #include "present/group_panel.h"
 #include "present/judged_rows.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/entry_object.h"
 #include "ui/named_controls.h"
-#include "ui/qt_text.h"
 #include "ui/widgets.h"
 
 namespace kyp {

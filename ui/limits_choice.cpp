@@ -3,9 +3,9 @@
 #include <QInputDialog>
 #include <QSettings>
 
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/error_box.h"
-#include "ui/qt_text.h"
 
 namespace kyp {
 namespace {

@@ -27,6 +27,7 @@
 #include "model/import.h"
 #include "present/judged_rows.h"
 #include "present/limit_choice.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/about_box.h"
 #include "ui/accessible_names.h"
@@ -39,7 +40,7 @@
 #include "ui/named_controls.h"
 #include "ui/navigation_tree.h"
 #include "ui/program_page.h"
-#include "ui/qt_text.h"
+#include "ui/skipped_files_note.h"
 
 namespace kyp {
 
@@ -114,6 +115,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ProgressBar1->setFixedSize(353, 17);
   ProgressBar1->setTextVisible(false);
   bottom->addWidget(ProgressBar1);
+  AddSkippedFilesNote(Panel1);
   bottom->addStretch(1);
   column->addWidget(Panel1);
   setCentralWidget(central);
@@ -325,12 +327,14 @@ void TForm1::AImport1Execute() {
 
 void TForm1::ImportPath(QString folder) {
   FolderPath = folder;
+  ReportSkippedFiles(this, {});
   ProgressBar1->setValue(ProgressBar1->minimum());
   ProgressBar1->show();
   PageControl1->setCurrentIndex(0);
   // Let the window system take the picker away first, so that the repaint covers where it was.
   QGuiApplication::sync();
   repaint();
+  TImportProblems problems;
   try {
     WaitCursor wait;
     struct HideBar {
@@ -340,7 +344,7 @@ void TForm1::ImportPath(QString folder) {
         bar->repaint();
       }
     } hide_bar{ProgressBar1};
-    ImportFolder(*Datalogger, QFile::encodeName(folder).toStdString(), progress_sink_.get());
+    problems = ImportFolder(*Datalogger, QFile::encodeName(folder).toStdString(), progress_sink_.get());
     Aprint->setEnabled(Datalogger->GroupCount() > 0);
   } catch (...) {
     // A load that stops part-way has already freed the objects of the previous import that
@@ -353,6 +357,8 @@ void TForm1::ImportPath(QString folder) {
   RememberFolder(folder);
   RebuildTree();
   FillGroupList();
+  // After the card is shown, so that the list can be read beside it.
+  ReportSkippedFiles(this, problems);
 }
 
 void TForm1::ImportLater(const QString& folder) {

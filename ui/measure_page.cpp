@@ -10,12 +10,12 @@
 #include "present/judged_rows.h"
 #include "present/measure_context.h"
 #include "present/value_rows.h"
+#include "render/qt_text.h"
 #include "tables/lista_standard.h"
 #include "tables/ui_texts.h"
 #include "ui/limits_choice.h"
 #include "ui/named_controls.h"
 #include "ui/picture_view.h"
-#include "ui/qt_text.h"
 #include "ui/spectrum_chart.h"
 #include "ui/sync_line_chart.h"
 

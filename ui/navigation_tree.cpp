@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/images.h"
 #include "ui/limits_choice.h"
-#include "ui/qt_text.h"
 
 namespace kyp {
 

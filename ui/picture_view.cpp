@@ -2,24 +2,18 @@
 
 #include <QPainter>
 
+#include "render/drawing.h"
+#include "render/qt_text.h"
+#include "tables/ui_texts.h"
 
 namespace kyp {
 
-namespace {
-
-// RGB32 paints without a per-pixel conversion, unlike packed 24-bit RGB.
-QImage ToImage(const RgbPicture& rgb) {
-  if (rgb.Empty()) return {};
-  const QImage view(rgb.Pixels.data(), rgb.Width, rgb.Height, rgb.Width * 3, QImage::Format_RGB888);
-  return view.convertToFormat(QImage::Format_RGB32);
-}
-
-}  // namespace
-
-TPictureView::TPictureView(QWidget* parent) : QWidget(parent), Decode(LoadPicture) {}
+TPictureView::TPictureView(QWidget* parent) : QWidget(parent), Decode(LoadShownPicture) {}
 
 void TPictureView::Load(const std::string& path) {
-  picture_ = ToImage(Decode(path));
+  const ShownPicture shown = Decode(path);
+  picture_ = render::ToImage(shown.Picture);
+  unreadable_ = shown.Unreadable;
   fitted_ = QImage();
   update();
 }
@@ -30,6 +24,12 @@ QRect TPictureView::PaintedRect() const {
 }
 
 void TPictureView::paintEvent(QPaintEvent*) {
+  if (unreadable_) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, Q(ui_text::kPictureUnreadable));
+    return;
+  }
   const QRect target = PaintedRect();
   if (target.isEmpty()) return;
   if (target.size() == picture_.size()) {

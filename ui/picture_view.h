@@ -13,16 +13,19 @@ namespace kyp {
 
 class TPictureView : public QWidget {
  public:
-  // Reads and decodes a picture file; empty for no picture. LoadPicture unless replaced.
-  using Loader = std::function<RgbPicture(const std::string&)>;
+  // Reads and decodes a picture file, upright. LoadShownPicture unless replaced.
+  using Loader = std::function<ShownPicture(const std::string&)>;
 
   explicit TPictureView(QWidget* parent = nullptr);
 
-  // Shows the picture at path, or nothing when it is missing or does not decode.
+  // Shows the picture at path: nothing when it is missing, "Immagine non leggibile" when it
+  // does not decode at all, what decodes of a damaged one.
   void Load(const std::string& path);
 
-  // The decoded picture; null when blank.
+  // The decoded picture; null when blank or unreadable.
   const QImage& Picture() const { return picture_; }
+  // True while the word stands in place of a picture that cannot be read.
+  bool Unreadable() const { return unreadable_; }
   // Where the picture is painted now; empty when blank.
   QRect PaintedRect() const;
 
@@ -33,6 +36,7 @@ class TPictureView : public QWidget {
 
  private:
   QImage picture_;
+  bool unreadable_ = false;
   // picture_ scaled to the last fitted size, so that repaints at one size scale once.
   QImage fitted_;
 };

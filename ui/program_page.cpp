@@ -12,12 +12,12 @@
 #include <initializer_list>
 #include <utility>
 
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "tables/value_lists.h"
 #include "ui/combo_target.h"
 #include "ui/entry_object.h"
 #include "ui/named_controls.h"
-#include "ui/qt_text.h"
 
 namespace kyp {
 

@@ -3,8 +3,6 @@
 // microseconds, referred to the level found near its start.
 #include "ui/chart_view.h"
 
-class QLineSeries;
-
 namespace kyp {
 
 class Tmedida;
@@ -16,10 +14,6 @@ class TSyncLineChart : public TChartView {
 
   // Shows the line of m with the zoom undone; a line too short to refer stays empty.
   void ShowSyncLine(const Tmedida& m);
-  QLineSeries* Series() const { return series_; }
-
- private:
-  QLineSeries* series_;
 };
 
 }  // namespace kyp

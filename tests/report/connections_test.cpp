@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "model/limit_sets.h"
+#include "present/chart.h"
 #include "present/report_lines.h"
+#include "render/drawing.h"
 #include "tables/ui_texts.h"
 #include "tests/report/report_fixture.h"
+#include "tests/support/jpeg_writer.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sample_writer.h"
 
@@ -23,13 +26,6 @@ std::vector<std::string> Strings(const std::vector<Value>& values) {
   std::vector<std::string> out;
   for (const Value& v : values) out.push_back(std::get<std::string>(v));
   return out;
-}
-
-QImage Decode(const Value& value) {
-  const auto& bytes = std::get<ImageBytes>(value);
-  QImage image;
-  EXPECT_TRUE(image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP"));
-  return image;
 }
 
 TEST(MemoLines, SplitsAsAMemoCountsLines) {
@@ -248,37 +244,105 @@ TEST_F(MeasureRows, ReadPastTheEndWritesNothingButAdvances) {
   EXPECT_TRUE(detail.Eof());
 }
 
-TEST_F(MeasureRows, ImagesHaveFixedSizesInBmp) {
+const render::Drawing* DrawingOf(const Value& value) { return std::get<DrawingPtr>(value).get(); }
+
+TEST_F(MeasureRows, ThePictureAndTheChartsAreHandedOverAsDrawings) {
   test::TempDir dir;
   const std::vector<std::uint8_t> jpeg = sample::PictureJpeg(640, 480, 80, 1);
-  list[0].second->PicturePath = dir.write("m1.jpg", jpeg);
+  Tmedida& with = *list[0].second;
+  with.PicturePath = dir.write("m1.jpg", jpeg);
+  with.Frequency = 474000;
+  with.SpectrumHeader = {0, 474000, 8000, 3, 0};
+  with.SpectrumData.Trace1 = {100, 300, 200};
+  with.CarrierMode = 0;  // only an analogue measurement has a sync line
+  with.AudioCarrierIndex = 1;
+  with.VideoHeader.Samples = 40;
+  with.VideoData.Samples.assign(40, 60);
   list[1].second->PicturePath = dir / "missing.jpg";
-  // A renderer that ignores the asked size: the column keeps its size all the same.
-  detail.Charts.Spectrum = [](const Tmedida&, QSize) {
-    QImage image(100, 50, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    return image;
-  };
 
-  for (bool has_picture : {true, false}) {
-    const std::vector<Value> values = Read();
-    ASSERT_EQ(values.size(), 38u);
-    for (std::size_t i = 17; i < 20; ++i) {
-      const auto& bytes = std::get<ImageBytes>(values[i]);
-      ASSERT_GE(bytes.size(), 2u);
-      EXPECT_EQ(bytes[0], 'B');
-      EXPECT_EQ(bytes[1], 'M');
+  const std::vector<Value> values = Read();
+  ASSERT_EQ(values.size(), 38u);
+  const render::Drawing* picture = DrawingOf(values[17]);
+  ASSERT_NE(picture, nullptr);
+  // Scaled once, to the size it prints at.
+  ASSERT_TRUE(std::holds_alternative<QImage>(picture->Content));
+  EXPECT_EQ(std::get<QImage>(picture->Content).size(), QSize(241, 181));
+  EXPECT_EQ(picture->Size, QSizeF(241, 181));
+  const render::Drawing* spectrum = DrawingOf(values[18]);
+  ASSERT_NE(spectrum, nullptr);
+  EXPECT_EQ(spectrum->Size, QSizeF(286, 223));
+  const Chart& s = std::get<Chart>(spectrum->Content);
+  EXPECT_EQ(s.Kind, ChartKind::Area);
+  EXPECT_EQ(s.Title, "Spettro");
+  EXPECT_EQ(s.Points.size(), 3u);
+  EXPECT_DOUBLE_EQ(s.Marker, 474);
+  const render::Drawing* sync = DrawingOf(values[19]);
+  ASSERT_NE(sync, nullptr);
+  EXPECT_EQ(sync->Size, QSizeF(286, 223));
+  const Chart& line = std::get<Chart>(sync->Content);
+  EXPECT_EQ(line.Kind, ChartKind::Line);
+  EXPECT_EQ(line.Title, "Línea di sincronismo");
+  EXPECT_EQ(line.Points.size(), 40u);
+
+  // A missing picture, no spectrum, no sync line: nothing to draw, the boxes stay white.
+  const std::vector<Value> without = Read();
+  ASSERT_EQ(without.size(), 38u);
+  for (std::size_t i = 17; i < 20; ++i) EXPECT_EQ(DrawingOf(without[i]), nullptr) << i;
+}
+
+// The picture keeps its aspect, centred in its box, upright; one that cannot be read says so.
+TEST(PictureImage, KeepsTheAspectOrSaysItCannotBeRead) {
+  test::TempDir dir;
+  using test::JpegOptions;
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;  // none: no picture file
+    QRect picture;                    // where the picture lies in the 241 x 181 box; empty: none
+    bool word;                        // "Immagine non leggibile" in the middle
+  } cases[] = {
+      {"4:3", test::WriteJpeg(test::QuadrantsRgb(64, 48), 64, 48), {0, 0, 241, 181}, false},
+      {"wide", test::WriteJpeg(test::QuadrantsRgb(400, 100), 400, 100), {0, 60, 241, 60}, false},
+      {"portrait stored on its side", test::WriteJpeg(test::QuadrantsRgb(64, 48), 64, 48, {.orientation = 6}),
+       {52, 0, 136, 181}, false},
+      {"not a JPEG", {'n', 'o'}, {}, true},
+      {"missing", {}, {}, false},
+  };
+  for (const auto& c : cases) {
+    Tmedida m(nullptr);
+    if (!c.bytes.empty()) m.PicturePath = dir.write(std::string(c.what) + ".jpg", c.bytes);
+    const QImage image = PictureImage(m, kPictureImageSize);
+    ASSERT_EQ(image.size(), QSize(241, 181)) << c.what;
+    const auto white = [&](int x, int y) { return image.pixelColor(x, y) == QColor(Qt::white); };
+    if (!c.picture.isEmpty()) {
+      // The picture's corners (all but its white quadrant's), and white just outside it.
+      const QRect r = c.picture;
+      const int coloured = !white(r.left() + 2, r.top() + 2) + !white(r.left() + 2, r.bottom() - 2) +
+                           !white(r.right() - 2, r.top() + 2) + !white(r.right() - 2, r.bottom() - 2);
+      EXPECT_EQ(coloured, 3) << c.what;
+      const QPoint outside[] = {{r.center().x(), r.top() - 3}, {r.center().x(), r.bottom() + 3},
+                                {r.left() - 3, r.center().y()}, {r.right() + 3, r.center().y()}};
+      for (const QPoint p : outside) {
+        if (image.rect().contains(p)) {
+          EXPECT_TRUE(white(p.x(), p.y())) << c.what << " " << p.x() << "," << p.y();
+        }
+      }
     }
-    const QImage picture = Decode(values[17]);
-    EXPECT_EQ(picture.size(), QSize(241, 181));
-    EXPECT_EQ(Decode(values[18]).size(), QSize(286, 223));
-    EXPECT_EQ(Decode(values[18]).pixelColor(143, 111), QColor(Qt::red));
-    const QImage sync = Decode(values[19]);
-    EXPECT_EQ(sync.size(), QSize(286, 223));
-    EXPECT_EQ(sync.pixelColor(10, 10), QColor(Qt::white));
-    // The picture is stretched over the whole image; a missing one leaves it white.
-    EXPECT_EQ(picture.pixelColor(0, 0) == QColor(Qt::white), !has_picture);
+    int dark = 0;
+    for (int x = 0; x < 241; ++x) dark += image.pixelColor(x, 90).lightness() < 100;
+    if (c.word) {
+      EXPECT_GT(dark, 0) << c.what;
+      EXPECT_TRUE(white(2, 90) && white(238, 90) && white(120, 2) && white(120, 178)) << c.what;
+    }
+    if (c.picture.isEmpty() && !c.word) {
+      EXPECT_EQ(image, WhiteImage(kPictureImageSize)) << c.what;
+    }
   }
+  // Upright: the stored bottom left (blue) comes to the top left of the portrait.
+  Tmedida m(nullptr);
+  m.PicturePath = dir / "portrait stored on its side.jpg";
+  const QColor top_left = PictureImage(m, kPictureImageSize).pixelColor(60, 5);
+  EXPECT_GT(top_left.blue(), 200);
+  EXPECT_LT(top_left.red(), 60);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <memory>
 #include <sstream>
 
+#include "present/chart.h"
+#include "render/drawing.h"
 #include "report/connections.h"
 #include "tests/support/temp_dir.h"
 
@@ -21,10 +23,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ImageBytes Bmp(int width, int height, QColor colour) {
-  QImage image(width, height, QImage::Format_RGB32);
+DrawingPtr Picture(QColor colour) {
+  QImage image(kPictureImageSize, QImage::Format_RGB32);
   image.fill(colour);
-  return BmpBytes(image);
+  return std::make_shared<const render::Drawing>(render::Drawing{image, QSizeF(kPictureImageSize)});
+}
+
+DrawingPtr LevelChart(double level) {
+  Chart chart;
+  chart.Kind = ChartKind::Area;
+  chart.Title = "Spettro";
+  chart.BottomTitle = "Frequenza in (MHz)";
+  chart.LeftTitle = "Livello en (dBuV)";
+  chart.X = {470, 478};
+  chart.Y = {0, 60};
+  chart.Points = {{470, level}, {478, level}};
+  return std::make_shared<const render::Drawing>(render::ChartDrawing(chart, QSizeF(kSpectrumImageSize)));
 }
 
 // The two connections as the report dialog defines them, over rows held in memory.
@@ -42,9 +56,9 @@ std::unique_ptr<MemoryConnection> Measurements(int count) {
   for (int r = 0; r < count; ++r) {
     std::vector<Value> row;
     for (int line = 1; line <= 17; ++line) row.push_back("Riga " + std::to_string(line) + " misura " + std::to_string(r + 1) + "   ");
-    row.push_back(Bmp(241, 181, QColor(40, 90, 160)));
-    row.push_back(Bmp(286, 223, QColor(230, 230, 200)));
-    row.push_back(Bmp(286, 223, QColor(200, 230, 200)));
+    row.push_back(Picture(QColor(40, 90, 160)));
+    row.push_back(LevelChart(30));
+    row.push_back(DrawingPtr());  // no sync line
     row.resize(columns.size(), std::string());  // nothing judged
     rows.push_back(std::move(row));
   }
@@ -105,7 +119,7 @@ TEST(ReportEngineTest, PdfOfTheShippedLayout) {
 
   const std::string text = Output("pdftotext -layout '" + pdf + "' -");
   for (const char* expected : {"Modello: FELDATOR KYP", "Num. serie: 04711", "Impianto via Roma 2", "Riga 1 misura 1",
-                               "Riga 17 misura 7", "Pagina 1", "Pagina 3"})
+                               "Riga 17 misura 7", "Pagina 1", "Pagina 3", "Spettro", "Frequenza in (MHz)", "470"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   // Page 1 ends with measurement 2, page 2 with measurement 5: no measurement split.
   const std::string page1 = Output("pdftotext -f 1 -l 1 '" + pdf + "' -");
@@ -121,39 +135,8 @@ TEST(ReportEngineTest, PdfOfTheShippedLayout) {
   std::istringstream lines(images);
   for (std::string line; std::getline(lines, line);)
     if (line.find(" image ") != std::string::npos) ++image_rows;
-  EXPECT_EQ(image_rows, 21) << images;
-}
-
-// The printer gets the same pages; a printer writing PDF stands in for a real one.
-TEST(ReportEngineTest, PrinterGetsTheSamePages) {
-  if (!HasTool("pdfinfo")) GTEST_SKIP() << "pdfinfo is not installed (poppler-utils)";
-  test::TempDir dir;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(dir / "printed.pdf"));
-  std::vector<int> progress;
-  EXPECT_EQ(PrintReport(Shipped(), *Header(), *Measurements(5), printer, [&](int p) { progress.push_back(p); }), 2);
-  EXPECT_EQ(progress, (std::vector<int>{1, 2}));
-  const std::string info = Output("pdfinfo '" + dir / "printed.pdf" + "'");
-  EXPECT_NE(info.find("\nPages:           2\n"), std::string::npos) << info;
-  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
-}
-
-// A printer that prints to a file has no printer name: the message names the file.
-TEST(ReportEngineTest, PrintToAFileThatCannotBeWrittenNamesTheFile) {
-  test::TempDir dir;
-  for (const std::string& pdf : {dir / "no such folder/printed.pdf", std::string("/proc/kyp-printed.pdf")}) {
-    SCOPED_TRACE(pdf);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf));
-    try {
-      PrintReport(Shipped(), *Header(), *Measurements(1), printer);
-      ADD_FAILURE() << "printed";
-    } catch (const IoError& e) {
-      EXPECT_EQ(std::string(e.what()), "Unable to write to " + pdf);
-    }
-  }
+  // The pictures only: the charts are lines and text.
+  EXPECT_EQ(image_rows, 7) << images;
 }
 
 TEST(ReportEngineTest, UnknownColumnStopsBeforeAnyFile) {

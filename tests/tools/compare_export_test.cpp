@@ -185,5 +185,24 @@ TEST_F(CompareExport, WrongCallsAndFailedImports) {
   }
 }
 
+// A damaged file in either visit fails the comparison unless told to keep going; then it is
+// left out, named on stderr, and the status says so.
+TEST_F(CompareExport, DamagedFilesFailUnlessKeepGoing) {
+  const char* good = "[Main]\r\nCarrierMode=1\r\n[Terrestrial]\r\nFrequency=474000\r\n[Measures]\r\nPower=650\r\n";
+  dir_.write("before/log/G1/meas/P1/M1.mes", good);
+  dir_.write("today/log/G1/meas/P1/M1.mes", good);
+  dir_.write("today/log/G1/meas/P1/M2.mes", "[Main]\r\nBand=300\r\n");
+  const std::string before = dir_ / "before", today = dir_ / "today";
+  const std::string damaged = "Range check error: " + (dir_ / "today/log/G1/meas/P1/M2.mes") + " [Main] Band=300\n";
+  std::string out;
+  EXPECT_EQ(Run("--json", out, before, today), 1);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err, damaged);
+  EXPECT_EQ(Run("--json --keep-going", out, before, today), 4);
+  EXPECT_EQ(err, damaged);
+  EXPECT_EQ(ordered_json::parse(out)["Pairs"].size(), 1u);
+  EXPECT_EQ(Run("--csv --keep-going", out, today, before), 4);  // in the earlier visit alike
+}
+
 }  // namespace
 }  // namespace kyp

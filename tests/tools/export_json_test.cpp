@@ -1,6 +1,7 @@
 #include "tools/export_json.h"
 
 #include <clocale>
+#include <filesystem>
 #include <locale>
 #include <sstream>
 
@@ -13,6 +14,7 @@
 #include "present/spectrum.h"
 #include "tables/lista_standard.h"
 #include "tests/support/temp_dir.h"
+#include "tools/sample_writer.h"
 
 namespace kyp {
 namespace {
@@ -36,7 +38,7 @@ Keys MeasurementKeys() {
   Keys keys = kProgramKeys;
   for (const char* k : {"ErrorsNumber", "BerAfter", "Av", "SignalQuality", "Level", "Cn", "Mer", "BerBefore",
                         "DateTime", "Temperature", "LevelValue", "AvValue", "CnValue", "MerValue", "ErrorsValue",
-                        "PicturePath", "SpectrumHeader", "Trace1", "Trace2", "VideoHeader", "VideoSamples",
+                        "PicturePath", "PictureReadable", "SpectrumHeader", "Trace1", "Trace2", "VideoHeader", "VideoSamples",
                         "HasSpectrum", "HasSyncLine", "ValueList", "ReportLines", "Verdict"})
     keys.emplace_back(k);
   return keys;
@@ -112,6 +114,7 @@ TEST_F(ExportTest, EveryKeyOfTheSchemaInOrderWithItsType) {
   EXPECT_DOUBLE_EQ(m["CnValue"].get<double>(), 0.0);
   EXPECT_EQ(m["DateTime"], "05/03/2009 14:30");
   EXPECT_EQ(m["PicturePath"], dir / "card/log/G1/meas/P1/M1.jpg");
+  EXPECT_EQ(m["PictureReadable"], false);  // "jpeg" is no JPEG
   EXPECT_EQ(KeysOf(m["SpectrumHeader"]), (Keys{"Kind", "CentreFrequency", "SpanWidth", "Points", "LevelOffset"}));
   EXPECT_EQ(m["SpectrumHeader"], ordered_json::parse(R"({"Kind":0,"CentreFrequency":10000,"SpanWidth":8000,"Points":2,"LevelOffset":-10})"));
   EXPECT_EQ(m["Trace1"], ordered_json::parse("[5,-5]"));
@@ -236,10 +239,35 @@ TEST_F(ExportTest, NamesThatAreNotUtf8AreReplacedNotFatal) {
   EXPECT_NE(text.find("\"G\xEF\xBF\xBD\""), std::string::npos);  // U+FFFD
 }
 
-TEST_F(ExportTest, AnImportErrorLeavesThePartialModelToExport) {
+// Whether the viewer would show the picture: whole or up to its damage.
+TEST_F(ExportTest, PictureReadableSaysWhetherThePictureShows) {
+  const std::vector<std::uint8_t> good = sample::PictureJpeg(64, 48, 90, 0);
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;  // none: no picture file
+    bool readable;
+  } cases[] = {
+      {"a picture", good, true},
+      {"cut short", std::vector<std::uint8_t>(good.begin(), good.end() - static_cast<std::ptrdiff_t>(good.size() / 3)), true},
+      {"not a JPEG", {'j', 'p', 'e', 'g'}, false},
+      {"empty", {}, false},
+      {"no picture", {}, false},
+  };
+  for (const auto& c : cases) {
+    const std::string jpg = dir / "card/log/G1/meas/P1/M1.jpg";
+    std::filesystem::remove(jpg);
+    if (std::string_view(c.what) != "no picture") dir.write("card/log/G1/meas/P1/M1.jpg", c.bytes);
+    Tdatalogger d;
+    ImportFolder(d, dir / "card");
+    const ordered_json m = Json(d)["Groups"][0]["Points"][0]["Measurements"][0];
+    EXPECT_EQ(m["PictureReadable"], c.readable) << c.what;
+  }
+}
+
+TEST_F(ExportTest, ADamagedFileIsLeftOutOfTheModelToExport) {
   dir.write("card/log/G1/meas/P1/M1.mes", "[Main]\r\nBand=300\r\n");
   Tdatalogger d;
-  EXPECT_THROW(ImportFolder(d, dir / "card"), RangeError);
+  EXPECT_EQ(ImportFolder(d, dir / "card").size(), 1u);
   const ordered_json j = Json(d);
   ASSERT_EQ(j["Groups"].size(), 1u);
   EXPECT_EQ(j["Groups"][0]["Points"][0]["Measurements"], ordered_json::array());

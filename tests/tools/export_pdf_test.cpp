@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "model/import.h"
 #include "model/tipos.h"
 #include "model/limit_sets.h"
+#include "present/picture.h"
 #include "present/report_lines.h"
 #include "present/report_marks.h"
 #include "report/band_layout.h"
@@ -49,6 +51,18 @@ Result RunExport(const std::string& arguments, const std::string& config) {
 }
 
 bool HaveTool(const char* tool) { return Shell(std::string("command -v ") + tool).status == 0; }
+
+// The report's images are the pictures only (the charts are lines and text): one per
+// measurement whose picture loads.
+int PictureCount(const Tdatalogger& d, std::string_view group = {}) {
+  int count = 0;
+  for (const auto& g : d.Groups) {
+    if (!group.empty() && g->Name != group) continue;
+    for (const auto& p : g->Points->Points)
+      for (const auto& m : p->Measurements) count += !LoadPicture(m->PicturePath).Picture.Empty();
+  }
+  return count;
+}
 
 // Lines of pdfimages -list after its two heading lines.
 int ImageCount(const std::string& pdf) {
@@ -95,7 +109,10 @@ TEST_F(ExportPdf, TheSampleReport) {
   const Result info = Shell("pdfinfo " + Quoted(pdf));
   EXPECT_NE(info.output.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << info.output;
   EXPECT_NE(info.output.find("Creator:         Datalogger viewer for Feldator KYP \n"), std::string::npos);
-  EXPECT_EQ(ImageCount(pdf), 3 * measurements);
+  const int pictures = PictureCount(datalogger);
+  ASSERT_GT(pictures, 0);
+  ASSERT_LT(pictures, measurements);
+  EXPECT_EQ(ImageCount(pdf), pictures);
 
   const std::string text = Shell("pdftotext " + Quoted(pdf) + " -").output;
   EXPECT_NE(text.find("Modello: FELDATOR KYP"), std::string::npos);
@@ -107,6 +124,10 @@ TEST_F(ExportPdf, TheSampleReport) {
     if (Trimmed(line).empty()) continue;
     EXPECT_NE(text.find(Trimmed(line)), std::string::npos) << line;
   }
+  // The charts' texts, titles and ticks; the first spectrum spans 656 to 676 MHz.
+  for (const char* chart_text : {"Spettro", "Frequenza in (MHz)", "Potenza en (dBuV)", "Livello en (dBuV)",
+                                 "Línea di sincronismo", "Tempo in (uS)", "Tensione in (V)", "660", "670"})
+    EXPECT_NE(text.find(chart_text), std::string::npos) << chart_text;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -158,7 +179,10 @@ TEST_F(ExportPdf, LimitMarksVerdictAndConclusion) {
   const Result run = Export(Quoted(pdf) + " " + Quoted(kSampleLog));
   ASSERT_EQ(run.status, 0) << run.output;
   const std::vector<std::string> lines = Lines(Shell("pdftotext -layout " + Quoted(pdf) + " -").output);
-  const std::vector<std::string> band = BandLines(lines, "TORRE_NORD", point->Name, failing.Name);
+  // The band's lines, marks and verdict without the charts beside them (from 142 mm on).
+  const std::vector<std::string> left =
+      Lines(Shell("pdftotext -layout -x 0 -y 0 -W 400 -H 842 " + Quoted(pdf) + " -").output);
+  const std::vector<std::string> band = BandLines(left, "TORRE_NORD", point->Name, failing.Name);
   ASSERT_FALSE(band.empty());
   const std::vector<std::string> texts = BuildMeasureLines(rows);
   const std::vector<std::string> marks = LineMarks(rows, judgement);
@@ -188,7 +212,7 @@ TEST_F(ExportPdf, NamedGroupOnly) {
   const std::string group = datalogger.GetGroup(1)->Name;
   const Result run = Export(Quoted(pdf) + " --group " + Quoted(group) + " " + Quoted(kSampleLog));
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(ImageCount(pdf), 3 * MeasurementCount(group));
+  EXPECT_EQ(ImageCount(pdf), PictureCount(datalogger, group));
 }
 
 TEST_F(ExportPdf, AnInstalledCopyFindsTheDefinitionInItsShareFolderQuietly) {
@@ -243,6 +267,22 @@ TEST_F(ExportPdf, FailuresAndWrongCalls) {
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
   }
   EXPECT_FALSE(fs::exists(dir / "a.pdf"));
+
+  // A damaged file fails the report unless told to keep going; then the report is written
+  // without it and the status says that something was left out.
+  const std::string card = dir.mkdir("card");
+  fs::copy(kSampleLog, card + "/log", fs::copy_options::recursive);
+  std::ofstream(card + "/log/HOTEL_LAGO/prog/P01.prg") << "[Main]\r\nBand=300\r\n";
+  const Result strict = Export(Quoted(dir / "d.pdf") + " " + Quoted(card));
+  EXPECT_EQ(strict.status, 1) << strict.output;
+  const std::string damaged = "Range check error: " + card + "/log/HOTEL_LAGO/prog/P01.prg [Main] Band=300\n";
+  EXPECT_NE(strict.output.find(damaged), std::string::npos) << strict.output;
+  EXPECT_FALSE(fs::exists(dir / "d.pdf"));
+  const Result kept = Export(Quoted(dir / "d.pdf") + " --keep-going " + Quoted(card));
+  EXPECT_EQ(kept.status, 4) << kept.output;
+  EXPECT_NE(kept.output.find(damaged), std::string::npos) << kept.output;
+  // Only a program file is damaged: every measurement is reported, its picture embedded once.
+  EXPECT_EQ(ImageCount(dir / "d.pdf"), PictureCount(datalogger));
 
   // The report is written all the same; the status tells a script that a measurement fails.
   const Result failing = Export(Quoted(dir / "b.pdf") + " --fail-on-limits " + Quoted(kSampleLog));

@@ -158,13 +158,16 @@ TEST_F(MainWindowTest, LastImportedFolderIsWhereTheNextRunsPickerStarts) {
   Import(dir.path());
   EXPECT_EQ(RememberedFolder().toStdString(), dir.path());
 
-  // A folder whose import fails is not remembered.
-  damaged.write("log/B1/prog/BAD.prg", "[Main]\nMeterMode=0\nBand=300\n");
-  damaged.write("log/B1/meas/PT/M.mes", kTerrestrial);
+  // A folder whose import fails is not remembered; one with a damaged file loads, and is.
   SetErrorBox([](const QString&, const QString&) {});
-  RunGuarded([&] { Import(damaged.path()); });
+  RunGuarded([&] { Import(damaged / "gone"); });
   SetErrorBox({});
   EXPECT_EQ(RememberedFolder().toStdString(), dir.path());
+  damaged.write("log/B1/prog/BAD.prg", "[Main]\nMeterMode=0\nBand=300\n");
+  damaged.write("log/B1/meas/PT/M.mes", kTerrestrial);
+  Import(damaged.path());
+  EXPECT_EQ(RememberedFolder().toStdString(), damaged.path());
+  Import(dir.path());
 
   form = std::make_unique<TForm1>();
   EXPECT_EQ(form->FolderPath.toStdString(), dir.path());

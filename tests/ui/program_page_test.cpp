@@ -12,10 +12,10 @@
 
 #include <string>
 
+#include "render/qt_text.h"
 #include "tables/value_lists.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/images.h"
-#include "ui/qt_text.h"
 
 namespace kyp {
 namespace {

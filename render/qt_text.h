@@ -1,5 +1,5 @@
 #pragma once
-// Texts of the model and the text table are UTF-8; the widgets take QString.
+// Texts of the model and the text table are UTF-8; Qt takes QString.
 #include <QLocale>
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "report/report_dialog.h"
+#include "ui/report_dialog.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -21,15 +21,12 @@
 
 #include "model/tipos.h"
 #include "present/measure_context.h"
-#include "report/report_charts.h"
+#include "render/qt_text.h"
 #include "report/report_definition.h"
 #include "tables/ui_texts.h"
 #include "ui/entry_object.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
-#include "ui/qt_text.h"
-#include "ui/spectrum_chart.h"
-#include "ui/sync_line_chart.h"
 
 namespace kyp::report {
 
@@ -116,6 +113,20 @@ std::optional<ReportOutput> AskReportOutput(QWidget* parent) {
   return output;
 }
 
+int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail, QPrinter& printer,
+                const PageProgress& progress) {
+  printer.setCreator(Q(tx::kReportPdfCreator));
+  printer.setDocName(Q(tx::kReportJobTitle));
+  // The margins are the definition's to apply; the printer prints on the whole sheet.
+  printer.setFullPage(true);
+  printer.setPageLayout(ReportPageLayout(def));
+  // Printing to a file leaves the printer without a name: the file is what failed then.
+  const QString file = printer.outputFileName();
+  const std::string target =
+      file.isEmpty() ? printer.printerName().toStdString() : QFile::encodeName(file).toStdString();
+  return PaintReport(def, header, detail, printer, target, progress);
+}
+
 // ---- dialog -------------------------------------------------------------------------------------
 
 TFreport::TFreport(QWidget* parent) : QDialog(parent) {
@@ -149,16 +160,6 @@ TFreport::TFreport(QWidget* parent) : QDialog(parent) {
   Button1->setObjectName("Button1");
   Button1->setGeometry(501, 162, 100, 28);
 
-  Image1 = new QLabel(this);
-  Image1->setObjectName("Image1");
-  Image1->setFixedSize(kPictureImageSize);
-  Chart1 = new TSpectrumChart("Chart1", this);
-  Chart1->setFixedSize(kSpectrumImageSize);
-  Chart2 = new TSyncLineChart("Chart2", this);
-  Chart2->setFixedSize(kSyncLineImageSize);
-  for (QWidget* surface : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Chart1), static_cast<QWidget*>(Chart2)})
-    surface->hide();
-
   rvDatos.Measures = &MeasureList;
   DefinitionFile = DefaultDefinitionFile();
   SetCaptions();
@@ -176,8 +177,6 @@ void TFreport::SetCaptions() {
   Label2->setText(Q(tx::kReportLabel2));
   CrearReport->setText(Q(tx::kReportCreateButton));
   Button1->setText(Q(tx::kReportCancelButton));
-  Chart1->chart()->setTitle(Q(tx::kReportChart1Title));
-  Chart2->chart()->setTitle(Q(tx::kReportChart2Title));
 }
 
 void TFreport::SetDatalogger(Tdatalogger* d) {
@@ -250,9 +249,6 @@ void TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output
     rvDatos.Context = &*run_context_;
     Headerdefinition.SetLimits(MeasureList, *run_context_);
   }
-  for (QWidget* surface : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Chart1), static_cast<QWidget*>(Chart2)})
-    surface->hide();
-  if (Context != nullptr) rvDatos.Charts = ViewerChartImages(*Chart1, *Chart2, Context->Oscillators);
 
   StatusWindow status(this, output.destination);
   auto progress = [&status](int page) { status.Page(page); };

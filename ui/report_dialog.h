@@ -1,7 +1,8 @@
 #pragma once
 // The report dialog: the user picks groups and types a few header lines; "Creare" reads the
 // report definition, asks where the report goes and runs the report engine over the two
-// connections.
+// connections, into a PDF file or onto a printer (printing needs the widgets' toolkit, so it
+// lives here and not in report/).
 #include <QDialog>
 #include <QString>
 
@@ -24,8 +25,6 @@ class QPushButton;
 namespace kyp {
 class Tdatalogger;
 class TForm1;
-class TSpectrumChart;
-class TSyncLineChart;
 }  // namespace kyp
 
 namespace kyp::report {
@@ -41,6 +40,10 @@ struct ReportOutput {
 // The output set-up dialog "Opzioni di uscita", then the print dialog or the file dialog;
 // none when the user cancels.
 std::optional<ReportOutput> AskReportOutput(QWidget* parent);
+
+// Prints the report on a printer the caller has set up (printer, copies, collation, duplex).
+int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail, QPrinter& printer,
+                const PageProgress& progress = {});
 
 class TFreport : public QDialog {
   Q_OBJECT
@@ -80,10 +83,6 @@ class TFreport : public QDialog {
   QPlainTextEdit* Memo1 = nullptr;
   QPushButton* CrearReport = nullptr;
   QPushButton* Button1 = nullptr;
-  // Hidden drawing surfaces, kept at the sizes of the report's images.
-  QLabel* Image1 = nullptr;
-  TSpectrumChart* Chart1 = nullptr;
-  TSyncLineChart* Chart2 = nullptr;
 
  private:
   void RunReport(const ReportDefinition& def, const ReportOutput& output);

@@ -1,14 +1,16 @@
-#include "report/report_dialog.h"
+#include "ui/report_dialog.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,8 +20,6 @@
 #include "tests/report/report_fixture.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
-#include "ui/spectrum_chart.h"
-#include "ui/sync_line_chart.h"
 
 namespace kyp::report {
 namespace {
@@ -47,6 +47,15 @@ class ReportDialog : public ::testing::Test {
   void OutputTo(const std::string& pdf) {
     dialog.AskOutput = [pdf](QWidget*) { return std::optional<ReportOutput>(ReportOutput{Destination::File, pdf, {}}); };
   }
+  // A run that prints, on a printer that writes pdf in place of a real one.
+  void PrintTo(const std::string& pdf) {
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(pdf));
+    dialog.AskOutput = [printer](QWidget*) {
+      return std::optional<ReportOutput>(ReportOutput{Destination::Printer, {}, printer});
+    };
+  }
 
   test::ReportFixture f;
   MeasureContext context{f.standards, f.oscillators};
@@ -64,12 +73,7 @@ TEST_F(ReportDialog, ControlsCaptionsAndSizes) {
   EXPECT_EQ(dialog.Button1->text(), "Cancellare");
   EXPECT_EQ(dialog.LB1->selectionMode(), QAbstractItemView::MultiSelection);
   EXPECT_EQ(dialog.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
-  EXPECT_EQ(dialog.Image1->size(), QSize(241, 181));
-  EXPECT_EQ(dialog.Chart1->size(), QSize(286, 223));
-  EXPECT_EQ(dialog.Chart2->size(), QSize(286, 223));
-  EXPECT_EQ(dialog.Chart1->chart()->title(), "Spettro");
-  EXPECT_EQ(dialog.Chart2->chart()->title(), QString::fromUtf8("Línea di sincronismo"));
-  for (const char* name : {"LB1", "Memo1", "CrearReport", "Button1", "Image1", "Chart1", "Chart2"})
+  for (const char* name : {"LB1", "Memo1", "CrearReport", "Button1"})
     EXPECT_NE(dialog.findChild<QWidget*>(name), nullptr) << name;
   EXPECT_TRUE(dialog.DefinitionFile.endsWith("/KYP.rav"));
 }
@@ -207,6 +211,45 @@ TEST_F(ReportDialog, AFailedRunCanBeRepeatedWithTheSameRows) {
   EXPECT_EQ(Collected().size(), 3u);
   EXPECT_EQ(dialog.rvDatos.RowCursor, 3);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+std::string Output(const std::string& command) {
+  std::string out;
+  FILE* p = ::popen(command.c_str(), "r");
+  if (p == nullptr) return out;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+  ::pclose(p);
+  return out;
+}
+
+TEST_F(ReportDialog, APrinterGetsTheSamePages) {
+  if (std::system("command -v pdfinfo >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdfinfo is not installed";
+  dialog.LB1->item(0)->setSelected(true);
+  dialog.LB1->item(2)->setSelected(true);
+  PrintTo(dir / "printed.pdf");
+  dialog.CrearReportClick();
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  // Five measurements: two below the header on page 1, three on page 2.
+  const std::string info = Output("pdfinfo '" + dir / "printed.pdf" + "'");
+  EXPECT_NE(info.find("\nPages:           2\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+  EXPECT_NE(info.find("\nCreator:         Datalogger viewer for Feldator KYP \n"), std::string::npos) << info;
+}
+
+// A printer that prints to a file has no printer name: the message names the file.
+TEST_F(ReportDialog, PrintingToAFileThatCannotBeWrittenNamesTheFile) {
+  dialog.LB1->item(0)->setSelected(true);
+  for (const std::string& pdf : {dir / "no such folder/printed.pdf", std::string("/proc/kyp-printed.pdf")}) {
+    SCOPED_TRACE(pdf);
+    errors.clear();
+    PrintTo(pdf);
+    dialog.CrearReportClick();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Unable to write to " + pdf);
+    EXPECT_EQ(dialog.result(), 0);
+  }
 }
 
 TEST_F(ReportDialog, CancelledOutputMakesNoReport) {

@@ -326,6 +326,24 @@ std::string CompareCell(const CompareRow& row, CompareColumn column) {
   return {};
 }
 
+std::string CompareTableText(const VisitComparison& c, std::span<const CompareRow* const> rows,
+                             std::span<const CompareColumn> columns) {
+  std::string text;
+  const auto add = [&text](std::string cell, bool first) {
+    for (char& ch : cell)
+      if (ch == '\t' || ch == '\n' || ch == '\r') ch = ' ';
+    if (!first) text += '\t';
+    text += cell;
+  };
+  for (std::size_t i = 0; i < columns.size(); ++i) add(CompareHeader(c, columns[i]), i == 0);
+  text += '\n';
+  for (const CompareRow* row : rows) {
+    for (std::size_t i = 0; i < columns.size(); ++i) add(CompareCell(*row, columns[i]), i == 0);
+    text += '\n';
+  }
+  return text;
+}
+
 std::optional<double> CompareSortKey(const CompareRow& row, CompareColumn column) {
   if (const auto value = ValueColumn(column)) {
     const CompareValue& v = row.Value(value->first);

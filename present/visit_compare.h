@@ -107,6 +107,10 @@ std::string CompareHeader(const VisitComparison& c, CompareColumn column);
 // The cell's text: a value, a difference, a verdict ("PASS", "FAIL", "---"), the change
 // ("PASS → FAIL ↓", "↑", "solo oggi", "solo prima"); empty where there is nothing.
 std::string CompareCell(const CompareRow& row, CompareColumn column);
+// The rows as text for the clipboard: the headers, then one line per row, cells separated by
+// tabs (a tab or line break inside a cell becomes a blank), each line ending with "\n".
+std::string CompareTableText(const VisitComparison& c, std::span<const CompareRow* const> rows,
+                             std::span<const CompareColumn> columns);
 // The number a column sorts by (values, differences, verdicts); none for a text column or an
 // empty cell.
 std::optional<double> CompareSortKey(const CompareRow& row, CompareColumn column);

@@ -1,4 +1,5 @@
 #include "present/visit_compare.h"
+#include "present/visit_spectrum.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,60 @@ TEST_F(CompareTest, SortKeysAreNumbers) {
   EXPECT_EQ(CompareSortKey(pair, C::Channel), std::nullopt);
   EXPECT_EQ(CompareSortKey(cmp.Rows[1], C::LevelBefore), std::nullopt);
   EXPECT_EQ(CompareSortKey(cmp.Rows[1], C::VerdictBefore), std::nullopt);
+}
+
+TEST_F(CompareTest, TheTableAsTabSeparatedText) {
+  const VisitComparison cmp = Compare({{.Name = "A", .Date = "14/03/2006", .Level = "523"}},
+                                      {{.Name = "B", .Date = "02/05/2007", .Point = "P\t1", .Level = "553"}}, nullptr);
+  const std::vector<const CompareRow*> rows = {&cmp.Rows[0], &cmp.Rows[1]};
+  const C columns[] = {C::Point, C::LevelBefore, C::LevelToday, C::LevelDiff, C::Change};
+  EXPECT_EQ(CompareTableText(cmp, rows, columns),
+            "Punto di misura\tLivello 14/03/2006\tLivello 02/05/2007\tLivello Δ\tVariazione\n"
+            "P 1\t\t55.30 dBuV\t\tsolo oggi\n"
+            "P1\t52.30 dBuV\t\t\tsolo prima\n");
+  EXPECT_EQ(CompareTableText(cmp, {}, columns).find('\n'), CompareTableText(cmp, {}, columns).size() - 1);
+}
+
+// A spectrum of three samples around tuned, level offset in tenths of a dB.
+void GiveSpectrum(Tmedida& m, int centre, std::int16_t offset) {
+  m.SpectrumHeader = {0, centre, 3000, 3, offset};  // a MHz apart
+  m.SpectrumData.Trace1 = {100, 300, 100};
+}
+
+TEST_F(CompareTest, TheSpectrumOfAPairHoldsBothTraces) {
+  Compare({{.Name = "A"}}, {{.Name = "B"}}, nullptr);
+  Tmedida& before = *before_->Find("G1", "P1", "A");
+  Tmedida& today = *today_->Find("G1", "P1", "B");
+  GiveSpectrum(today, 474000, 100);
+  GiveSpectrum(before, 474500, 300);  // 20 dB higher then, half a MHz up
+
+  const VisitSpectrum both = BuildVisitSpectrum(&before, &today, oscillators_, "Spettro");
+  EXPECT_TRUE(both.Any());
+  ASSERT_EQ(both.Today.Points.size(), 3u);
+  ASSERT_EQ(both.Before.size(), 3u);
+  EXPECT_EQ(both.Today.Title, "Spettro");
+  EXPECT_EQ(both.Today.Marker, 474.0);
+  EXPECT_EQ(both.Before.front().x, 473.5);
+  EXPECT_EQ(both.Before[1].y, 60.0);
+  // Today's axis is 10 + 70 - 60 .. 80 dBuV; the earlier one reaches 100.
+  EXPECT_EQ(both.Today.Y.Min, 20.0);
+  EXPECT_EQ(both.Today.Y.Max, 100.0);
+  EXPECT_EQ(both.Today.X.Min, 473.0);
+  EXPECT_EQ(both.Today.X.Max, 475.5);
+
+  const VisitSpectrum alone = BuildVisitSpectrum(&before, nullptr, oscillators_, "Spettro");
+  EXPECT_TRUE(alone.Today.Points.empty());
+  EXPECT_EQ(alone.Before.size(), 3u);
+  EXPECT_EQ(alone.Today.Marker, 474.0);  // the earlier measurement's tuned frequency
+  EXPECT_EQ(alone.Today.X.Min, 473.5);
+
+  const VisitSpectrum today_only = BuildVisitSpectrum(nullptr, &today, oscillators_, "Spettro");
+  EXPECT_TRUE(today_only.Before.empty());
+  EXPECT_EQ(today_only.Today.Y.Max, 80.0);
+  before.SpectrumHeader = {};
+  EXPECT_TRUE(BuildVisitSpectrum(&before, &today, oscillators_, "Spettro").Before.empty());
+  today.SpectrumHeader = {};
+  EXPECT_FALSE(BuildVisitSpectrum(&before, &today, oscillators_, "Spettro").Any());
 }
 
 TEST(CompareColumns, ThePageShowsPointChannelTypeValuesVerdictsAndChange) {

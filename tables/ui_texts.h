@@ -298,6 +298,21 @@ inline constexpr std::string_view kCompareUp = "↑";
 inline constexpr std::string_view kCompareDown = "↓";
 // A ratio of bit error ratios as a power of ten: "10^+1.3".
 inline constexpr std::string_view kComparePowerOfTen = "10^";
+// The viewer's comparison: the Archivio entries, the picker's prompt, the tab and its parts.
+inline constexpr std::string_view kACompare1Caption = "Confronta con…";
+inline constexpr std::string_view kACompare1Hint = "Confrontare con la visita precedente";
+inline constexpr std::string_view kACloseCompare1Caption = "Chiudi confronto";
+inline constexpr std::string_view kAOnlyChanges1Caption = "Solo variazioni";
+inline constexpr std::string_view kComparePrompt = "Seleziona il file o la cartella datalogger della visita precedente";
+inline constexpr std::string_view kTabCompare = "Confronto";
+inline constexpr std::string_view kCompareThreshold = "Soglia livello (dB)";
+// The page's heading: "Confronto 14/03/2006 → 03/05/2007: TORRE_NORD".
+inline constexpr std::string_view kCompareHeading = "Confronto";
+inline constexpr std::string_view kCompareChooseHint = "Seleziona il datalogger, un gruppo o un punto";
+// Before the list of what the earlier card's import left out, then its folder.
+inline constexpr std::string_view kCompareSkippedHeading = "Visita di confronto:";
+// The report dialog's choice, shown while a comparison is open.
+inline constexpr std::string_view kIncludeCompare = "Includi confronto";
 
 // ---- About box -------------------------------------------------------------------------
 inline constexpr std::string_view kAboutTitle = "cerca";

@@ -26,6 +26,7 @@ class QTreeWidgetItem;
 
 namespace kyp {
 
+class TCompareCommand;
 class TGroupPage;
 class TMeasurePage;
 class TNavigationTree;
@@ -139,6 +140,8 @@ class TForm1 : public QMainWindow {
   TGroupPage* TabGrp = nullptr;
   TProgramPage* Tabprg = nullptr;
   TMeasurePage* Tabmeasures = nullptr;
+  // Comparing with an earlier visit: its entries, its tab "Confronto" and the tree's marks.
+  TCompareCommand* Compare = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -18,6 +18,7 @@
 #include "ui/picture_view.h"
 #include "ui/spectrum_chart.h"
 #include "ui/sync_line_chart.h"
+#include "ui/value_list.h"
 
 namespace kyp {
 
@@ -150,27 +151,7 @@ void TMeasurePage::ShowMeasurement(const Tdatalogger& d, int g, int p, int m) {
 }
 
 void TMeasurePage::FillMeasureList(const Tmedida& m) {
-  const JudgedRows rows = JudgedValueRows(m, MeasureValueRows(m, LocaleContext(context_)), context_.Limits);
-  QFont bold = LVMedida->font();
-  bold.setBold(true);
-  QList<QTreeWidgetItem*> items;
-  items.reserve(static_cast<qsizetype>(rows.size()));
-  for (const JudgedRow& row : rows) {
-    const std::string label = std::string(RowLabel(row.Key)) + std::string(tx::kRowLabelSuffix);
-    auto* item = new QTreeWidgetItem({Q(label), Q(row.Value)});
-    if (row.Mark != RowMark::None) item->setForeground(1, MarkColour(row.Mark));
-    // The verdict row stands out from the measured values above it.
-    if (row.Key == RowKey::Verdict)
-      for (int column : {0, 1}) item->setFont(column, bold);
-    items.append(item);
-  }
-  // One insertion and one layout for the whole list.
-  LVMedida->setUpdatesEnabled(false);
-  LVMedida->clear();
-  LVMedida->addTopLevelItems(items);
-  LVMedida->resizeColumnToContents(0);
-  LVMedida->resizeColumnToContents(1);
-  LVMedida->setUpdatesEnabled(true);
+  FillValueList(LVMedida, JudgedValueRows(m, MeasureValueRows(m, LocaleContext(context_)), context_.Limits));
 }
 
 void TMeasurePage::ShowPicture(const Tmedida& m) { Image1->Load(m.PicturePath); }

@@ -38,8 +38,9 @@ set(kyp_doc_folder share/doc/kyp-viewer)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/copyright
               ${PROJECT_BINARY_DIR}/doc/changelog.gz
         DESTINATION ${kyp_doc_folder})
-# The README links to these two.
-install(FILES ${PROJECT_SOURCE_DIR}/docs/limits.md ${PROJECT_SOURCE_DIR}/docs/report-definition.md
+# The README links to these.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/kyp-export.schema.json ${PROJECT_SOURCE_DIR}/docs/limits.md
+              ${PROJECT_SOURCE_DIR}/docs/report-definition.md
         DESTINATION ${kyp_doc_folder}/docs)
 
 set(KYP_PACKAGE_MAINTAINER "KYP viewer developers <kyp-viewer@example.org>"

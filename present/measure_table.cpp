@@ -13,14 +13,32 @@ constexpr RowKey kKeyColumns[] = {RowKey::Group, RowKey::Point, RowKey::Name};
 
 bool IsKeyColumn(RowKey key) { return std::ranges::find(kKeyColumns, key) != std::end(kKeyColumns); }
 
-struct Entry {
-  const TGrupo* group;
-  const TPuntodemedida* point;
-  const Tmedida* measurement;
-  ValueRows rows;
-};
-
 }  // namespace
+
+MeasureEntries CollectMeasureEntries(const Tdatalogger& datalogger, const MeasureContext& context,
+                                     const TGrupo* only) {
+  const auto keys = ValueRowKeys();
+  std::vector<bool> used(keys.size(), false);
+  MeasureEntries out;
+  for (const auto& group : datalogger.Groups) {
+    if (only != nullptr && group.get() != only) continue;
+    for (const auto& point : group->Points->Points)
+      for (const auto& m : point->Measurements) {
+        MeasureEntry e{group.get(), point.get(), m.get(), MeasureValueRows(*m, context), Verdict::Unjudged};
+        for (const ValueRow& row : e.Rows) {
+          const auto at = std::ranges::find(keys, row.Key);
+          if (at != keys.end()) used[static_cast<std::size_t>(at - keys.begin())] = true;
+        }
+        if (context.Limits != nullptr) e.Result = JudgeMeasurement(*m, e.Rows, *context.Limits).Result;
+        out.Entries.push_back(std::move(e));
+      }
+  }
+  out.Columns.assign(std::begin(kKeyColumns), std::end(kKeyColumns));
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (used[i] && !IsKeyColumn(keys[i])) out.Columns.push_back(keys[i]);
+  if (context.Limits != nullptr) out.Columns.push_back(RowKey::Verdict);
+  return out;
+}
 
 std::vector<std::string> MeasureTable::Header() const {
   std::vector<std::string> header;
@@ -34,45 +52,26 @@ bool MeasureTable::AnyFails() const {
 }
 
 MeasureTable BuildMeasureTable(const Tdatalogger& datalogger, const MeasureContext& context) {
-  const auto keys = ValueRowKeys();
-  std::vector<bool> used(keys.size(), false);
-  std::vector<Entry> entries;
-  for (const auto& group : datalogger.Groups)
-    for (const auto& point : group->Points->Points)
-      for (const auto& m : point->Measurements) {
-        Entry e{group.get(), point.get(), m.get(), MeasureValueRows(*m, context)};
-        for (const ValueRow& row : e.rows) {
-          const auto at = std::ranges::find(keys, row.Key);
-          if (at != keys.end()) used[static_cast<std::size_t>(at - keys.begin())] = true;
-        }
-        entries.push_back(std::move(e));
-      }
-
+  MeasureEntries entries = CollectMeasureEntries(datalogger, context);
   MeasureTable table;
-  table.Columns.assign(std::begin(kKeyColumns), std::end(kKeyColumns));
-  for (std::size_t i = 0; i < keys.size(); ++i)
-    if (used[i] && !IsKeyColumn(keys[i])) table.Columns.push_back(keys[i]);
-  if (context.Limits != nullptr) table.Columns.push_back(RowKey::Verdict);
-
-  const auto column = [&](RowKey key) {
+  table.Columns = std::move(entries.Columns);
+  const auto column = [&](RowKey key) -> std::optional<std::size_t> {
     const auto at = std::ranges::find(table.Columns, key);
-    return at != table.Columns.end() ? std::optional(static_cast<std::size_t>(at - table.Columns.begin()))
-                                     : std::nullopt;
+    if (at == table.Columns.end()) return std::nullopt;
+    return static_cast<std::size_t>(at - table.Columns.begin());
   };
-  table.Rows.reserve(entries.size());
-  for (const Entry& e : entries) {
+  table.Rows.reserve(entries.Entries.size());
+  for (const MeasureEntry& e : entries.Entries) {
     MeasureTable::Row row;
     row.Cells.resize(table.Columns.size());
-    row.Cells[0] = e.group->Name;
-    row.Cells[1] = e.point->Name;
-    row.Cells[2] = e.measurement->Name;
-    for (const ValueRow& value : e.rows)
+    row.Cells[0] = e.Group->Name;
+    row.Cells[1] = e.Point->Name;
+    row.Cells[2] = e.Measurement->Name;
+    for (const ValueRow& value : e.Rows)
       if (!IsKeyColumn(value.Key))
         if (const auto at = column(value.Key)) row.Cells[*at] = value.Value;
-    if (context.Limits != nullptr) {
-      row.Result = JudgeMeasurement(*e.measurement, e.rows, *context.Limits).Result;
-      row.Cells.back() = VerdictText(row.Result);
-    }
+    row.Result = e.Result;
+    if (context.Limits != nullptr) row.Cells.back() = VerdictText(row.Result);
     table.Rows.push_back(std::move(row));
   }
   return table;

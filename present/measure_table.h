@@ -1,5 +1,6 @@
 #pragma once
-// Every measurement of a datalogger as one table row, for spreadsheets (kyp-export --csv).
+// Every measurement of a datalogger as one table row, for spreadsheets and scripts: the value
+// list's texts (kyp-export --csv --text), or typed values (--csv, --xlsx, the viewer's export).
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -11,6 +12,30 @@
 namespace kyp {
 
 class Tdatalogger;
+class TGrupo;
+class TPuntodemedida;
+
+// One measurement with its value rows (screen order) and its verdict.
+struct MeasureEntry {
+  const TGrupo* Group = nullptr;
+  const TPuntodemedida* Point = nullptr;
+  const Tmedida* Measurement = nullptr;
+  ValueRows Rows;
+  Verdict Result = Verdict::Unjudged;
+};
+
+struct MeasureEntries {
+  // Group, Point, Name, then every other key of the value list that some measurement has, in
+  // the order of the value list's rows; Verdict last when judging.
+  std::vector<RowKey> Columns;
+  // In model order (group, point, measurement).
+  std::vector<MeasureEntry> Entries;
+};
+
+// The measurements of every group of datalogger, or of group only, judged by the context's
+// limits.
+MeasureEntries CollectMeasureEntries(const Tdatalogger& datalogger, const MeasureContext& context,
+                                     const TGrupo* only = nullptr);
 
 struct MeasureTable {
   struct Row {
@@ -18,11 +43,8 @@ struct MeasureTable {
     Verdict Result = Verdict::Unjudged;
   };
 
-  // Group, Point, Name, then every other key of the value list that some measurement has, in
-  // the order of the value list's rows; Verdict last when judging.
-  std::vector<RowKey> Columns;
-  // One row per measurement in model order (group, point, measurement).
-  std::vector<Row> Rows;
+  std::vector<RowKey> Columns;  // as MeasureEntries::Columns
+  std::vector<Row> Rows;        // one per measurement, in model order
 
   // The labels of the columns: "Gruppo", "Punto di misura", "Nome", ..., "Esito".
   std::vector<std::string> Header() const;
@@ -39,9 +61,9 @@ constexpr char CsvSeparator(char decimal) { return decimal == ',' ? ';' : ','; }
 // The field as is, or in double quotes with its quotes doubled when it holds the separator, a
 // quote or a line break.
 std::string CsvField(std::string_view text, char separator);
-// One record: the fields as CsvField gives them, then CR LF.
+// One record: the fields with the separator between them, CR LF after it.
 void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields, char separator);
-// The header and the rows, CR LF after every record.
+// The header and the rows.
 void WriteCsv(std::ostream& out, const MeasureTable& table, char decimal = '.');
 
 }  // namespace kyp

@@ -50,8 +50,24 @@ std::string TwoDecimals(double value, char decimal) {
 
 }  // namespace
 
+std::string Fixed2Number(double value, char decimal) { return TwoDecimals(value, decimal); }
+
+std::string ScientificNumber(double value, char decimal) {
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  std::string text(buffer, end);
+  const std::size_t e = text.find('e');
+  if (e == std::string::npos) return text;  // inf, nan
+  text[e] = 'E';
+  if (text.find('.') == std::string::npos) text.insert(e, ".0");
+  if (decimal != '.')
+    for (char& c : text)
+      if (c == '.') c = decimal;
+  return text;
+}
+
 std::string Fixed2(double value, std::string_view unit, char decimal) {
-  std::string text = TwoDecimals(value, decimal);
+  std::string text = Fixed2Number(value, decimal);
   text += ' ';
   text += unit;
   return text;

@@ -60,6 +60,11 @@ std::string TypeText(const TPrograma& p) {
   return text;
 }
 
+double TunedKhz(const Tmedida& m, const TListaOscLocalFI& oscillators) {
+  if (m.Band != kBandSatellite) return m.Frequency;
+  return oscillators.SatelliteFrequency(m.Frequency, m.StandardOrOscillator, m.Tone22kHz);
+}
+
 std::string_view RowLabel(RowKey key) { return kLabels[static_cast<std::size_t>(key)]; }
 
 std::span<const RowKey> ValueRowKeys() { return kScreenKeys; }
@@ -78,10 +83,7 @@ ValueRows MeasureValueRows(const Tmedida& m, const MeasureContext& context, RowO
   add(K::Name, m.Name);
   add(K::DateTime, m.DateTime);
   add(K::Type, TypeText(m));
-  const TListaOscLocalFI& oscillators = context.Oscillators;
-  const double khz = satellite ? oscillators.SatelliteFrequency(m.Frequency, m.StandardOrOscillator, m.Tone22kHz)
-                               : m.Frequency;
-  add(K::Frequency, Fixed2(khz / 1000.0, t::kUnitMHz, decimal));
+  add(K::Frequency, Fixed2(TunedKhz(m, context.Oscillators) / 1000.0, t::kUnitMHz, decimal));
   if (satellite) add(K::Polarity, std::string(PolarityText(m.RfVoltage)));
   if (!satellite)
     if (const auto channel = ChannelText(m, context.Standards)) add(K::Channel, std::string(*channel));

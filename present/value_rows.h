@@ -41,6 +41,10 @@ enum class RowOrder {
 // decimal separator.
 ValueRows MeasureValueRows(const Tmedida& m, const MeasureContext& context, RowOrder order = RowOrder::Screen);
 
+// The tuned frequency in kHz, as the Frequenza row shows it: a satellite frequency converted
+// by the oscillator, which gives -1 when it cannot.
+double TunedKhz(const Tmedida& m, const TListaOscLocalFI& oscillators);
+
 // "DIGITALE TERRESTRE", "ANALOGICA SATÉLLITE", ... or "FM" for an analogue radio off satellite.
 std::string TypeText(const TPrograma& p);
 

@@ -10,9 +10,9 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   qt6-wayland qt6-translations-l10n
-  libturbojpeg0-dev libjpeg62-turbo-dev nlohmann-json3-dev
+  libturbojpeg0-dev libjpeg62-turbo-dev nlohmann-json3-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev
-  poppler-utils
+  poppler-utils python3-jsonschema python3-openpyxl
   locales
   # The Debian package: cpack strips with binutils and finds the dependencies with dpkg-dev's
   # dpkg-shlibdeps, which needs file.

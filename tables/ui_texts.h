@@ -313,6 +313,44 @@ inline constexpr std::string_view kCompareChooseHint = "Seleziona il datalogger,
 inline constexpr std::string_view kCompareSkippedHeading = "Visita di confronto:";
 // The report dialog's choice, shown while a comparison is open.
 inline constexpr std::string_view kIncludeCompare = "Includi confronto";
+// ---- Data for spreadsheets and scripts -------------------------------------------------
+// A typed column is named by its row's label and its unit: "Frequenza (MHz)".
+inline constexpr std::string_view kDataUnitOpen = " (";
+inline constexpr std::string_view kDataUnitClose = ")";
+inline constexpr std::string_view kUnitPercent = "%";
+// The workbook: its sheets, its title, and the spectrum and limits sheets' headings.
+inline constexpr std::string_view kSheetMeasures = "Misure";
+inline constexpr std::string_view kSheetSpectra = "Spettri";
+inline constexpr std::string_view kSheetLimits = "Limiti";
+inline constexpr std::string_view kWorkbookTitle = "Datalogger FELDATOR KYP";
+inline constexpr std::string_view kSpectrumFrequencyColumn = "Frequenza (MHz)";
+inline constexpr std::string_view kSpectrumLevelColumn = "Livello (dBuV)";
+inline constexpr std::string_view kLimitsSetHeading = "Limiti";      // then the set's name
+inline constexpr std::string_view kLimitsCommentHeading = "Nota";    // then the set's comment
+inline constexpr std::string_view kLimitsBandColumn = "Banda";
+inline constexpr std::string_view kLimitsSignalColumn = "Segnale";
+inline constexpr std::string_view kLimitsSignalAnalogue = "ANALOGICA";
+inline constexpr std::string_view kLimitsSignalFm = "FM";
+inline constexpr std::string_view kLimitsSignalDigital = "DIGITALE";
+// The bound columns, in the order of the limits file's keys.
+inline constexpr std::array<std::string_view, 9> kLimitsBoundColumns = {
+    "Livello min (dBuV)", "Livello max (dBuV)", "C/N min (dB)", "MER min (dB)", "BER (b) max",
+    "BER (a) max",        "Errori max",         "V-A min (dB)", "V-A max (dB)"};
+// The viewer's export (Archivio menu): the command, its dialog and the status-bar message.
+inline constexpr std::string_view kAEsporta1Caption = "Esporta…";
+inline constexpr std::string_view kAEsporta1Hint = "Esportare le misure per un foglio di calcolo";
+inline constexpr std::string_view kExportTitle = "Esporta";
+inline constexpr std::string_view kExportXlsxFilter = "Cartella di lavoro Excel (*.xlsx)";
+inline constexpr std::string_view kExportCsvFilter = "CSV (*.csv)";
+inline constexpr std::string_view kExportGroups = "Misure da esportare";
+inline constexpr std::string_view kExportGroupChoice = "Gruppo %s";  // the group selected in the combo
+inline constexpr std::string_view kExportAllGroups = "Tutti i gruppi";
+inline constexpr std::string_view kExportFormat = "Formato:";
+inline constexpr std::string_view kExportFile = "File:";
+inline constexpr std::string_view kExportBrowse = "…";
+inline constexpr std::string_view kExportButton = "Esportare";
+inline constexpr std::string_view kExportCancelButton = kReportCancelButton;
+inline constexpr std::string_view kExportWritten = "Esportato: %s";  // the written file
 
 // ---- About box -------------------------------------------------------------------------
 inline constexpr std::string_view kAboutTitle = "cerca";

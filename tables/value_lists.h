@@ -47,6 +47,8 @@ inline constexpr std::array<std::string_view, 2> kCarrierType = {"ANALOGICA", "D
 }  // namespace value_text
 
 inline constexpr TValueList kSpanList{"span", value_text::kSpan};
+// The spans of kSpanList in MHz; "Tutto", the whole band, has no figure.
+inline constexpr std::array<int, 6> kSpanMhz = {10, 20, 50, 100, 200, 500};
 inline constexpr TValueList kFilterList{"filter", value_text::kFilter};
 inline constexpr TValueList kSupplyVoltageList{"supply_voltage", value_text::kSupplyVoltage};
 // Indexed through ToneToIndex, not by the stored tone value.

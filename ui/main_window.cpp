@@ -41,6 +41,7 @@
 #include "ui/named_controls.h"
 #include "ui/navigation_tree.h"
 #include "ui/program_page.h"
+#include "ui/export_dialog.h"
 #include "ui/skipped_files_note.h"
 
 namespace kyp {
@@ -172,6 +173,11 @@ void TForm1::CreateActions() {
   Aprint = make("Aprint", &print);
   FilePrintSetup1 = make("FilePrintSetup1", nullptr);
   ALimiti1 = make("ALimiti1", nullptr);
+  AEsporta1 = make("AEsporta1", nullptr);
+  AEsporta1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  // Data to export exactly when there is a report to make.
+  connect(Aprint, &QAction::enabledChanged, AEsporta1, &QAction::setEnabled);
+  connect(AEsporta1, &QAction::triggered, this, [this] { RunGuarded([this] { AEsporta1Execute(); }); });
   FileExit1 = make("FileExit1", &exit);
   About1 = make("About1", nullptr);
   connect(AImport1, &QAction::triggered, this, [this] { RunGuarded([this] { AImport1Execute(); }); });
@@ -190,6 +196,7 @@ void TForm1::CreateMenuAndToolBar() {
   File1->addAction(AImport1);
   File1->addSeparator();
   File1->addAction(Aprint);
+  File1->addAction(AEsporta1);
   File1->addSeparator();
   File1->addAction(FilePrintSetup1);
   File1->addSeparator();
@@ -237,6 +244,8 @@ void TForm1::ApplyCaptions() {
   Aprint->setToolTip(Q(tx::kAprintHint));
   ALimiti1->setText(Q(tx::kALimiti1Caption));
   ALimiti1->setToolTip(Q(tx::kALimiti1Hint));
+  AEsporta1->setText(Q(tx::kAEsporta1Caption));
+  AEsporta1->setToolTip(Q(tx::kAEsporta1Hint));
   File1->setTitle(Q(tx::kFile1));
   Help1->setTitle(Q(tx::kHelp1));
   About1->setText(Q(tx::kAbout1Caption));
@@ -287,6 +296,10 @@ void TForm1::FilePrintSetup1Execute() {
   QPrintDialog dialog(printer_.get(), this);
   dialog.setWindowTitle(Q(tx::kFilePrintSetup1Caption));
   dialog.exec();
+}
+
+void TForm1::AEsporta1Execute() {
+  RunExportCommand(*this, *Datalogger, *Context, TabGrp->GroupAt(TabGrp->CurrentIndex()));
 }
 
 void TForm1::ALimiti1Execute() {

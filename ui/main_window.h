@@ -60,6 +60,8 @@ class TForm1 : public QMainWindow {
   void About1Execute();
   void AprintExecute();
   void FilePrintSetup1Execute();
+  // "Esporta…": the measurements as a workbook or a CSV file (ui/export_dialog).
+  void AEsporta1Execute();
   // "Limiti…": re-reads the limits file, asks for a set or none, applies and remembers it.
   void ALimiti1Execute();
   // Judges by set (none: nothing is judged): the value list shown and the tree marks follow.
@@ -125,6 +127,7 @@ class TForm1 : public QMainWindow {
   QAction* Aprint = nullptr;
   QAction* FilePrintSetup1 = nullptr;
   QAction* ALimiti1 = nullptr;
+  QAction* AEsporta1 = nullptr;
   QAction* FileExit1 = nullptr;
   QAction* About1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;

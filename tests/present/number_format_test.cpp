@@ -76,6 +76,16 @@ TEST(NumberFormat, SignedFixedSignsAllButZero) {
   EXPECT_EQ(SignedFixed(1.25, 1), "+1.2");
 }
 
+TEST(NumberFormat, ScientificKeepsTheDigitsANumberNeeds) {
+  const struct { double value; char decimal; const char* text; } cases[] = {
+      {3.8e-05, '.', "3.8E-05"}, {3.8e-05, ',', "3,8E-05"}, {1e-08, '.', "1.0E-08"}, {1.25e-04, '.', "1.25E-04"},
+      {2e-4, ',', "2,0E-04"},    {0, '.', "0.0E+00"},       {1.5e+100, '.', "1.5E+100"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScientificNumber(c.value, c.decimal), c.text) << c.text;
+  EXPECT_EQ(Fixed2Number(52.3), "52.30");
+  EXPECT_EQ(Fixed2Number(52.3, ','), "52,30");
+}
+
 // The viewer's toolkit sets the C library's locale from the environment; the separator must
 // still be the one asked for.
 TEST(NumberFormat, SeparatorIsTheOneAskedForUnderACommaLocale) {

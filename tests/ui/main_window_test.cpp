@@ -72,16 +72,17 @@ TEST_F(MainWindowTest, StartsEmpty) {
   EXPECT_EQ(form->PageControl1->widget(kProgramsTab), form->Tabprg);
   EXPECT_EQ(form->PageControl1->widget(kMeasuresTab), form->Tabmeasures);
   QList<QAction*> file = form->File1->actions();
-  ASSERT_EQ(file.size(), 12);
+  ASSERT_EQ(file.size(), 13);
   EXPECT_EQ(file[0], form->AImport1);
   EXPECT_EQ(file[1], form->Compare->ACompare1);
   EXPECT_EQ(file[2], form->Compare->ACloseCompare1);
   EXPECT_EQ(file[3], form->Compare->AOnlyChanges1);
   EXPECT_EQ(file[5], form->Aprint);
-  EXPECT_EQ(file[7], form->FilePrintSetup1);
-  EXPECT_EQ(file[9], form->ALimiti1);
-  EXPECT_EQ(file[11], form->FileExit1);
-  for (int sep : {4, 6, 8, 10}) EXPECT_TRUE(file[sep]->isSeparator());
+  EXPECT_EQ(file[6], form->AEsporta1);
+  EXPECT_EQ(file[8], form->FilePrintSetup1);
+  EXPECT_EQ(file[10], form->ALimiti1);
+  EXPECT_EQ(file[12], form->FileExit1);
+  for (int sep : {4, 7, 9, 11}) EXPECT_TRUE(file[sep]->isSeparator());
   EXPECT_EQ(form->Help1->actions(), QList<QAction*>{form->About1});
   EXPECT_EQ(form->ToolBar1->actions(), (QList<QAction*>{form->AImport1, form->Aprint, form->FileExit1}));
 }

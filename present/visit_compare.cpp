@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "files/text.h"
 #include "model/tipos.h"
 #include "present/number_format.h"
 #include "present/value_rows.h"
@@ -80,10 +81,10 @@ std::string ChannelText(const Tmedida& m, const ValueRows& rows) {
   return text;
 }
 
-std::string PointNameOf(const Tmedida& m) {
-  const auto* point = dynamic_cast<const TPuntodemedida*>(m.Owner);
-  return point != nullptr ? point->Name : std::string();
-}
+// Names as the screen shows them: the card's bytes decoded.
+std::string NameOf(const TCompoBase* o) { return o != nullptr ? DecodeText(o->Name) : std::string(); }
+
+std::string PointNameOf(const Tmedida& m) { return NameOf(dynamic_cast<const TPuntodemedida*>(m.Owner)); }
 
 const TPuntodemedida* PointOf(const Tmedida& m) { return dynamic_cast<const TPuntodemedida*>(m.Owner); }
 
@@ -145,14 +146,6 @@ constexpr std::array<CompareColumn, 21> kExportColumns = {
     C::LevelToday, C::LevelDiff, C::CnBefore, C::CnToday,   C::CnDiff,       C::MerBefore,   C::MerToday,
     C::MerDiff,  C::BerBefore, C::BerToday, C::BerDiff,     C::VerdictBefore, C::VerdictToday, C::Change};
 
-// The quantity and the part (0 before, 1 today, 2 difference) of a value column.
-std::optional<std::pair<Q, int>> ValueColumn(CompareColumn c) {
-  const int first = static_cast<int>(C::LevelBefore);
-  const int n = static_cast<int>(c) - first;
-  if (n < 0 || n >= static_cast<int>(kCompareQuantityCount) * 3) return std::nullopt;
-  return std::pair{static_cast<Q>(n / 3), n % 3};
-}
-
 std::string_view QuantityLabel(Q q) {
   switch (q) {
     case Q::Level: return t::kCompareLevel;
@@ -210,7 +203,7 @@ VisitComparison CompareVisits(const Tdatalogger& before, const Tdatalogger& toda
     row.Today = pair.Today;
     row.Point = PointOf(*pair.Today);
     row.Group = pair.Today->GetGroup();
-    row.GroupName = row.Group != nullptr ? row.Group->Name : std::string();
+    row.GroupName = NameOf(row.Group);
     row.PointName = PointNameOf(*pair.Today);
     const Side b = SideOf(*pair.Before, context), now = SideOf(*pair.Today, context);
     Describe(row, *pair.Today, now.Rows);
@@ -228,7 +221,7 @@ VisitComparison CompareVisits(const Tdatalogger& before, const Tdatalogger& toda
     row.Today = lone.Measurement;
     row.Point = PointOf(*lone.Measurement);
     row.Group = lone.Measurement->GetGroup();
-    row.GroupName = row.Group != nullptr ? row.Group->Name : std::string();
+    row.GroupName = NameOf(row.Group);
     row.PointName = PointNameOf(*lone.Measurement);
     const Side now = SideOf(*lone.Measurement, context);
     Describe(row, *lone.Measurement, now.Rows);
@@ -244,8 +237,8 @@ VisitComparison CompareVisits(const Tdatalogger& before, const Tdatalogger& toda
     row.Point = lone.OtherPoint;
     // Named as today's visit names them where it has them, else as the earlier one did.
     const TGrupo* own = lone.Measurement->GetGroup();
-    row.GroupName = row.Group != nullptr ? row.Group->Name : own != nullptr ? own->Name : std::string();
-    row.PointName = row.Point != nullptr ? row.Point->Name : PointNameOf(*lone.Measurement);
+    row.GroupName = NameOf(row.Group != nullptr ? row.Group : own);
+    row.PointName = row.Point != nullptr ? NameOf(row.Point) : PointNameOf(*lone.Measurement);
     const Side b = SideOf(*lone.Measurement, context);
     Describe(row, *lone.Measurement, b.Rows);
     FillSide(row, b, false);
@@ -266,14 +259,20 @@ std::vector<const CompareRow*> RowsFor(const VisitComparison& c, const TCompoBas
   return rows;
 }
 
+std::optional<CompareValueColumn> ValueColumnOf(CompareColumn c) {
+  const int n = static_cast<int>(c) - static_cast<int>(C::LevelBefore);
+  if (n < 0 || n >= static_cast<int>(kCompareQuantityCount) * 3) return std::nullopt;
+  return CompareValueColumn{static_cast<Q>(n / 3), static_cast<ComparePart>(n % 3)};
+}
+
 std::span<const CompareColumn> PageColumns() { return kPageColumns; }
 std::span<const CompareColumn> ExportColumns() { return kExportColumns; }
 
 std::string CompareHeader(const VisitComparison& c, CompareColumn column) {
-  if (const auto value = ValueColumn(column)) {
-    const std::string_view what = QuantityLabel(value->first);
-    if (value->second == 2) return Labelled(what, t::kCompareDifference);
-    return Labelled(what, value->second == 0 ? c.BeforeLabel : c.TodayLabel);
+  if (const auto value = ValueColumnOf(column)) {
+    const std::string_view what = QuantityLabel(value->Quantity);
+    if (value->Part == ComparePart::Difference) return Labelled(what, t::kCompareDifference);
+    return Labelled(what, value->Part == ComparePart::Before ? c.BeforeLabel : c.TodayLabel);
   }
   switch (column) {
     case C::Group: return std::string(t::kRowGruppo);
@@ -291,9 +290,14 @@ std::string CompareHeader(const VisitComparison& c, CompareColumn column) {
 }
 
 std::string CompareCell(const CompareRow& row, CompareColumn column) {
-  if (const auto value = ValueColumn(column)) {
-    const CompareValue& v = row.Value(value->first);
-    return value->second == 0 ? v.Before : value->second == 1 ? v.Today : v.Difference;
+  if (const auto value = ValueColumnOf(column)) {
+    const CompareValue& v = row.Value(value->Quantity);
+    switch (value->Part) {
+      case ComparePart::Before: return v.Before;
+      case ComparePart::Today: return v.Today;
+      case ComparePart::Difference: break;
+    }
+    return v.Difference;
   }
   const bool before = row.Before != nullptr, today = row.Today != nullptr;
   switch (column) {
@@ -301,8 +305,8 @@ std::string CompareCell(const CompareRow& row, CompareColumn column) {
     case C::Point: return row.PointName;
     case C::Channel: return row.Channel;
     case C::Type: return row.Type;
-    case C::NameBefore: return before ? row.Before->Name : std::string();
-    case C::NameToday: return today ? row.Today->Name : std::string();
+    case C::NameBefore: return NameOf(row.Before);
+    case C::NameToday: return NameOf(row.Today);
     case C::VerdictBefore: return before ? std::string(VerdictCell(row.BeforeVerdict)) : std::string();
     case C::VerdictToday: return today ? std::string(VerdictCell(row.TodayVerdict)) : std::string();
     case C::Change: {
@@ -345,9 +349,14 @@ std::string CompareTableText(const VisitComparison& c, std::span<const CompareRo
 }
 
 std::optional<double> CompareSortKey(const CompareRow& row, CompareColumn column) {
-  if (const auto value = ValueColumn(column)) {
-    const CompareValue& v = row.Value(value->first);
-    return value->second == 0 ? v.BeforeNumber : value->second == 1 ? v.TodayNumber : v.Delta;
+  if (const auto value = ValueColumnOf(column)) {
+    const CompareValue& v = row.Value(value->Quantity);
+    switch (value->Part) {
+      case ComparePart::Before: return v.BeforeNumber;
+      case ComparePart::Today: return v.TodayNumber;
+      case ComparePart::Difference: break;
+    }
+    return v.Delta;
   }
   if (column == C::VerdictBefore && row.Before != nullptr) return VerdictKey(row.BeforeVerdict);
   if (column == C::VerdictToday && row.Today != nullptr) return VerdictKey(row.TodayVerdict);

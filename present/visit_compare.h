@@ -97,6 +97,15 @@ enum class CompareColumn {
   VerdictBefore, VerdictToday, Change,
 };
 
+// A value column: which value, and which part of it.
+enum class ComparePart { Before, Today, Difference };
+struct CompareValueColumn {
+  CompareQuantity Quantity;
+  ComparePart Part;
+};
+// None for a column that holds no value.
+std::optional<CompareValueColumn> ValueColumnOf(CompareColumn column);
+
 // The page's and the report's columns: point, channel, type, the values, both verdicts, the change.
 std::span<const CompareColumn> PageColumns();
 // Every column, for the export.

@@ -9,6 +9,7 @@
 
 #include "files/text.h"
 #include "model/tipos.h"
+#include "present/data_table.h"
 #include "tables/lista_standard.h"
 
 namespace kyp {
@@ -21,25 +22,6 @@ bool Near(std::int32_t a, std::int32_t b) {
 // Vertical, horizontal, or neither (the value list's "---"), as the supply selects it.
 int PolarityOf(const Tmedida& m) {
   return m.RfVoltage == kSupplyVertical || m.RfVoltage == kSupplyHorizontal ? m.RfVoltage : -1;
-}
-
-// Reads up to max_digits digits (at least one) at text[at], moving at past them.
-std::optional<int> Digits(std::string_view text, std::size_t& at, std::size_t max_digits) {
-  int value = 0;
-  std::size_t n = 0;
-  while (at < text.size() && n < max_digits && text[at] >= '0' && text[at] <= '9') {
-    value = value * 10 + (text[at] - '0');
-    ++at;
-    ++n;
-  }
-  if (n == 0) return std::nullopt;
-  return value;
-}
-
-bool Take(std::string_view text, std::size_t& at, char c) {
-  if (at >= text.size() || text[at] != c) return false;
-  ++at;
-  return true;
 }
 
 // Undated measurements sort before every dated one.
@@ -146,36 +128,10 @@ PointMatch MatchPoint(const TPuntodemedida* today, const TPuntodemedida* before,
 }  // namespace
 
 std::optional<std::int64_t> MeasureTime(std::string_view text) {
-  text = Trim(text);
-  std::size_t at = 0;
-  const auto day = Digits(text, at, 2);
-  if (!day || !Take(text, at, '/')) return std::nullopt;
-  const auto month = Digits(text, at, 2);
-  if (!month || !Take(text, at, '/')) return std::nullopt;
-  const std::size_t year_at = at;
-  const auto year = Digits(text, at, 4);
-  if (!year || at - year_at != 4) return std::nullopt;
-  if (*day < 1 || *day > 31 || *month < 1 || *month > 12) return std::nullopt;
-  int hour = 0, minute = 0, second = 0;
-  if (at < text.size()) {
-    if (!Take(text, at, ' ')) return std::nullopt;
-    while (Take(text, at, ' ')) {
-    }
-    const auto h = Digits(text, at, 2);
-    if (!h || !Take(text, at, ':')) return std::nullopt;
-    const auto m = Digits(text, at, 2);
-    if (!m) return std::nullopt;
-    hour = *h;
-    minute = *m;
-    if (Take(text, at, ':')) {
-      const auto s = Digits(text, at, 2);
-      if (!s) return std::nullopt;
-      second = *s;
-    }
-    if (at != text.size() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
-  }
-  std::int64_t t = *year;
-  for (const int part : {*month, *day, hour, minute, second}) t = t * 100 + part;
+  const std::optional<DateTimeValue> v = MeterDateTime(text);
+  if (!v) return std::nullopt;
+  std::int64_t t = v->Year;
+  for (const int part : {v->Month, v->Day, v->Hour, v->Minute, v->Second}) t = t * 100 + part;
   return t;
 }
 

@@ -18,8 +18,8 @@ class Tmedida;
 // Two tuned frequencies closer than this, in kHz, are the same channel.
 inline constexpr std::int32_t kSameFrequencyKhz = 100;
 
-// A measurement's "DateTime" as a number that sorts in time (yyyymmddhhmmss), read from
-// "dd/mm/yyyy", optionally followed by "hh:mm" or "hh:mm:ss"; none for any other text.
+// A measurement's "DateTime" as a number that sorts in time (yyyymmddhhmmss); none for a text
+// that is not the meter's date and time (MeterDateTime).
 std::optional<std::int64_t> MeasureTime(std::string_view text);
 // "dd/mm/yyyy" of the newest measurement of d whose date can be read; empty when none can.
 std::string NewestMeasureDate(const Tdatalogger& d);

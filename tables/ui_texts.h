@@ -298,6 +298,7 @@ inline constexpr std::string_view kCompareUp = "↑";
 inline constexpr std::string_view kCompareDown = "↓";
 // A ratio of bit error ratios as a power of ten: "10^+1.3".
 inline constexpr std::string_view kComparePowerOfTen = "10^";
+inline constexpr std::string_view kCompareLog10 = "log10";  // the unit of that power in the data
 // The viewer's comparison: the Archivio entries, the picker's prompt, the tab and its parts.
 inline constexpr std::string_view kACompare1Caption = "Confronta con…";
 inline constexpr std::string_view kACompare1Hint = "Confrontare con la visita precedente";

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "model/tipos.h"
-#include "present/measure_table.h"
 #include "present/visit_compare.h"
+#include "present/visit_data.h"
 #include "tools/compare_json.h"
 #include "tools/export_json.h"
 #include "tools/import_options.h"
@@ -26,7 +26,7 @@ int CompareUsageError(const std::string& what) {
 }
 
 struct CompareCall {
-  bool Json = false, Csv = false, DecimalComma = false;
+  bool Json = false, Csv = false, DecimalComma = false, Text = false, Bom = false;
   double Threshold = kDefaultLevelThreshold;
   std::vector<std::string> Folders;
 };
@@ -49,6 +49,10 @@ std::optional<std::string> ParseCall(int argc, char** argv, CompareCall& call) {
       call.Csv = true;
     } else if (arg == "--decimal-comma") {
       call.DecimalComma = true;
+    } else if (arg == "--text") {
+      call.Text = true;
+    } else if (arg == "--bom") {
+      call.Bom = true;
     } else if (arg == "--threshold") {
       if (i + 1 >= argc) return "--threshold takes a value";
       const auto v = ThresholdValue(argv[++i]);
@@ -61,21 +65,9 @@ std::optional<std::string> ParseCall(int argc, char** argv, CompareCall& call) {
     }
   }
   if (call.Json == call.Csv) return "--compare takes one of --json and --csv";
-  if (call.DecimalComma && !call.Csv) return "--decimal-comma goes with --csv";
+  if ((call.DecimalComma || call.Text || call.Bom) && !call.Csv) return "--decimal-comma, --text and --bom go with --csv";
   if (call.Folders.size() != 2) return "--compare takes two folders, BEFORE and TODAY";
   return std::nullopt;
-}
-
-void WriteCompareCsv(std::ostream& out, const VisitComparison& c, char decimal) {
-  const char separator = CsvSeparator(decimal);
-  std::vector<std::string> fields;
-  for (const CompareColumn column : ExportColumns()) fields.push_back(CompareHeader(c, column));
-  WriteCsvRecord(out, fields, separator);
-  for (const CompareRow& row : c.Rows) {
-    fields.clear();
-    for (const CompareColumn column : ExportColumns()) fields.push_back(CompareCell(row, column));
-    WriteCsvRecord(out, fields, separator);
-  }
 }
 
 }  // namespace
@@ -102,8 +94,10 @@ int RunCompareExport(int argc, char** argv, const LimitOptions& limit_options, b
   const VisitComparison c = CompareVisits(before, today, context, call.Threshold);
   if (call.Json)
     std::cout << DumpJson(CompareJson(c, {call.Folders[0], call.Folders[1], context.Limits})) << "\n";
+  else if (call.Text)
+    WriteCompareTextCsv(std::cout, c, decimal, call.Bom);
   else
-    WriteCompareCsv(std::cout, c, decimal);
+    WriteCompareDataCsv(std::cout, c, context, call.Bom);
   const ExportImport both{true, before_import.LeftOut || today_import.LeftOut};
   return ExportStatus(limit_options.FailOnLimits && c.AnyTurnedToFail() ? kLimitsFailedStatus : 0, keep_going, both);
 }

@@ -1,5 +1,6 @@
 #include "tools/compare_json.h"
 
+#include "files/text.h"
 #include "model/tipos.h"
 
 namespace kyp {
@@ -22,7 +23,7 @@ ordered_json VerdictValue(Verdict v) {
 ordered_json SideJson(const CompareRow& row, bool today) {
   const Tmedida* m = today ? row.Today : row.Before;
   if (m == nullptr) return nullptr;
-  ordered_json j{{"Name", m->Name}, {"DateTime", m->DateTime}};
+  ordered_json j{{"Name", DecodeText(m->Name)}, {"DateTime", m->DateTime}};
   for (std::size_t q = 0; q < kCompareQuantityCount; ++q) {
     const CompareValue& v = row.Values[q];
     const std::string& text = today ? v.Today : v.Before;

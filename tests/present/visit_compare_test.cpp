@@ -1,4 +1,5 @@
 #include "present/visit_compare.h"
+#include "present/visit_data.h"
 #include "present/visit_spectrum.h"
 
 #include <gtest/gtest.h>
@@ -150,7 +151,7 @@ TEST_F(CompareTest, ThresholdIsTheCallersAndWithoutLimitsNothingTurns) {
 }
 
 TEST_F(CompareTest, LabelsAreTheNewestDatesOfTheCards) {
-  const VisitComparison dated = Compare({{.Name = "A", .Date = "14/03/2006 10:00"}, {.Name = "X", .Date = "01/02/2006"}},
+  const VisitComparison dated = Compare({{.Name = "A", .Date = "14/03/2006 10:00:00"}, {.Name = "X", .Date = "01/02/2006 10:00:00"}},
                                         {{.Name = "B", .Date = "02/05/2007 09:01:37"}}, nullptr);
   EXPECT_EQ(dated.BeforeLabel, "14/03/2006");
   EXPECT_EQ(dated.TodayLabel, "02/05/2007");
@@ -168,7 +169,7 @@ TEST_F(CompareTest, LabelsAreTheNewestDatesOfTheCards) {
   EXPECT_EQ(undated.TodayLabel, "oggi");
   EXPECT_EQ(CompareHeader(undated, C::CnToday), "C/N oggi");
   // Two cards of one day: the dates would not tell the columns apart.
-  const VisitComparison same_day = Compare({{.Name = "A", .Date = "02/05/2007 08:00"}}, {{.Name = "B"}}, nullptr);
+  const VisitComparison same_day = Compare({{.Name = "A", .Date = "02/05/2007 08:00:00"}}, {{.Name = "B"}}, nullptr);
   EXPECT_EQ(same_day.BeforeLabel, "prima");
   EXPECT_EQ(same_day.TodayLabel, "oggi");
 }
@@ -176,8 +177,8 @@ TEST_F(CompareTest, LabelsAreTheNewestDatesOfTheCards) {
 TEST_F(CompareTest, LoneMeasurementsFillTheirSideOnly) {
   const VisitComparison cmp = Compare(
       {{.Name = "OLD", .Frequency = 482000, .Point = "P2"}, {.Name = "A"}},
-      {{.Name = "NEW", .Frequency = 490000, .Level = "300"}, {.Name = "B", .Date = "02/05/2007 08:00"},
-       {.Name = "C", .Date = "02/05/2007 11:00"}},
+      {{.Name = "NEW", .Frequency = 490000, .Level = "300"}, {.Name = "B", .Date = "02/05/2007 08:00:00"},
+       {.Name = "C", .Date = "02/05/2007 11:00:00"}},
       nullptr);
   ASSERT_EQ(cmp.Rows.size(), 4u);
   EXPECT_EQ(cmp.Rows[0].Side, CompareSide::Both);
@@ -247,8 +248,8 @@ TEST_F(CompareTest, SortKeysAreNumbers) {
 }
 
 TEST_F(CompareTest, TheTableAsTabSeparatedText) {
-  const VisitComparison cmp = Compare({{.Name = "A", .Date = "14/03/2006", .Level = "523"}},
-                                      {{.Name = "B", .Date = "02/05/2007", .Point = "P\t1", .Level = "553"}}, nullptr);
+  const VisitComparison cmp = Compare({{.Name = "A", .Date = "14/03/2006 09:00:00", .Level = "523"}},
+                                      {{.Name = "B", .Date = "02/05/2007 09:00:00", .Point = "P\t1", .Level = "553"}}, nullptr);
   const std::vector<const CompareRow*> rows = {&cmp.Rows[0], &cmp.Rows[1]};
   const C columns[] = {C::Point, C::LevelBefore, C::LevelToday, C::LevelDiff, C::Change};
   EXPECT_EQ(CompareTableText(cmp, rows, columns),
@@ -298,6 +299,35 @@ TEST_F(CompareTest, TheSpectrumOfAPairHoldsBothTraces) {
   EXPECT_TRUE(BuildVisitSpectrum(&before, &today, oscillators_, "Spettro").Before.empty());
   today.SpectrumHeader = {};
   EXPECT_FALSE(BuildVisitSpectrum(&before, &today, oscillators_, "Spettro").Any());
+}
+
+TEST_F(CompareTest, TheComparisonAsData) {
+  const LimitSet limits = Limits();
+  const VisitComparison cmp = Compare({{.Name = "A", .Level = "523", .BerAfter = "<1.0E-8"}},
+                                      {{.Name = "B", .Level = "553", .Mer = "---", .BerAfter = "2.0E-6"}, {.Name = "N", .Digital = false, .Frequency = 490000}},
+                                      &limits);
+  const MeasureContext context{standards_, oscillators_, &limits};
+  ASSERT_EQ(cmp.Rows.size(), 2u);
+  const CompareRow& pair = cmp.Rows[0];
+  EXPECT_EQ(CompareData(pair, C::LevelBefore, context), DataValue(52.3));
+  EXPECT_EQ(CompareData(pair, C::LevelDiff, context), DataValue(3.0));
+  EXPECT_EQ(CompareData(pair, C::BerBefore, context), DataValue(std::string("<1.0E-8")));  // a bound stays text
+  EXPECT_EQ(CompareData(pair, C::BerToday, context), DataValue(2e-6));
+  EXPECT_EQ(CompareData(pair, C::BerDiff, context), DataValue(2.3));
+  EXPECT_EQ(CompareData(pair, C::MerToday, context), DataValue());  // "---": nothing measured
+  EXPECT_EQ(CompareData(pair, C::MerDiff, context), DataValue());
+  EXPECT_EQ(CompareData(pair, C::VerdictToday, context), DataValue(std::string("PASS")));
+  EXPECT_EQ(CompareData(pair, C::Change, context), DataValue(std::string("↑")));
+  const CompareRow& fresh = cmp.Rows[1];
+  EXPECT_EQ(CompareData(fresh, C::VerdictBefore, context), DataValue());
+  EXPECT_EQ(CompareData(fresh, C::VerdictToday, context), DataValue(std::string("FAIL")));  // analogue TV at 52
+  EXPECT_EQ(CompareData(fresh, C::MerToday, context), DataValue());  // no MER row at all
+
+  EXPECT_EQ(DataColumnOf(cmp, C::LevelToday).Name, "Livello oggi (dBuV)");  // both of one day
+  EXPECT_EQ(DataColumnOf(cmp, C::LevelDiff).Name, "Livello Δ (dB)");
+  EXPECT_EQ(DataColumnOf(cmp, C::BerDiff).Name, "BER (a) Δ (log10)");
+  EXPECT_EQ(DataColumnOf(cmp, C::BerToday).Format, DataFormat::Scientific);
+  EXPECT_EQ(DataColumnOf(cmp, C::Channel).Format, DataFormat::Text);
 }
 
 TEST(CompareColumns, ThePageShowsPointChannelTypeValuesVerdictsAndChange) {

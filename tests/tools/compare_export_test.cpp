@@ -125,30 +125,52 @@ TEST_F(CompareExport, LimitOptionsAndThresholdChooseWhatIsMarked) {
   EXPECT_EQ(Where(own["Pairs"], "Turn", "to_pass"), std::vector<std::string>{"HOTEL_LAGO/P001/S31"});
 }
 
-TEST_F(CompareExport, CsvHasOneRowPerPairThenTheLoneOnes) {
-  std::string out;
-  ASSERT_EQ(Run("--csv", out), 0) << err;
+// The records of a CSV, each checked to end with CR LF.
+std::vector<std::string> Records(const std::string& csv) {
   std::vector<std::string> lines;
-  for (std::size_t at = 0; at < out.size();) {
-    const std::size_t end = out.find("\r\n", at);
-    ASSERT_NE(end, std::string::npos) << "every record ends with CR LF";
-    lines.push_back(out.substr(at, end - at));
+  for (std::size_t at = 0; at < csv.size();) {
+    const std::size_t end = csv.find("\r\n", at);
+    EXPECT_NE(end, std::string::npos) << "every record ends with CR LF";
+    if (end == std::string::npos) break;
+    lines.push_back(csv.substr(at, end - at));
     at = end + 2;
   }
+  return lines;
+}
+
+TEST_F(CompareExport, CsvHasOneRowPerPairThenTheLoneOnesAsData) {
+  std::string out;
+  ASSERT_EQ(Run("--csv", out), 0) << err;
+  const std::vector<std::string> lines = Records(out);
   ASSERT_EQ(lines.size(), 1u + 24u + 2u);
   EXPECT_EQ(lines[0],
-            "Gruppo,Punto di misura,Canale,Tipo,Nome 14/03/2006,Nome 03/05/2007,Livello 14/03/2006,"
-            "Livello 03/05/2007,Livello Δ,C/N 14/03/2006,C/N 03/05/2007,C/N Δ,MER 14/03/2006,MER 03/05/2007,"
-            "MER Δ,BER (a) 14/03/2006,BER (a) 03/05/2007,BER (a) Δ,Esito 14/03/2006,Esito 03/05/2007,Variazione");
+            "Gruppo,Punto di misura,Canale,Tipo,Nome 14/03/2006,Nome 03/05/2007,Livello 14/03/2006 (dBuV),"
+            "Livello 03/05/2007 (dBuV),Livello Δ (dB),C/N 14/03/2006 (dB),C/N 03/05/2007 (dB),C/N Δ (dB),"
+            "MER 14/03/2006 (dB),MER 03/05/2007 (dB),MER Δ (dB),BER (a) 14/03/2006,BER (a) 03/05/2007,"
+            "BER (a) Δ (log10),Esito 14/03/2006,Esito 03/05/2007,Variazione");
+  EXPECT_EQ(lines[11],
+            "HOTEL_LAGO,P001,S31,DIGITALE CAVO,M0004,M0004,60.10,56.90,-3.20,37.60,37.60,0.00,34.80,34.80,0.00,,,,"
+            "PASS,FAIL,PASS → FAIL ↓");
+  EXPECT_EQ(lines[25], "CONDOMINIO_VIA_ROMA,P002,101.70 MHz,FM,,M0002,,61.20,,,,,,,,,,,,PASS,solo oggi");
+  EXPECT_EQ(lines[26], "HOTEL_LAGO,P002,C40,DIGITALE TERRESTRE,M0005,,56.00,,,33.20,,,27.80,,,7.7E-07,,,PASS,,solo prima");
+
+  ASSERT_EQ(Run("--csv --decimal-comma --bom", out), 0) << err;
+  EXPECT_TRUE(out.starts_with("\xEF\xBB\xBFGruppo;Punto di misura;"));
+  EXPECT_NE(out.find("HOTEL_LAGO;P001;S31;DIGITALE CAVO;M0004;M0004;60,10;56,90;-3,20;"), std::string::npos);
+}
+
+TEST_F(CompareExport, CsvTextHasThePagesTexts) {
+  std::string out;
+  ASSERT_EQ(Run("--csv --text", out), 0) << err;
+  const std::vector<std::string> lines = Records(out);
+  ASSERT_EQ(lines.size(), 1u + 24u + 2u);
+  EXPECT_TRUE(lines[0].starts_with("Gruppo,Punto di misura,Canale,Tipo,Nome 14/03/2006,Nome 03/05/2007,Livello 14/03/2006,"))
+      << lines[0];
   EXPECT_EQ(lines[11],
             "HOTEL_LAGO,P001,S31,DIGITALE CAVO,M0004,M0004,60.10 dBuV,56.90 dBuV,-3.20 dB,37.60 dB,37.60 dB,0.00 dB,"
             "34.80 dB,34.80 dB,0.00 dB,,,,PASS,FAIL,PASS → FAIL ↓");
   EXPECT_TRUE(lines[25].ends_with(",PASS,solo oggi")) << lines[25];
-  EXPECT_TRUE(lines[26].starts_with("HOTEL_LAGO,P002,C40,DIGITALE TERRESTRE,M0005,,56.00 dBuV,")) << lines[26];
   EXPECT_TRUE(lines[26].ends_with(",PASS,,solo prima")) << lines[26];
-
-  ASSERT_EQ(Run("--csv --decimal-comma", out), 0) << err;
-  EXPECT_NE(out.find("HOTEL_LAGO;P001;S31;DIGITALE CAVO;M0004;M0004;60,10 dBuV;56,90 dBuV;-3,20 dB;"), std::string::npos);
 }
 
 TEST_F(CompareExport, WrongCallsAndFailedImports) {
@@ -161,7 +183,8 @@ TEST_F(CompareExport, WrongCallsAndFailedImports) {
   const Row rows[] = {
       {"", kBefore, kToday, 2, "kyp-export: --compare takes one of --json and --csv\n"},
       {"--json --csv", kBefore, kToday, 2, "kyp-export: --compare takes one of --json and --csv\n"},
-      {"--json --decimal-comma", kBefore, kToday, 2, "kyp-export: --decimal-comma goes with --csv\n"},
+      {"--json --decimal-comma", kBefore, kToday, 2, "kyp-export: --decimal-comma, --text and --bom go with --csv\n"},
+      {"--json --text", kBefore, kToday, 2, "kyp-export: --decimal-comma, --text and --bom go with --csv\n"},
       {"--json '" + kToday + "'", kBefore, kToday, 2, "kyp-export: --compare takes two folders, BEFORE and TODAY\n"},
       {"--json --threshold 0", kBefore, kToday, 2, "kyp-export: --threshold takes a number of dB above 0\n"},
       {"--json --threshold 3dB", kBefore, kToday, 2, "kyp-export: --threshold takes a number of dB above 0\n"},

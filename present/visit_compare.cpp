@@ -190,6 +190,7 @@ VisitComparison CompareVisits(const Tdatalogger& before, const Tdatalogger& toda
                               double threshold) {
   VisitComparison c;
   c.Threshold = threshold;
+  c.Decimal = context.Decimal;
   const std::string before_date = NewestMeasureDate(before), today_date = NewestMeasureDate(today);
   const bool dated = !before_date.empty() && !today_date.empty() && before_date != today_date;
   c.BeforeLabel = dated ? before_date : std::string(t::kCompareBefore);
@@ -245,6 +246,11 @@ VisitComparison CompareVisits(const Tdatalogger& before, const Tdatalogger& toda
     c.Rows.push_back(std::move(row));
   }
   return c;
+}
+
+std::string CompareHeading(const VisitComparison& c, std::string_view name) {
+  return std::string(t::kCompareHeading) + ' ' + c.BeforeLabel + std::string(t::kCompareTurn) + c.TodayLabel + ": " +
+         std::string(name);
 }
 
 std::vector<const CompareRow*> RowsFor(const VisitComparison& c, const TCompoBase* selected) {
@@ -328,6 +334,53 @@ std::string CompareCell(const CompareRow& row, CompareColumn column) {
     default: break;
   }
   return {};
+}
+
+std::pair<std::string, std::string> CompareHeaderLines(CompareColumn column) {
+  const std::string before(t::kCompareBefore), today(t::kCompareToday);
+  if (const auto value = ValueColumnOf(column)) {
+    switch (value->Part) {
+      case ComparePart::Before: {
+        std::string what(QuantityLabel(value->Quantity));
+        if (value->Quantity != Q::BerAfter)
+          what.append(t::kDataUnitOpen)
+              .append(value->Quantity == Q::Level ? t::kUnitDBuV : t::kUnitDB)
+              .append(t::kDataUnitClose);
+        return {what, before};
+      }
+      case ComparePart::Today: return {{}, today};
+      case ComparePart::Difference: break;
+    }
+    return {{}, std::string(t::kCompareDifference)};
+  }
+  VisitComparison unnamed;
+  switch (column) {
+    case C::NameBefore: return {std::string(t::kRowNome), before};
+    case C::NameToday: return {{}, today};
+    case C::VerdictBefore: return {std::string(t::kVerdictColumn), before};
+    case C::VerdictToday: return {{}, today};
+    // The point's long header runs on over the next columns' empty first line.
+    case C::Point: return {CompareHeader(unnamed, column), {}};
+    default: break;
+  }
+  return {{}, CompareHeader(unnamed, column)};
+}
+
+std::string CompareNumberCell(const VisitComparison& c, const CompareRow& row, CompareColumn column) {
+  const auto value = ValueColumnOf(column);
+  if (!value) return CompareCell(row, column);
+  const CompareValue& v = row.Value(value->Quantity);
+  const bool ber = value->Quantity == Q::BerAfter;
+  if (value->Part == ComparePart::Difference) {
+    if (!v.Delta) return {};
+    return ber ? v.Difference : SignedFixed(*v.Delta, 2, c.Decimal);
+  }
+  const bool before = value->Part == ComparePart::Before;
+  const std::string& text = before ? v.Before : v.Today;
+  const std::optional<double>& number = before ? v.BeforeNumber : v.TodayNumber;
+  if (text.empty()) return {};
+  if (!number) return std::string(t::kCompareNotANumber);
+  return ber ? text : Fixed2Number(*number, c.Decimal);
 }
 
 std::string CompareTableText(const VisitComparison& c, std::span<const CompareRow* const> rows,

@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "present/limits.h"
@@ -70,6 +72,7 @@ struct VisitComparison {
   // one and they differ; else "prima" and "oggi".
   std::string BeforeLabel, TodayLabel;
   double Threshold = kDefaultLevelThreshold;
+  char Decimal = '.';  // of the number texts, as the context gave it
   // The pairs in today's order, then what only today holds, then what only the earlier visit holds.
   std::vector<CompareRow> Rows;
 
@@ -83,6 +86,9 @@ struct VisitComparison {
 // separator, verdicts against its limits (none: nothing judged, nothing turns).
 VisitComparison CompareVisits(const Tdatalogger& before, const Tdatalogger& today, const MeasureContext& context,
                               double threshold = kDefaultLevelThreshold);
+
+// "Confronto 14/03/2006 → 03/05/2007: TORRE_NORD": the heading of the rows of what name names.
+std::string CompareHeading(const VisitComparison& c, std::string_view name);
 
 // The rows for what is selected in today's tree: every row for the datalogger, a group's or a
 // point's rows; none for anything else.
@@ -116,6 +122,16 @@ std::string CompareHeader(const VisitComparison& c, CompareColumn column);
 // The cell's text: a value, a difference, a verdict ("PASS", "FAIL", "---"), the change
 // ("PASS → FAIL ↓", "↑", "solo oggi", "solo prima"); empty where there is nothing.
 std::string CompareCell(const CompareRow& row, CompareColumn column);
+// Where the page's width is short (the report, whose title names the visits): the header in two
+// lines, the value's name with its unit ("Livello (dBuV)", "Livello (dB)") over its first column
+// only, then "prima", "oggi" or "Δ"; the point's header on the first line, the other columns'
+// on the second.
+std::pair<std::string, std::string> CompareHeaderLines(CompareColumn column);
+// The cell with the number alone where CompareHeaderLines names the unit: "52.30", "-24.00",
+// "5.3E-07", "10^+1.3"; "---" for a value that is no number; other cells as CompareCell. Numbers
+// with the comparison's decimal separator.
+std::string CompareNumberCell(const VisitComparison& c, const CompareRow& row, CompareColumn column);
+
 // The rows as text for the clipboard: the headers, then one line per row, cells separated by
 // tabs (a tab or line break inside a cell becomes a blank), each line ending with "\n".
 std::string CompareTableText(const VisitComparison& c, std::span<const CompareRow* const> rows,

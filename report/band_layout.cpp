@@ -9,7 +9,6 @@ constexpr double kSlack = 1e-6;
 
 BandPlacer::BandPlacer(const ReportDefinition& def) : def_(def) {
   cursor_ = def.margin_top;
-  detail_height_ = def.detail ? def.detail->height : 0;
   footer_top_ = def.page_height - def.margin_bottom - (def.footer ? def.footer->height : 0);
 }
 
@@ -22,17 +21,20 @@ std::vector<PlacedBand> BandPlacer::Start() {
   return out;
 }
 
-std::vector<PlacedBand> BandPlacer::NextDetail() {
+std::vector<PlacedBand> BandPlacer::NextDetail(BandKind kind) {
   std::vector<PlacedBand> out;
   const int row = rows_++;
-  if (!def_.detail) return out;
-  if (cursor_ + detail_height_ > footer_top_ + kSlack) {
+  const std::optional<Band>& band = def_.band(kind);
+  if (!band) return out;
+  // A heading keeps its first line with it.
+  const double next = kind == BandKind::CompareHeader && def_.compare ? def_.compare->height : 0;
+  if (cursor_ + band->height + next > footer_top_ + kSlack) {
     AddFooter(out);
     ++page_;
     cursor_ = def_.margin_top;
   }
-  out.push_back({BandKind::Detail, page_, cursor_, row});
-  cursor_ += detail_height_;
+  out.push_back({kind, page_, cursor_, row});
+  cursor_ += band->height;
   return out;
 }
 

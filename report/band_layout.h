@@ -23,9 +23,11 @@ class BandPlacer {
 
   // The header band (if any) on page 1; call once, first.
   std::vector<PlacedBand> Start();
-  // The next detail band; when it opens a new page, the bands before it close the page that
-  // is full (its footer), and the returned list ends with the detail band.
-  std::vector<PlacedBand> NextDetail();
+  // The next detail band (or a comparison's heading or line, which take a detail row's place);
+  // when it opens a new page, the bands before it close the page that is full (its footer),
+  // and the returned list ends with the band. A comparison's heading goes onto the next page
+  // when its first line would not fit under it. A kind the definition lacks places nothing.
+  std::vector<PlacedBand> NextDetail(BandKind kind = BandKind::Detail);
   // The footer of the last page; call once, last.
   std::vector<PlacedBand> Finish();
 
@@ -36,7 +38,6 @@ class BandPlacer {
   int page_ = 1;
   int rows_ = 0;
   double cursor_ = 0;  // top of the free space on the current page
-  double detail_height_ = 0;
   double footer_top_ = 0;
 };
 

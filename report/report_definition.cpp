@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <utility>
@@ -23,7 +24,14 @@ struct PageSize {
 constexpr std::array<PageSize, 4> kPageSizes = {{
     {"A4", 210, 297}, {"A5", 148, 210}, {"Letter", 215.9, 279.4}, {"Legal", 215.9, 355.6}}};
 
-constexpr std::array<BandKind, 3> kBandKinds = {BandKind::Header, BandKind::Detail, BandKind::Footer};
+constexpr std::array<BandKind, 5> kBandKinds = {BandKind::Header, BandKind::Detail, BandKind::Footer,
+                                                BandKind::CompareHeader, BandKind::Compare};
+
+std::optional<Band>& BandOf(ReportDefinition& def, BandKind kind) {
+  return const_cast<std::optional<Band>&>(std::as_const(def).band(kind));
+}
+
+bool ReadsDetail(BandKind kind) { return kind != BandKind::Header && kind != BandKind::Footer; }
 
 // Walks the JSON text and throws with the key path of the first fault.
 class Reader {
@@ -170,14 +178,23 @@ std::string_view BandName(BandKind kind) {
     case BandKind::Header: return "header";
     case BandKind::Detail: return "detail";
     case BandKind::Footer: return "footer";
+    case BandKind::CompareHeader: return "compare_header";
+    case BandKind::Compare: return "compare";
   }
   return "";
+}
+
+BandKind RowBand(std::string_view value) {
+  if (value == ui_text::kCompareHeaderRow) return BandKind::CompareHeader;
+  return value == ui_text::kCompareRow ? BandKind::Compare : BandKind::Detail;
 }
 
 const std::optional<Band>& ReportDefinition::band(BandKind kind) const {
   switch (kind) {
     case BandKind::Header: return header;
     case BandKind::Detail: return detail;
+    case BandKind::CompareHeader: return compare_header;
+    case BandKind::Compare: return compare;
     case BandKind::Footer: break;
   }
   return footer;
@@ -217,17 +234,18 @@ ReportDefinition ParseReportDefinition(std::string_view text, std::string_view f
   def.file = std::string(file_name);
   ReadPage(r, root, def);
   if (root.contains("font")) def.font_family = r.Text(root["font"], "font");
-  const json& bands = r.Object(root, "bands", "bands", {"header", "detail", "footer"});
+  const json& bands = r.Object(root, "bands", "bands", {"header", "detail", "footer", "compare_header", "compare"});
   for (BandKind kind : kBandKinds) {
     if (!bands.contains(BandName(kind))) continue;
-    Band band = ReadBand(r, bands, kind, def.PrintableWidth());
-    (kind == BandKind::Header ? def.header : kind == BandKind::Detail ? def.detail : def.footer) = std::move(band);
+    BandOf(def, kind) = ReadBand(r, bands, kind, def.PrintableWidth());
   }
   // The first page carries the header, one detail band and the footer; if they do not fit,
-  // no page could ever hold a detail band.
-  double first_page = 0;
-  for (BandKind kind : kBandKinds) first_page += def.band(kind) ? def.band(kind)->height : 0;
-  if (first_page > def.PrintableHeight() + 1e-6) r.Fail("bands", ui_text::kDefinitionBandTooTall);
+  // no page could ever hold a detail band. A page holds a comparison's heading with its first
+  // line and the footer, or the heading would never find room.
+  const auto height = [&def](BandKind kind) { return def.band(kind) ? def.band(kind)->height : 0.0; };
+  const double first_page = height(BandKind::Header) + height(BandKind::Detail) + height(BandKind::Footer);
+  const double comparison = height(BandKind::CompareHeader) + height(BandKind::Compare) + height(BandKind::Footer);
+  if (std::max(first_page, comparison) > def.PrintableHeight() + 1e-6) r.Fail("bands", ui_text::kDefinitionBandTooTall);
   return def;
 }
 
@@ -250,10 +268,14 @@ ReportDefinition ReadDefaultReportDefinition(std::string_view program_folder) {
 
 void CheckColumns(const ReportDefinition& def, const std::vector<ColumnDef>& header_columns,
                   const std::vector<ColumnDef>& detail_columns) {
+  // A detail connection without comparisons never fills the comparison's bands.
+  bool comparisons = false;
+  for (const ColumnDef& c : detail_columns) comparisons = comparisons || c.name == ui_text::kRowBandColumn;
   for (BandKind kind : kBandKinds) {
     const auto& band = def.band(kind);
     if (!band) continue;
-    const auto& columns = kind == BandKind::Detail ? detail_columns : header_columns;
+    if ((kind == BandKind::CompareHeader || kind == BandKind::Compare) && !comparisons) continue;
+    const auto& columns = ReadsDetail(kind) ? detail_columns : header_columns;
     for (std::size_t i = 0; i < band->items.size(); ++i) {
       const BandItem& item = band->items[i];
       if (item.kind != ItemKind::Field && item.kind != ItemKind::Image) continue;

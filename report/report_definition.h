@@ -39,9 +39,15 @@ struct Band {
   std::vector<BandItem> items;
 };
 
-// Which band of the definition; also the order in which a page is filled.
-enum class BandKind { Header, Detail, Footer };
+// Which band of the definition: the header, the detail bands, the footer; and, between a
+// group's detail bands and the next group's, the bands of its comparison with an earlier
+// visit (a heading, then a line per compared measurement), which read the detail connection.
+enum class BandKind { Header, Detail, Footer, CompareHeader, Compare };
 std::string_view BandName(BandKind kind);
+
+// The band for a detail row whose column ui_text::kRowBandColumn holds value: a comparison's
+// heading or line for ui_text::kCompareHeaderRow or kCompareRow, else a detail band.
+BandKind RowBand(std::string_view value);
 
 struct ReportDefinition {
   std::string file;  // where it was read from, for the messages
@@ -49,6 +55,7 @@ struct ReportDefinition {
   double margin_left = 0, margin_top = 0, margin_right = 0, margin_bottom = 0;
   std::string font_family;  // empty: the toolkit's default
   std::optional<Band> header, detail, footer;
+  std::optional<Band> compare_header, compare;  // none: a comparison is not printed
 
   const std::optional<Band>& band(BandKind kind) const;
   double PrintableHeight() const { return page_height - margin_top - margin_bottom; }
@@ -74,8 +81,9 @@ std::string MissingDefinitionMessage(const std::vector<std::string>& places);
 std::string DamagedDefinitionMessage(std::string_view path, std::string_view where, std::string_view what);
 
 // Checks that every field and image of the definition names a column of its connection, of
-// the right kind: the header and footer bands read the header connection, the detail band the
-// detail connection. Throws DefinitionError naming the band, the item and the column.
+// the right kind: the header and footer bands read the header connection, the detail and the
+// comparison's bands the detail connection (the comparison's only when it carries the column
+// ui_text::kRowBandColumn). Throws DefinitionError naming the band, the item and the column.
 void CheckColumns(const ReportDefinition& def, const std::vector<ColumnDef>& header_columns,
                   const std::vector<ColumnDef>& detail_columns);
 

@@ -102,13 +102,14 @@ int PaintReport(const ReportDefinition& def, DataConnection& header, DataConnect
         page = b.page;
         if (progress) progress(page);
       }
-      bands.Paint(*def.band(b.kind), b.top, b.kind == BandKind::Detail ? detail_row : header_row, page);
+      const bool header_band = b.kind == BandKind::Header || b.kind == BandKind::Footer;
+      bands.Paint(*def.band(b.kind), b.top, header_band ? header_row : detail_row, page);
     }
   };
   place(placer.Start(), Row());
   while (!detail.Eof()) {
     const Row row = ReadRow(detail, detail_columns);
-    place(placer.NextDetail(), row);
+    place(placer.NextDetail(RowBand(row.String(ui_text::kRowBandColumn))), row);
   }
   place(placer.Finish(), Row());
   if (!painter.end()) throw failure;

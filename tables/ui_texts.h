@@ -244,6 +244,16 @@ inline constexpr std::string_view kHeaderConclusionColumn = "FieldConclusion";
 inline constexpr std::string_view kHeaderLimitSetColumn = "FieldLimitSet";
 inline constexpr std::string_view kHeaderConclusionDescription = "PASS when no reported measurement fails";
 inline constexpr std::string_view kHeaderLimitSetDescription = "Name of the limit set";
+// With a comparison: the column that says which band a row is for (empty for a measurement),
+// its two values, and the columns of the comparison's heading and lines.
+inline constexpr std::string_view kRowBandColumn = "FieldRowBand";
+inline constexpr std::string_view kCompareHeaderRow = "compare_header";
+inline constexpr std::string_view kCompareRow = "compare";
+inline constexpr std::string_view kCompareTitleColumn = "FieldCmpTitle";
+inline constexpr std::string_view kCompareTableColumn = "BMCompare";
+inline constexpr std::string_view kRowBandDescription = "Empty, compare_header or compare";
+inline constexpr std::string_view kCompareTitleDescription = "The comparison's heading: the visits and the group";
+inline constexpr std::string_view kCompareTableDescription = "The column headers, or one compared measurement";
 inline constexpr std::string_view kReportConclusionLabel = "Esito";   // "Esito: FAIL"
 inline constexpr std::string_view kReportLimitSetLabel = "Limiti";    // "Limiti: Generale"
 
@@ -299,6 +309,7 @@ inline constexpr std::string_view kCompareDown = "↓";
 // A ratio of bit error ratios as a power of ten: "10^+1.3".
 inline constexpr std::string_view kComparePowerOfTen = "10^";
 inline constexpr std::string_view kCompareLog10 = "log10";  // the unit of that power in the data
+inline constexpr std::string_view kCompareNotANumber = "---";  // a value the meter gave no number for
 // The viewer's comparison: the Archivio entries, the picker's prompt, the tab and its parts.
 inline constexpr std::string_view kACompare1Caption = "Confronta con…";
 inline constexpr std::string_view kACompare1Hint = "Confrontare con la visita precedente";

@@ -9,6 +9,7 @@
 
 #include "model/tipos.h"
 #include "render/qt_text.h"
+#include "render/visit_table.h"
 #include "tables/ui_texts.h"
 #include "ui/navigation_tree.h"
 
@@ -46,7 +47,7 @@ class MarkDelegate : public QStyledItemDelegate {
     QFont bold = opt.font;
     bold.setBold(true);
     painter->setFont(bold);
-    painter->setPen(CompareToneColour(m.Tone));
+    painter->setPen(render::CompareToneColour(m.Tone));
     painter->drawText(QRect(x, text.top(), text.height() * 2, text.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       ArrowText(m.Arrow));
     painter->restore();
@@ -79,16 +80,6 @@ bool FilterNode(QTreeWidgetItem* node, bool root) {
 }
 
 }  // namespace
-
-QColor CompareToneColour(CompareTone tone) {
-  switch (tone) {
-    case CompareTone::Worse: return QColor(Qt::red);
-    case CompareTone::Better: return QColor(0, 128, 0);
-    case CompareTone::Moved: return QColor(200, 120, 0);
-    case CompareTone::None: break;
-  }
-  return {};
-}
 
 void InstallCompareMarks(QTreeWidget* tree) { tree->setItemDelegate(new MarkDelegate(tree)); }
 

@@ -2,8 +2,6 @@
 // The tree's marks while a comparison is open: a small arrow beside each measurement whose
 // verdict turned or whose level moved, and the filter "Solo variazioni" that shows only those
 // (with the folders that lead to them).
-#include <QColor>
-
 #include "present/visit_compare.h"
 
 class QTreeWidget;
@@ -27,9 +25,5 @@ CompareMark NodeCompareMark(const QTreeWidgetItem* node);
 // Shows only the marked measurements and the nodes above them (on), or again every node this
 // filter hid (off).
 void ShowOnlyVariations(QTreeWidget* tree, bool on);
-
-// The colour of a marked row or arrow: red for a turn to FAIL, green for one to PASS, amber for
-// a level that moved; invalid for None.
-QColor CompareToneColour(CompareTone tone);
 
 }  // namespace kyp

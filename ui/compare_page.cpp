@@ -12,14 +12,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "files/text.h"
 #include "model/tipos.h"
 #include "present/judged_rows.h"
 #include "present/value_rows.h"
 #include "present/visit_spectrum.h"
 #include "render/qt_text.h"
+#include "render/visit_table.h"
 #include "tables/ui_texts.h"
 #include "ui/compare_chart.h"
-#include "ui/compare_marks.h"
 #include "ui/value_list.h"
 
 namespace kyp {
@@ -73,9 +74,9 @@ QTreeWidget* NewValueList(QWidget* parent, const char* name) {
 std::string SelectionName(const TCompoBase* selected) {
   if (const auto* point = dynamic_cast<const TPuntodemedida*>(selected)) {
     const TGrupo* group = point->GetGroup();
-    return (group != nullptr ? group->Name + " / " : std::string()) + point->Name;
+    return (group != nullptr ? DecodeText(group->Name) + " / " : std::string()) + DecodeText(point->Name);
   }
-  return selected != nullptr ? selected->Name : std::string();
+  return selected != nullptr ? DecodeText(selected->Name) : std::string();
 }
 
 }  // namespace
@@ -184,15 +185,14 @@ void TComparePage::ShowRowsFor(const TCompoBase* selected) {
     LCompare->setText(Q(tx::kCompareChooseHint));
     return;
   }
-  LCompare->setText(Q(std::string(tx::kCompareHeading) + ' ' + comparison_->BeforeLabel + std::string(tx::kCompareTurn) +
-                      comparison_->TodayLabel + ": " + SelectionName(scope)));
+  LCompare->setText(Q(CompareHeading(*comparison_, SelectionName(scope))));
   const std::vector<const CompareRow*> rows = RowsFor(*comparison_, scope);
   const std::span<const CompareColumn> columns = PageColumns();
   QList<QTreeWidgetItem*> items;
   QTreeWidgetItem* current = nullptr;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     auto* item = new CompareItem(rows[i], static_cast<int>(i), columns);
-    const QColor colour = CompareToneColour(rows[i]->Tone());
+    const QColor colour = render::CompareToneColour(rows[i]->Tone());
     for (std::size_t k = 0; k < columns.size(); ++k) {
       item->setText(static_cast<int>(k), Q(CompareCell(*rows[i], columns[k])));
       if (colour.isValid()) item->setForeground(static_cast<int>(k), colour);

@@ -1,5 +1,6 @@
 #include "ui/report_dialog.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -22,8 +23,10 @@
 #include "model/tipos.h"
 #include "present/measure_context.h"
 #include "render/qt_text.h"
+#include "report/compare_connection.h"
 #include "report/report_definition.h"
 #include "tables/ui_texts.h"
+#include "ui/compare_command.h"
 #include "ui/entry_object.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
@@ -159,6 +162,11 @@ TFreport::TFreport(QWidget* parent) : QDialog(parent) {
   Button1 = new QPushButton(this);
   Button1->setObjectName("Button1");
   Button1->setGeometry(501, 162, 100, 28);
+  CBCompare = new QCheckBox(this);
+  CBCompare->setObjectName("CBCompare");
+  CBCompare->setGeometry(8, 162, 201, 28);
+  CBCompare->setChecked(true);
+  CBCompare->hide();
 
   rvDatos.Measures = &MeasureList;
   DefinitionFile = DefaultDefinitionFile();
@@ -177,6 +185,12 @@ void TFreport::SetCaptions() {
   Label2->setText(Q(tx::kReportLabel2));
   CrearReport->setText(Q(tx::kReportCreateButton));
   Button1->setText(Q(tx::kReportCancelButton));
+  CBCompare->setText(Q(tx::kIncludeCompare));
+}
+
+void TFreport::SetComparison(const VisitComparison* c) {
+  comparison_ = c;
+  CBCompare->setVisible(c != nullptr);
 }
 
 void TFreport::SetDatalogger(Tdatalogger* d) {
@@ -250,12 +264,16 @@ void TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output
     Headerdefinition.SetLimits(MeasureList, *run_context_);
   }
 
+  std::optional<CompareConnection> compared;
+  if (comparison_ != nullptr && CBCompare->isChecked()) compared.emplace(rvDatos, *comparison_);
+  DataConnection& detail = compared ? static_cast<DataConnection&>(*compared) : rvDatos;
+
   StatusWindow status(this, output.destination);
   auto progress = [&status](int page) { status.Page(page); };
   if (output.destination == Destination::Printer) {
-    PrintReport(def, Headerdefinition, rvDatos, *output.printer, progress);
+    PrintReport(def, Headerdefinition, detail, *output.printer, progress);
   } else {
-    WriteReportPdf(def, Headerdefinition, rvDatos, output.file, progress);
+    WriteReportPdf(def, Headerdefinition, detail, output.file, progress);
   }
 }
 
@@ -263,6 +281,7 @@ void ShowReport(TForm1& form) {
   TFreport dialog(&form);
   dialog.SetDatalogger(form.Datalogger.get());
   dialog.Context = form.Context.get();
+  if (form.Compare != nullptr) dialog.SetComparison(form.Compare->Comparison());
   dialog.ShowError = [](const std::exception& e) { ShowException(e); };
   dialog.exec();
 }

@@ -16,6 +16,7 @@
 #include "report/connections.h"
 #include "report/report_engine.h"
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -25,6 +26,7 @@ class QPushButton;
 namespace kyp {
 class Tdatalogger;
 class TForm1;
+struct VisitComparison;
 }  // namespace kyp
 
 namespace kyp::report {
@@ -59,6 +61,9 @@ class TFreport : public QDialog {
   void SetCaptions();
   // One item per group holding a measurement, in the datalogger's order.
   void LoadGroupChoices();
+  // The comparison open in the window (borrowed), or none: "Includi confronto" is shown only
+  // with one, and checked prints each group's comparison after its measurements.
+  void SetComparison(const VisitComparison* c);
   // Appends the measurements of the selected groups, in list order, to MeasureList.
   void CollectSelected();
   // Runs the report and closes the dialog; a failure is shown and the dialog stays open.
@@ -83,12 +88,14 @@ class TFreport : public QDialog {
   QPlainTextEdit* Memo1 = nullptr;
   QPushButton* CrearReport = nullptr;
   QPushButton* Button1 = nullptr;
+  QCheckBox* CBCompare = nullptr;
 
  private:
   void RunReport(const ReportDefinition& def, const ReportOutput& output);
   void LimitMemo();
 
   Tdatalogger* datalogger_ = nullptr;
+  const VisitComparison* comparison_ = nullptr;
   // Context with the locale's separator of the last run, which rvDatos reads.
   std::optional<MeasureContext> run_context_;
 };

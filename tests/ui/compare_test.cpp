@@ -6,21 +6,27 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "files/errors.h"
 #include "render/visit_trace.h"
+#include "tests/tools/run_command.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/compare_chart.h"
 #include "ui/compare_marks.h"
 #include "ui/compare_page.h"
+#include "ui/report_dialog.h"
 
 namespace kyp {
 
@@ -339,6 +345,52 @@ TEST_F(CompareWindowTest, TheEarlierCardsDamagedFilesAreListedApart) {
   EXPECT_TRUE(Compare().IsOpen());
   EXPECT_EQ(Compare().Folder().toStdString(), dir / "log");
   EXPECT_FALSE(form->ProgressBar1->isVisible());
+}
+
+// The report dialog offers "Includi confronto" while a comparison is open; checked, each group's
+// comparison follows its measurements.
+TEST_F(CompareWindowTest, TheReportIncludesEachGroupsComparison) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+  Import(kToday);
+  TempDir out;
+  form->ShowReportDialog = report_dialog;
+  // Once the dialog runs: TORRE_NORD alone to the PDF, with or without the comparison.
+  const auto run = [&](const std::string& pdf, std::optional<bool> include) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<report::TFreport*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      shown = dialog->CBCompare->isVisible();
+      if (include) {
+        EXPECT_TRUE(dialog->CBCompare->isChecked());  // checked when offered
+        EXPECT_EQ(dialog->CBCompare->text(), "Includi confronto");
+        dialog->CBCompare->setChecked(*include);
+      }
+      dialog->DefinitionFile = QString::fromStdString(std::string(KYP_SOURCE_DIR) + "/report/KYP.rav");
+      dialog->AskOutput = [pdf](QWidget*) { return report::ReportOutput{report::Destination::File, pdf, {}}; };
+      for (int i = 0; i < dialog->LB1->count(); ++i)
+        dialog->LB1->item(i)->setSelected(dialog->LB1->item(i)->text() == "TORRE_NORD");
+      dialog->CrearReport->click();
+      if (QApplication::activeModalWidget() == dialog) dialog->reject();
+    });
+    form->AprintExecute();
+    std::string text;
+    test::RunCommand("pdftotext '" + pdf + "' -", text);
+    return std::pair{shown, text};
+  };
+  const auto [shown_closed, closed] = run(out / "closed.pdf", std::nullopt);
+  EXPECT_FALSE(shown_closed);
+  EXPECT_EQ(closed.find("Confronto"), std::string::npos);
+
+  OpenComparison(kBefore);
+  const auto [shown, with] = run(out / "with.pdf", true);
+  EXPECT_TRUE(shown);
+  EXPECT_NE(with.find("Confronto 14/03/2006 → 03/05/2007: TORRE_NORD"), std::string::npos) << with;
+  EXPECT_NE(with.find("PASS → FAIL ↓"), std::string::npos);
+  EXPECT_EQ(with.find("HOTEL_LAGO"), std::string::npos);  // only the groups reported
+  const auto [shown_again, without] = run(out / "without.pdf", false);
+  EXPECT_TRUE(shown_again);
+  EXPECT_EQ(without.find("Confronto"), std::string::npos);
 }
 
 }  // namespace

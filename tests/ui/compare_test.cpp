@@ -238,7 +238,11 @@ TEST_F(CompareWindowTest, ColumnsSortAndCtrlCCopiesTheTableAsShown) {
   form->PageControl1->setCurrentIndex(TabIndex());
   form->TV1->setCurrentItem(NodeAt("TORRE_NORD"));
   QHeaderView* header = Page().LVCompare->header();
-  header->setSortIndicator(5, Qt::AscendingOrder);  // "Livello Δ", by its number
+  // A click on "Livello Δ" sorts by its numbers.
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(5) + header->sectionSize(5) / 2, header->height() / 2));
+  EXPECT_EQ(header->sortIndicatorSection(), 5);
+  if (header->sortIndicatorOrder() != Qt::AscendingOrder) header->setSortIndicator(5, Qt::AscendingOrder);
   EXPECT_EQ(Column(5), (std::vector<std::string>{"-24.00 dB", "-5.60 dB", "-4.20 dB", "0.00 dB", "0.00 dB", "0.00 dB",
                                                  "0.00 dB", "0.00 dB", "0.00 dB"}));
   header->setSortIndicator(1, Qt::DescendingOrder);  // "Canale", by its text

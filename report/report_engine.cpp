@@ -16,6 +16,7 @@
 #include "render/drawing.h"
 #include "render/qt_text.h"
 #include "report/band_layout.h"
+#include "report/row_pipeline.h"
 #include "tables/ui_texts.h"
 
 namespace kyp::report {
@@ -24,6 +25,8 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 constexpr int kPdfResolution = 300;
+// Enough to cover one slow row without holding more than a few pages' worth.
+constexpr int kRowsAheadPerWorker = 4;
 
 Qt::Alignment AlignmentOf(Align align) {
   switch (align) {
@@ -106,10 +109,10 @@ int PaintReport(const ReportDefinition& def, DataConnection& header, DataConnect
     }
   };
   place(placer.Start(), Row());
-  while (!detail.Eof()) {
-    const Row row = ReadRow(detail, detail_columns);
-    place(placer.NextDetail(), row);
-  }
+  // The rows' pictures and charts are made ahead on other threads; the pages stay in order here.
+  const int workers = DefaultRowWorkers();
+  RowPipeline rows(detail, detail_columns, workers, kRowsAheadPerWorker * workers);
+  while (!rows.Done()) place(placer.NextDetail(), rows.Next());
   place(placer.Finish(), Row());
   if (!painter.end()) throw failure;
   return page;

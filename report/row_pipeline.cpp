@@ -6,8 +6,8 @@
 namespace kyp::report {
 
 int DefaultRowWorkers() {
-  // Beyond a few workers the painting thread is the limit; the machine may be shared.
-  constexpr int kMostWorkers = 6;
+  // Three keep ahead of the painting thread with 640 x 480 pictures; more only add memory.
+  constexpr int kMostWorkers = 3;
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(cores - 1, 0, kMostWorkers);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The report engine: paints a definition's bands with the rows pulled from the two
 // connections, page after page, onto any paged device (a PDF file here, a printer in the
-// dialog) with the same drawing code. Each page is finished before the next row is read, so
-// nothing accumulates.
+// dialog) with the same drawing code. Each page is finished before the rows after it are
+// taken, and a connection whose rows can be made ahead (IndexedRows) has at most a dozen
+// made on worker threads meanwhile, so nothing accumulates.
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QString>

@@ -12,6 +12,7 @@
 // The floor is decode + encode + pages, each on one thread. Targets: report <= 1.5 x the floor;
 // the report embeds each picture once; peak memory of report <= 1.5 x that of small.
 // Exit status 1 when a target is missed, 2 on a failure.
+#include <QDateTime>
 #include <QGuiApplication>
 #include <turbojpeg.h>
 #include <sys/resource.h>
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@
 #include "model/tipos.h"
 #include "present/measure_context.h"
 #include "present/report_lines.h"
+#include "present/report_summary.h"
 #include "render/drawing.h"
 #include "report/connections.h"
 #include "report/report_definition.h"
@@ -79,28 +82,40 @@ struct Loaded {
   MeasureItems measures;
   HeaderConnection header;
   MeasureConnection detail;
+  SummaryConnection summary;
 
+  // As kyp-export sets them up: the summary table, the count line, the date, the PDF's title.
   explicit Loaded(const std::string& log) {
     ImportFolder(datalogger, log);
     for (const auto& g : datalogger.Groups) g->Points->CollectMeasurements(measures);
     header.SetDatalogger(datalogger);
     header.Lines = {"Benchmark"};
+    header.SetCreated(QDateTime::currentDateTime());
     detail.Measures = &measures;
     detail.Context = &context;
+    summary.SetMeasures(measures, context);
+    header.FailCount = FailCountText(summary.Rows);
   }
+  ReportExtras Extras() { return {&summary, ReportPdfInfo(datalogger, measures)}; }
 };
 
 // Hands out each measurement's text lines with one set of drawings made beforehand: the PDF
-// writer embeds the picture once, and the charts are painted on every page.
+// writer embeds the picture once, and the charts are painted on every page. The rest of the
+// row as the measurement connection writes it unjudged: no marks, no verdict, the names for
+// the bookmarks.
 class PremadeConnection : public DataConnection {
  public:
   PremadeConnection(Loaded& data, std::vector<DrawingPtr> images) : data_(data), images_(std::move(images)) {}
   std::vector<ColumnDef> Columns() override { return data_.detail.Columns(); }
   bool Eof() override { return cursor_ >= data_.measures.size(); }
+  std::optional<std::size_t> RowsLeft() override { return data_.measures.size() - cursor_; }
   void GetRow(RowWriter& row) override {
     const Tmedida& m = *data_.measures[cursor_++].second;
     for (std::string& line : BuildMeasureLines(m, data_.context)) row.WriteString(std::move(line));
     for (const DrawingPtr& image : images_) row.WriteGraphic(image);
+    for (int i = 0; i < kMeasureLineCount + 2; ++i) row.WriteString({});  // marks, verdict, its colour
+    row.WriteString(m.GetGroup()->Name);
+    row.WriteString(m.Owner->Name);
   }
 
  private:
@@ -120,7 +135,7 @@ double RunCase(const std::string& which, const Setup& s) {
   if (which == "report" || which == "small") {
     Loaded data(which == "report" ? s.large_log : s.small_log);
     const Clock::time_point start = Clock::now();
-    WriteReportPdf(def, data.header, data.detail, s.out_folder + "/" + which + ".pdf");
+    WriteReportPdf(def, data.header, data.detail, s.out_folder + "/" + which + ".pdf", {}, data.Extras());
     return Seconds(start);
   }
   Loaded data(s.large_log);
@@ -157,7 +172,7 @@ double RunCase(const std::string& which, const Setup& s) {
   PremadeConnection premade(data, {PictureGraphic(first), SpectrumGraphic(first, data.oscillators),
                                    SyncLineGraphic(first)});
   const Clock::time_point start = Clock::now();
-  WriteReportPdf(def, data.header, premade, s.out_folder + "/pages.pdf");
+  WriteReportPdf(def, data.header, premade, s.out_folder + "/pages.pdf", {}, data.Extras());
   return Seconds(start);
 }
 

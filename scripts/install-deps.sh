@@ -4,6 +4,7 @@
 #   --look adds Xvfb and xdotool for screenshots, --fuzz clang for scripts/fuzz.sh.
 # qt6-wayland runs the viewer natively on a Wayland desktop; qt6-translations-l10n gives Qt's own
 # dialogs their Italian texts. libjpeg62-turbo-dev writes the tests' JPEG fixtures of every kind.
+# libqpdf-dev adds the report's bookmarks; the tests list them with qpdf.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
   libturbojpeg0-dev libjpeg62-turbo-dev nlohmann-json3-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev
   poppler-utils python3-jsonschema python3-openpyxl
+  libqpdf-dev qpdf
   locales
   # The Debian package: cpack strips with binutils and finds the dependencies with dpkg-dev's
   # dpkg-shlibdeps, which needs file.

@@ -8,6 +8,7 @@
 // The setting value lists live in tables/value_lists.h.
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace kyp::ui_text {
 
@@ -177,10 +178,16 @@ inline constexpr std::string_view kReportJobTitle = "ReportPrinter Report";
 inline constexpr std::string_view kReportPdfName = "Adobe Acrobat (PDF)";
 inline constexpr std::string_view kReportPdfPattern = "*.pdf";
 inline constexpr std::string_view kReportPdfCreator = "Datalogger viewer for Feldator KYP ";  // trailing blank
+// The PDF's title: this and the serial number; its subject: the groups reported, ", " between.
+inline constexpr std::string_view kReportPdfTitle = "Report datalogger FELDATOR KYP – ";
+inline constexpr std::string_view kReportPdfSubjectSeparator = ", ";
+// The pages of a PDF report while its bookmarks are added (a QTemporaryFile template).
+inline constexpr std::string_view kReportPagesFileTemplate = ".kyp-report-XXXXXX.pdf";
 // The output set-up dialog's two destinations and the PDF name it proposes (in the user's
 // documents folder).
 inline constexpr std::string_view kReportSetupPrinter = "Stampante";
 inline constexpr std::string_view kReportSetupFile = "File PDF";
+inline constexpr std::string_view kReportSetupPreview = "Anteprima";
 inline constexpr std::string_view kReportDefaultPdfName = "informe.pdf";
 inline constexpr std::string_view kReportModelLabel = "Modello";
 inline constexpr std::string_view kReportSerialLabel = "Num. serie";
@@ -208,6 +215,10 @@ inline constexpr std::string_view kDefinitionOutsidePage = "the page has no room
 inline constexpr std::string_view kDefinitionBandTooTall = "the bands do not fit on one page";
 inline constexpr std::string_view kDefinitionNoColumn = "no such column in its connection:";
 inline constexpr std::string_view kDefinitionWrongColumnType = "the column holds another kind of value:";
+inline constexpr std::string_view kDefinitionColor = "a colour \"#RRGGBB\" is expected";
+inline constexpr std::string_view kDefinitionKeyNotForKind = "this kind of item takes no such key";
+// What ends a text cut short in the report.
+inline constexpr std::string_view kEllipsis = "…";
 // Report text lines: label, ": ", value, three blanks; a filler line is one blank.
 inline constexpr std::string_view kReportLineSeparator = ": ";
 inline constexpr std::string_view kReportLineTrailer = "   ";
@@ -244,6 +255,35 @@ inline constexpr std::string_view kHeaderConclusionColumn = "FieldConclusion";
 inline constexpr std::string_view kHeaderLimitSetColumn = "FieldLimitSet";
 inline constexpr std::string_view kHeaderConclusionDescription = "PASS when no reported measurement fails";
 inline constexpr std::string_view kHeaderLimitSetDescription = "Name of the limit set";
+// The header's other columns: the free lines as one text, when the report was made ("Creato:
+// 25/12/2026 14:51"), the count line and the conclusion's colour.
+inline constexpr std::string_view kHeaderAllLinesColumn = "FieldLinee";
+inline constexpr std::string_view kHeaderAllLinesDescription = "The eight header lines, one text";
+inline constexpr std::string_view kHeaderCreatedColumn = "FieldCreated";
+inline constexpr std::string_view kHeaderCreatedDescription = "When the report was made";
+inline constexpr std::string_view kHeaderFailCountColumn = "FieldFailCount";
+inline constexpr std::string_view kHeaderFailCountDescription = "How many measurements fail their limits";
+inline constexpr std::string_view kHeaderConclusionColorColumn = "FieldConclusionColor";
+inline constexpr std::string_view kMeasureVerdictColorColumn = "FieldMedVerdictColor";
+inline constexpr std::string_view kMeasureGroupNameColumn = "FieldMedGroupName";
+inline constexpr std::string_view kMeasureGroupNameDescription = "Name of the group";
+inline constexpr std::string_view kMeasurePointNameColumn = "FieldMedPointName";
+inline constexpr std::string_view kMeasurePointNameDescription = "Name of the measurement point";
+inline constexpr std::string_view kColorColumnDescription = "Colour #RRGGBB, empty for the item's own";
+inline constexpr std::string_view kReportCreatedLabel = "Creato";
+inline constexpr std::string_view kReportCreatedFormat = "dd/MM/yyyy HH:mm";  // a QDateTime format
+// The summary connection's columns (name, width), then its two colour columns.
+inline constexpr std::array<std::pair<std::string_view, int>, 9> kSummaryColumns = {{
+    {"FieldSumGrp", 41}, {"FieldSumPoint", 41}, {"FieldSumName", 41}, {"FieldSumType", 41},
+    {"FieldSumFrequency", 20}, {"FieldSumChannel", 10}, {"FieldSumLevel", 20}, {"FieldSumQuality", 20},
+    {"FieldSumVerdict", 4}}};
+inline constexpr std::string_view kSummaryColorColumn = "FieldSumColor";
+inline constexpr std::string_view kSummaryVerdictColorColumn = "FieldSumVerdictColor";
+// The summary's count line: the failing measurements, then all reported ones.
+inline constexpr std::string_view kReportFailCountFormat = "%d su %d misure fuori limiti";
+// Verdicts in the report: green PASS, red FAIL ("#RRGGBB").
+inline constexpr std::string_view kReportPassColor = "#1E8C3A";
+inline constexpr std::string_view kReportFailColor = "#C81E1E";
 inline constexpr std::string_view kReportConclusionLabel = "Esito";   // "Esito: FAIL"
 inline constexpr std::string_view kReportLimitSetLabel = "Limiti";    // "Limiti: Generale"
 

@@ -1,6 +1,7 @@
 #include "ui/report_dialog.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +23,7 @@
 
 #include "model/tipos.h"
 #include "present/measure_context.h"
+#include "present/report_summary.h"
 #include "render/qt_text.h"
 #include "report/report_definition.h"
 #include "tables/ui_texts.h"
@@ -85,6 +88,8 @@ std::optional<ReportOutput> AskReportOutput(QWidget* parent) {
   auto* file = new QRadioButton(Q(tx::kReportSetupFile), &setup);
   file->setObjectName("DestinationFile");
   file->setChecked(true);
+  auto* preview = new QRadioButton(Q(tx::kReportSetupPreview), &setup);
+  preview->setObjectName("DestinationPreview");
   auto* buttons = new QDialogButtonBox(&setup);
   buttons->addButton(Q(tx::kOkButton), QDialogButtonBox::AcceptRole);
   buttons->addButton(Q(tx::kReportCancelButton), QDialogButtonBox::RejectRole);
@@ -92,10 +97,18 @@ std::optional<ReportOutput> AskReportOutput(QWidget* parent) {
   QObject::connect(buttons, &QDialogButtonBox::rejected, &setup, &QDialog::reject);
   column->addWidget(printer);
   column->addWidget(file);
+  column->addWidget(preview);
   column->addWidget(buttons);
   if (setup.exec() != QDialog::Accepted) return std::nullopt;
 
   ReportOutput output;
+  if (preview->isChecked()) {
+    // The preview asks for a printer itself when the user prints from it.
+    output.destination = Destination::Printer;
+    output.preview = true;
+    output.printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    return output;
+  }
   if (printer->isChecked()) {
     output.destination = Destination::Printer;
     output.printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
@@ -114,7 +127,7 @@ std::optional<ReportOutput> AskReportOutput(QWidget* parent) {
 }
 
 int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail, QPrinter& printer,
-                const PageProgress& progress) {
+                const PageProgress& progress, const ReportExtras& extras) {
   printer.setCreator(Q(tx::kReportPdfCreator));
   printer.setDocName(Q(tx::kReportJobTitle));
   // The margins are the definition's to apply; the printer prints on the whole sheet.
@@ -124,7 +137,7 @@ int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnect
   const QString file = printer.outputFileName();
   const std::string target =
       file.isEmpty() ? printer.printerName().toStdString() : QFile::encodeName(file).toStdString();
-  return PaintReport(def, header, detail, printer, target, progress);
+  return PaintReport(def, header, detail, printer, target, progress, extras);
 }
 
 // ---- dialog -------------------------------------------------------------------------------------
@@ -151,7 +164,8 @@ TFreport::TFreport(QWidget* parent) : QDialog(parent) {
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Long lines wrap as they will in the report's header; the lines stay those typed.
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setGeometry(224, 36, 377, 113);
   CrearReport = new QPushButton(this);
   CrearReport->setObjectName("CrearReport");
@@ -224,7 +238,7 @@ void TFreport::CrearReportClick() {
     const ReportDefinition def = ReadDefinitionFile(QFile::encodeName(DefinitionFile).toStdString());
     const std::optional<ReportOutput> output = AskOutput ? AskOutput(this) : std::nullopt;
     if (!output) return;
-    RunReport(def, *output);
+    if (!RunReport(def, *output)) return;
   } catch (const std::exception& e) {
     if (ShowError) {
       ShowError(e);
@@ -236,27 +250,64 @@ void TFreport::CrearReportClick() {
   accept();
 }
 
-void TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output) {
+bool TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output) {
   // Every run starts afresh, so that a run after a failed one reports the same rows, once.
   MeasureList.clear();
   CollectSelected();
   rvDatos.RowCursor = 0;
   Headerdefinition.HeaderRowCursor = 0;
   Headerdefinition.Lines = MemoLines(Memo1->toPlainText().toStdString());
+  Headerdefinition.SetCreated(QDateTime::currentDateTime());
   rvDatos.Context = nullptr;
+  Summary.Rows.clear();
+  Summary.RowCursor = 0;
   if (Context != nullptr) {
     run_context_.emplace(LocaleContext(*Context));
     rvDatos.Context = &*run_context_;
     Headerdefinition.SetLimits(MeasureList, *run_context_);
+    Summary.SetMeasures(MeasureList, *run_context_);
   }
+  Headerdefinition.FailCount = FailCountText(Summary.Rows);
+  ReportExtras extras{&Summary, {}};
+  if (datalogger_ != nullptr) extras.info = ReportPdfInfo(*datalogger_, MeasureList);
 
+  if (output.preview) {
+    Preview(def, *output.printer, extras);
+    return false;
+  }
   StatusWindow status(this, output.destination);
   auto progress = [&status](int page) { status.Page(page); };
   if (output.destination == Destination::Printer) {
-    PrintReport(def, Headerdefinition, rvDatos, *output.printer, progress);
+    PrintReport(def, Headerdefinition, rvDatos, *output.printer, progress, extras);
   } else {
-    WriteReportPdf(def, Headerdefinition, rvDatos, output.file, progress);
+    WriteReportPdf(def, Headerdefinition, rvDatos, output.file, progress, extras);
   }
+  return true;
+}
+
+void TFreport::Preview(const ReportDefinition& def, QPrinter& printer, const ReportExtras& extras) {
+  QPrintPreviewDialog preview(&printer, this);
+  preview.setObjectName("ReportPreview");
+  // The preview paints the pages again whenever it is asked to (and when the user prints from
+  // it): every time from the first row. A failure cannot leave Qt's signal; it is shown once
+  // the preview is closed.
+  std::exception_ptr failure;
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
+    rvDatos.RowCursor = 0;
+    Headerdefinition.HeaderRowCursor = 0;
+    Summary.RowCursor = 0;
+    try {
+      PrintReport(def, Headerdefinition, rvDatos, *target, {}, extras);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  });
+  if (ShowPreview) {
+    ShowPreview(preview);
+  } else {
+    preview.exec();
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void ShowReport(TForm1& form) {

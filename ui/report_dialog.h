@@ -19,6 +19,7 @@
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class QPrintPreviewDialog;
 class QPrinter;
 class QPushButton;
 
@@ -36,6 +37,7 @@ struct ReportOutput {
   Destination destination = Destination::File;
   std::string file;                   // File: the PDF's name
   std::shared_ptr<QPrinter> printer;  // Printer: set up by the print dialog
+  bool preview = false;               // Printer: shown in the print preview, printed from there
 };
 // The output set-up dialog "Opzioni di uscita", then the print dialog or the file dialog;
 // none when the user cancels.
@@ -43,7 +45,7 @@ std::optional<ReportOutput> AskReportOutput(QWidget* parent);
 
 // Prints the report on a printer the caller has set up (printer, copies, collation, duplex).
 int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail, QPrinter& printer,
-                const PageProgress& progress = {});
+                const PageProgress& progress = {}, const ReportExtras& extras = {});
 
 class TFreport : public QDialog {
   Q_OBJECT
@@ -61,7 +63,8 @@ class TFreport : public QDialog {
   void LoadGroupChoices();
   // Appends the measurements of the selected groups, in list order, to MeasureList.
   void CollectSelected();
-  // Runs the report and closes the dialog; a failure is shown and the dialog stays open.
+  // Runs the report and closes the dialog; a failure is shown and the dialog stays open, as it
+  // does after a preview.
   void CrearReportClick();
 
   // DefaultDefinitionFile() unless set; empty: none was found, looked for again at each run.
@@ -72,10 +75,13 @@ class TFreport : public QDialog {
   MeasureItems MeasureList;
   HeaderConnection Headerdefinition;
   MeasureConnection rvDatos;
+  SummaryConnection Summary;
 
-  // Seams: where the report goes, and how a failure is shown.
+  // Seams: where the report goes, how a failure is shown, and how the preview is shown (modal
+  // until the user closes it).
   std::function<std::optional<ReportOutput>(QWidget*)> AskOutput = AskReportOutput;
   std::function<void(const std::exception&)> ShowError;
+  std::function<void(QPrintPreviewDialog&)> ShowPreview;
 
   QLabel* Label1 = nullptr;
   QListWidget* LB1 = nullptr;
@@ -85,7 +91,9 @@ class TFreport : public QDialog {
   QPushButton* Button1 = nullptr;
 
  private:
-  void RunReport(const ReportDefinition& def, const ReportOutput& output);
+  // False when the report was only previewed.
+  bool RunReport(const ReportDefinition& def, const ReportOutput& output);
+  void Preview(const ReportDefinition& def, QPrinter& printer, const ReportExtras& extras);
   void LimitMemo();
 
   Tdatalogger* datalogger_ = nullptr;

@@ -29,13 +29,6 @@ const QColor kGrid(0xe2, 0xe2, 0xe2);
 const QColor kAxisLine(0xd6, 0xd6, 0xd6);
 const QColor kText(0x40, 0x40, 0x44);
 
-QFont ChartFont(bool bold) {
-  QFont font;
-  font.setPixelSize(kFontPixels);
-  font.setBold(bold);
-  return font;
-}
-
 double LabelWidth(const QFontMetricsF& metrics, const std::vector<double>& ticks) {
   double width = 0;
   for (double t : ticks) width = std::max(width, metrics.horizontalAdvance(Q(TickLabel(t))));
@@ -58,13 +51,6 @@ double PixelX(const ChartLayout& l, double x, bool reversed) {
 
 double PixelY(const ChartLayout& l, double y) { return l.Plot.bottom() - Fraction(y, l.Y) * l.Plot.height(); }
 
-// Far outside the plot only needs to stay outside it: keeps the painter's numbers finite.
-QPointF Pixel(const ChartLayout& l, const ChartPoint& p, bool reversed) {
-  const double x = std::clamp(PixelX(l, p.x, reversed), -1e6, 1e6);
-  const double y = std::clamp(PixelY(l, p.y), -1e6, 1e6);
-  return {x, y};
-}
-
 // One unit wide: a pixel on a screen, as thin as the chart's own pixel on a page.
 QPen LinePen(const QColor& colour) { return QPen(colour, 1, Qt::SolidLine, Qt::FlatCap); }
 
@@ -84,7 +70,7 @@ void PaintSeries(QPainter& p, const Chart& chart, const ChartLayout& l, std::spa
   if (drawn.empty()) return;
   QPolygonF line;
   line.reserve(static_cast<qsizetype>(drawn.size()) + 2);
-  for (const ChartPoint& point : drawn) line.append(Pixel(l, point, chart.Reversed));
+  for (const ChartPoint& point : drawn) line.append(PixelOf(l, point, chart.Reversed));
   p.save();
   p.setClipRect(l.Plot);
   if (chart.Kind == ChartKind::Area) {
@@ -194,6 +180,25 @@ ChartLayout LayOutChart(const Chart& chart, const QRectF& box, AxisRange x, Axis
   l.TicksX = AxisTicks(x, width, kLabelSpacingX);
   l.Plot = QRectF(left, top, width, height);
   return l;
+}
+
+QFont ChartFont(bool bold) {
+  QFont font;
+  font.setPixelSize(kFontPixels);
+  font.setBold(bold);
+  return font;
+}
+
+// Far outside the plot only needs to stay outside it: keeps the painter's numbers finite.
+QPointF PixelOf(const ChartLayout& layout, const ChartPoint& point, bool reversed) {
+  const double x = std::clamp(PixelX(layout, point.x, reversed), -1e6, 1e6);
+  const double y = std::clamp(PixelY(layout, point.y), -1e6, 1e6);
+  return {x, y};
+}
+
+double BottomValueAt(const ChartLayout& layout, double x, bool reversed) {
+  const double f = layout.Plot.width() > 0 ? (x - layout.Plot.left()) / layout.Plot.width() : 0;
+  return layout.X.Min + (reversed ? 1 - f : f) * (layout.X.Max - layout.X.Min);
 }
 
 PlotArea PlotOf(const ChartLayout& layout) {

@@ -3,6 +3,8 @@
 // lime area or the red line, axes with their ticks, labels and titles, the title above, and
 // the red marker over the whole plot height. Lengths are in the units of the box: pixels on
 // a screen, chart units scaled onto the page in the report.
+#include <QFont>
+#include <QPointF>
 #include <QRectF>
 
 #include <span>
@@ -29,6 +31,14 @@ inline ChartLayout LayOutChart(const Chart& chart, const QRectF& box) { return L
 
 // The plot in the terms of present/'s pixel rules (AxisColumn, FrecMarker).
 PlotArea PlotOf(const ChartLayout& layout);
+
+// Where a point of the chart lies in the box (outside the plot when outside the ranges shown;
+// far outside kept finite).
+QPointF PixelOf(const ChartLayout& layout, const ChartPoint& point, bool reversed);
+// The value of the bottom axis under x of the box.
+double BottomValueAt(const ChartLayout& layout, double x, bool reversed);
+// The chart's font, 12 pixels; bold for the axis titles.
+QFont ChartFont(bool bold);
 
 // The device pixel columns across the plot as painter draws it.
 int DeviceColumns(const QPainter& painter, const ChartLayout& layout);

@@ -12,6 +12,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   qt6-wayland qt6-translations-l10n
   libturbojpeg0-dev libjpeg62-turbo-dev nlohmann-json3-dev libxlsxwriter-dev
+  qt6-svg-dev
   libgtest-dev libgmock-dev
   poppler-utils python3-jsonschema python3-openpyxl
   libqpdf-dev qpdf

@@ -320,6 +320,50 @@ inline constexpr std::string_view kLimitsNone = "Nessuno";  // judge nothing
 inline constexpr std::string_view kMarkHigh = "HI";
 inline constexpr std::string_view kMarkLow = "LO";
 
+// ---- Measures tab: chart tools --------------------------------------------------------
+// Readouts: "471,25 MHz  52,3 dBuV" (two blanks between the parts), "Marker 666,00 MHz: 44,1 dBuV".
+inline constexpr std::string_view kReadoutSeparator = "  ";
+inline constexpr std::string_view kMarkerReadoutLabel = "Marker";
+inline constexpr std::string_view kPeakReadoutLabel = "Picco";
+inline constexpr std::string_view kReadoutValueSeparator = ": ";
+inline constexpr std::string_view kDeltaFrequencyLabel = "Δf";
+inline constexpr std::string_view kDeltaLevelLabel = "ΔdB";
+inline constexpr std::string_view kReferenceDeltaLabel = "Δ rif.";
+inline constexpr std::string_view kUnitMicroseconds = "µs";
+inline constexpr std::string_view kUnitVolt = "V";
+inline constexpr std::string_view kRangeDash = " – ";
+// Legend entries of the extra traces and the limit lines.
+inline constexpr std::string_view kReferenceLegend = "Riferimento: ";  // then the measurement
+inline constexpr std::string_view kMaxHoldLegend = "Max hold del punto: ";  // then the count
+inline constexpr std::string_view kMaxHoldOneTrace = " spettro";
+inline constexpr std::string_view kMaxHoldTraces = " spettri";
+inline constexpr std::string_view kLimitLineMin = "Min ";
+inline constexpr std::string_view kLimitLineMax = "Max ";
+// Context menus of the charts and the picture.
+inline constexpr std::string_view kChartUseReference = "Usa come riferimento";
+inline constexpr std::string_view kChartClearReference = "Rimuovi riferimento";
+inline constexpr std::string_view kChartMaxHold = "Max hold del punto";
+inline constexpr std::string_view kChartPeakMarker = "Marker sul picco";
+inline constexpr std::string_view kChartClearPeakMarker = "Rimuovi marker sul picco";
+inline constexpr std::string_view kChartFullView = "Vista completa";
+inline constexpr std::string_view kChartZoomOut = "Riduci zoom";
+inline constexpr std::string_view kCopyImage = "Copia immagine";
+inline constexpr std::string_view kSaveImage = "Salva immagine…";
+inline constexpr std::string_view kSaveImageTitle = "Salva immagine";
+inline constexpr std::string_view kSaveImagePng = "Immagine PNG (*.png)";
+inline constexpr std::string_view kSaveImageSvg = "Disegno SVG (*.svg)";
+inline constexpr std::string_view kImageSizeTitle = "Dimensione dell'immagine";
+inline constexpr std::string_view kImageWidth = "Larghezza";
+inline constexpr std::string_view kImageHeight = "Altezza";
+// The last part of a proposed image name: "CONDOMINIO_VIA_ROMA-P001-M0001-spettro.png".
+inline constexpr std::string_view kImageNameSpectrum = "spettro";
+inline constexpr std::string_view kImageNameSyncLine = "sincronismo";
+inline constexpr std::string_view kImageNamePicture = "immagine";
+inline constexpr std::string_view kImageNameSeparator = "-";
+// Accessible descriptions: the chart's title, then what it shows.
+inline constexpr std::string_view kDescriptionSeparator = ", ";
+inline constexpr std::string_view kDescriptionEmpty = "nessun dato";
+
 // ---- Data for spreadsheets and scripts -------------------------------------------------
 // A typed column is named by its row's label and its unit: "Frequenza (MHz)".
 inline constexpr std::string_view kDataUnitOpen = " (";

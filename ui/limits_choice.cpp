@@ -15,15 +15,6 @@ constexpr const char* kSetKey = "limits/set";
 
 }  // namespace
 
-QColor MarkColour(RowMark mark) {
-  switch (mark) {
-    case RowMark::Pass: return QColor(0, 128, 0);
-    case RowMark::Fail: return QColor(Qt::red);
-    case RowMark::None: break;
-  }
-  return {};
-}
-
 LimitChoice RememberedLimitChoice() {
   const QSettings settings;
   return {settings.value(kJudgeKey, true).toBool(), settings.value(kSetKey).toString().toStdString()};

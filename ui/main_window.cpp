@@ -357,6 +357,7 @@ void TForm1::ImportPath(QString folder) {
         bar->repaint();
       }
     } hide_bar{ProgressBar1};
+    Tabmeasures->ForgetImport();
     problems = ImportFolder(*Datalogger, QFile::encodeName(folder).toStdString(), progress_sink_.get());
     Aprint->setEnabled(Datalogger->GroupCount() > 0);
   } catch (...) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "present/judged_rows.h"
+#include "present/limit_lines.h"
+#include "present/trace.h"
 #include "present/measure_context.h"
 #include "present/value_rows.h"
 #include "render/qt_text.h"
@@ -147,6 +149,19 @@ void TMeasurePage::ShowMeasurement(const Tdatalogger& d, int g, int p, int m) {
   if (spectrum) Chart1->ShowSpectrum(measurement, context_.Oscillators);
   if (sync_line) Chart2->ShowSyncLine(measurement);
   ShowPicture(measurement);
+  const MeasurementNames names{d.GetGroup(g)->Name, point.Name, measurement.Name};
+  Chart1->SetNames(names);
+  Chart2->SetNames(names);
+  Image1->SetNames(names);
+  // The max hold reads the point's other spectra only when asked for.
+  Chart1->SetHoldSource([&point, &measurement, &oscillators = context_.Oscillators] {
+    return PointMaxHold(point, measurement, oscillators);
+  });
+}
+
+void TMeasurePage::ForgetImport() {
+  Chart1->ClearReference();
+  Chart1->SetHoldSource({});
 }
 
 void TMeasurePage::FillMeasureList(const Tmedida& m) {
@@ -164,6 +179,8 @@ void TMeasurePage::FillMeasureList(const Tmedida& m) {
       for (int column : {0, 1}) item->setFont(column, bold);
     items.append(item);
   }
+  // The spectrum's limit lines follow the same limits.
+  Chart1->SetLimitLines(SpectrumLimitLines(m, context_.Limits, LocaleDecimal()));
   // One insertion and one layout for the whole list.
   LVMedida->setUpdatesEnabled(false);
   LVMedida->clear();

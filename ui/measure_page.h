@@ -34,6 +34,8 @@ class TMeasurePage : public QWidget {
   void FillMeasureList(const Tmedida& m);
   // Shows the picture of m, or none.
   void ShowPicture(const Tmedida& m);
+  // Before another import: the spectrum's reference goes, and nothing refers to the model.
+  void ForgetImport();
 
   QSplitter* Splitter3 = nullptr;
   QWidget* Panel2 = nullptr;

@@ -3,9 +3,11 @@
 //   show 1001   - ShowSpectrum of a 1,001-point trace (the points built from the samples) and
 //                 the widget's repaint into an image;
 //   show 65535  - the same with a 65,535-point trace;
-//   zoom 65535  - one rubber-band zoom step on the 65,535-point trace and a repaint.
-// Targets: show 65535 <= 1.3 x show 1001; zoom 65535 < show 65535. Exit status 1 when a
-// target is missed.
+//   zoom 65535  - one rubber-band zoom step on the 65,535-point trace and a repaint;
+//   ref 1001    - show 1001 with a 1,001-point reference trace drawn over it;
+//   ref 65535   - show 1001 with a 65,535-point reference trace.
+// Targets: show 65535 <= 1.3 x show 1001; zoom 65535 < show 65535; ref 65535 <= 1.3 x show
+// 1001 (a long reference costs no more than a long trace). Exit status 1 when a target is missed.
 #include <QApplication>
 #include <QImage>
 
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/tipos.h"
@@ -68,10 +71,21 @@ int main(int argc, char** argv) {
   QImage image(kSize, QImage::Format_RGB32);
   // What the screen gets: the widget's own paint.
   const auto repaint = [&] { chart.render(&image); };
+  // Charts whose reference is a short and a long trace, taken as a user does.
+  kyp::TSpectrumChart shortRef, longRef;
+  for (auto [c, m] : {std::pair{&shortRef, small[0].get()}, std::pair{&longRef, large[0].get()}}) {
+    c->resize(kSize);
+    c->ShowSpectrum(*m, oscillators);
+    c->UseAsReference();
+  }
+  const auto showOn = [&](kyp::TSpectrumChart& c, const kyp::Tmedida& m) {
+    c.ShowSpectrum(m, oscillators);
+    c.render(&image);
+  };
 
   // The three in one loop, so that a busy machine weighs on all of them alike; each show
   // undoes the last zoom, as a new measurement does.
-  std::vector<double> showSmall, showLarge, zoomLarge;
+  std::vector<double> showSmall, showLarge, zoomLarge, refSmall, refLarge;
   for (int run = 0; run < kRuns; ++run) {
     showSmall.push_back(Millis([&] {
       chart.ShowSpectrum(*small[run % 2], oscillators);
@@ -81,6 +95,8 @@ int main(int argc, char** argv) {
       chart.ShowSpectrum(*large[run % 2], oscillators);
       repaint();
     }));
+    refSmall.push_back(Millis([&] { showOn(shortRef, *small[run % 2]); }));
+    refLarge.push_back(Millis([&] { showOn(longRef, *small[run % 2]); }));
     const QRectF plot = chart.Layout().Plot;
     zoomLarge.push_back(Millis([&] {
       chart.ZoomIn(plot.adjusted(plot.width() / 10, 0, -plot.width() / 10, 0));
@@ -88,12 +104,17 @@ int main(int argc, char** argv) {
     }));
   }
   const double small1001 = Median(showSmall), large65535 = Median(showLarge), zoom = Median(zoomLarge);
+  const double ref1001 = Median(refSmall), ref65535 = Median(refLarge);
   const bool flat = large65535 <= 1.3 * small1001;
   const bool zoomCheap = zoom < large65535;
+  const bool refFlat = ref65535 <= 1.3 * small1001;
   std::printf("show 1001    %8.3f ms\n", small1001);
   std::printf("show 65535   %8.3f ms  (%.2f x; target <= 1.3 x)  %s\n", large65535, large65535 / small1001,
               flat ? "ok" : "MISSED");
   std::printf("zoom 65535   %8.3f ms  (%.2f x the show; target < 1 x)  %s\n", zoom, zoom / large65535,
               zoomCheap ? "ok" : "MISSED");
-  return flat && zoomCheap ? 0 : 1;
+  std::printf("ref 1001     %8.3f ms  (%.2f x show 1001)\n", ref1001, ref1001 / small1001);
+  std::printf("ref 65535    %8.3f ms  (%.2f x show 1001; target <= 1.3 x)  %s\n", ref65535, ref65535 / small1001,
+              refFlat ? "ok" : "MISSED");
+  return flat && zoomCheap && refFlat ? 0 : 1;
 }

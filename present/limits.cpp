@@ -16,31 +16,62 @@ std::optional<RowOutcome> Judge(std::optional<double> value, const LimitRange& r
   return RowOutcome::Within;
 }
 
+// A bit error ratio as the meter writes it: a number, or "<" and the smallest it can tell.
+std::optional<double> BerNumber(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('<')) text.remove_prefix(1);
+  return DecimalNumber(text);
+}
+
 std::optional<double> Count(std::string_view text) {
   const auto n = ErrorCount(text);
   return n ? std::optional<double>(*n) : std::nullopt;
 }
 
 std::optional<RowOutcome> JudgeRow(const Tmedida& m, RowKey key, const LimitRules& r) {
-  switch (key) {
-    case RowKey::Level:
-    case RowKey::Power: return Judge(TenthsNumber(m.Level), r.Level);
-    case RowKey::CN: return Judge(TenthsNumber(m.Cn), {r.CnMin, std::nullopt});
-    case RowKey::MER: return Judge(TenthsNumber(m.Mer), {r.MerMin, std::nullopt});
-    case RowKey::BerBefore: return Judge(BerNumber(m.BerBefore), {std::nullopt, r.BerBeforeMax});
-    case RowKey::BerAfter: return Judge(BerNumber(m.BerAfter), {std::nullopt, r.BerAfterMax});
-    case RowKey::Errors: return Judge(Count(m.ErrorsNumber), {std::nullopt, r.ErrorsMax});
-    case RowKey::VA: return Judge(TenthsNumber(m.Av), r.Va);
-    default: return std::nullopt;  // the other rows have no bounds
-  }
+  const auto bounds = BoundsOf(m, key, r);
+  if (!bounds) return std::nullopt;
+  return Judge(bounds->Value, bounds->Range);
 }
 
 }  // namespace
 
-std::optional<double> BerNumber(std::string_view text) {
-  text = Trim(text);
-  if (text.starts_with('<')) text.remove_prefix(1);
-  return DecimalNumber(text);
+std::optional<double> RowNumber(const Tmedida& m, RowKey key) {
+  switch (key) {
+    case RowKey::Level:
+    case RowKey::Power: return TenthsNumber(m.Level);
+    case RowKey::CN: return TenthsNumber(m.Cn);
+    case RowKey::MER: return TenthsNumber(m.Mer);
+    case RowKey::BerBefore: return BerNumber(m.BerBefore);
+    case RowKey::BerAfter: return BerNumber(m.BerAfter);
+    case RowKey::Errors: return Count(m.ErrorsNumber);
+    case RowKey::VA: return TenthsNumber(m.Av);
+    default: return std::nullopt;
+  }
+}
+
+std::optional<RowBounds> BoundsOf(const Tmedida& m, RowKey key, const LimitRules& r) {
+  LimitRange range;
+  switch (key) {
+    case RowKey::Level:
+    case RowKey::Power: range = r.Level; break;
+    case RowKey::CN: range = {r.CnMin, std::nullopt}; break;
+    case RowKey::MER: range = {r.MerMin, std::nullopt}; break;
+    case RowKey::BerBefore: range = {std::nullopt, r.BerBeforeMax}; break;
+    case RowKey::BerAfter: range = {std::nullopt, r.BerAfterMax}; break;
+    case RowKey::Errors: range = {std::nullopt, r.ErrorsMax}; break;
+    case RowKey::VA: range = r.Va; break;
+    default: return std::nullopt;  // the other rows have no bounds
+  }
+  const auto value = RowNumber(m, key);
+  if (!value || (!range.Min && !range.Max)) return std::nullopt;
+  return RowBounds{range, *value};
+}
+
+const LimitRules* RulesFor(const Tmedida& m, const LimitSet& set) {
+  // A band the lists do not know has no kind, so nothing to judge it by.
+  if (m.Band > kBandCable) return nullptr;
+  return &set.For(BandOf(m), SignalOf(m));
 }
 
 std::optional<RowOutcome> MeasureJudgement::Outcome(RowKey key) const {
@@ -61,11 +92,10 @@ LimitSignal SignalOf(const Tmedida& m) {
 
 MeasureJudgement JudgeMeasurement(const Tmedida& m, const ValueRows& rows, const LimitSet& set) {
   MeasureJudgement judgement;
-  // A band the lists do not know has no kind, so nothing to judge it by.
-  if (m.Band > kBandCable) return judgement;
-  const LimitRules& rules = set.For(BandOf(m), SignalOf(m));
+  const LimitRules* rules = RulesFor(m, set);
+  if (rules == nullptr) return judgement;
   for (const ValueRow& row : rows) {
-    const auto outcome = JudgeRow(m, row.Key, rules);
+    const auto outcome = JudgeRow(m, row.Key, *rules);
     if (!outcome) continue;
     judgement.Rows.push_back({row.Key, *outcome});
     const Verdict v = *outcome == RowOutcome::Within ? Verdict::Pass : Verdict::Fail;

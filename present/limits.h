@@ -30,9 +30,20 @@ struct MeasureJudgement {
   std::optional<RowOutcome> Outcome(RowKey key) const;
 };
 
-// A bit error ratio as the meter writes it: a number, or "<" and the smallest it can tell
-// ("<1.0E-8" gives 1.0E-8); none when the text is not one.
-std::optional<double> BerNumber(std::string_view text);
+// The number m's row of that key stands for, read as the limits read it ("<1.0E-8" is
+// 1.0E-8); none for a row that is not measured or a text that is no number ("---").
+std::optional<double> RowNumber(const Tmedida& m, RowKey key);
+
+// What a row is judged by: the bounds of its kind and the number read from its text.
+struct RowBounds {
+  LimitRange Range;
+  double Value = 0;
+};
+// The bounds and value of m's row key under rules; none when that row is not judged (no bound,
+// or a text that is no number).
+std::optional<RowBounds> BoundsOf(const Tmedida& m, RowKey key, const LimitRules& rules);
+// The rules of m's kind in set; none for a band the lists do not know.
+const LimitRules* RulesFor(const Tmedida& m, const LimitSet& set);
 
 // The kind of measurement whose rules apply to m.
 LimitBand BandOf(const Tmedida& m);

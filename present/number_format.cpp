@@ -73,6 +73,17 @@ std::string Fixed2(double value, std::string_view unit, char decimal) {
   return text;
 }
 
+std::string FixedText(double value, int decimals, char decimal) {
+  return Format(value, std::chars_format::fixed, decimals, decimal);
+}
+
+std::string Scientific(double value, int decimals, char decimal) {
+  std::string text = Format(value, std::chars_format::scientific, decimals, decimal);
+  for (char& c : text)
+    if (c == 'e') c = 'E';
+  return text;
+}
+
 std::string DbText(std::string_view stored, double value, char decimal) {
   if (stored.find("--") != std::string_view::npos) return std::string(stored);
   return Fixed2(value, "dB", decimal);

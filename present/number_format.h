@@ -15,6 +15,12 @@ std::string Fixed2Number(double value, char decimal = '.');
 // Scientific, the fewest mantissa digits that read back to the same double but at least one
 // decimal, a capital E and a two-digit exponent at least: "3.8E-05", "1.0E-08", "1.25E-04".
 std::string ScientificNumber(double value, char decimal = '.');
+// Fixed point with that many decimals, no unit: "52.3".
+std::string FixedText(double value, int decimals, char decimal = '.');
+
+// Scientific with decimals digits after the first and an upper-case exponent of at least two
+// digits ("1.0E-04").
+std::string Scientific(double value, int decimals, char decimal = '.');
 
 // A measured text: the stored text itself when it holds "--" anywhere, else Fixed2 of the
 // accessor's value in "dB".

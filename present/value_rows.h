@@ -10,6 +10,7 @@
 
 namespace kyp {
 
+class TListaOscLocalFI;
 class TPrograma;
 class Tmedida;
 

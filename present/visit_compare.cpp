@@ -32,28 +32,17 @@ struct Reading {
 };
 
 std::optional<Reading> Read(const Tmedida& m, const ValueRows& rows, Q q) {
-  const ValueRow* row = nullptr;
-  std::optional<double> number;
+  RowKey key = RowKey::BerAfter;
   switch (q) {
-    case Q::Level:
-      row = FindRow(rows, m.IsDigital() ? RowKey::Power : RowKey::Level);
-      number = TenthsNumber(m.Level);
-      break;
-    case Q::CN:
-      row = FindRow(rows, RowKey::CN);
-      number = TenthsNumber(m.Cn);
-      break;
-    case Q::MER:
-      row = FindRow(rows, RowKey::MER);
-      number = TenthsNumber(m.Mer);
-      break;
-    case Q::BerAfter:
-      row = FindRow(rows, RowKey::BerAfter);
-      number = BerNumber(m.BerAfter);
-      break;
+    case Q::Level: key = m.IsDigital() ? RowKey::Power : RowKey::Level; break;
+    case Q::CN: key = RowKey::CN; break;
+    case Q::MER: key = RowKey::MER; break;
+    case Q::BerAfter: break;
   }
+  const ValueRow* row = FindRow(rows, key);
   if (row == nullptr) return std::nullopt;
-  return Reading{row->Value, number};
+  // Read as the limits read it: "<1.0E-8" is 1.0E-8.
+  return Reading{row->Value, RowNumber(m, key)};
 }
 
 // One visit's side of a row: its value rows, readings and verdict.

@@ -196,6 +196,11 @@ QPointF PixelOf(const ChartLayout& layout, const ChartPoint& point, bool reverse
   return {x, y};
 }
 
+double BottomValueAt(const ChartLayout& layout, double x, bool reversed) {
+  const double f = layout.Plot.width() > 0 ? (x - layout.Plot.left()) / layout.Plot.width() : 0;
+  return layout.X.Min + (reversed ? 1 - f : f) * (layout.X.Max - layout.X.Min);
+}
+
 PlotArea PlotOf(const ChartLayout& layout) {
   const QRectF& r = layout.Plot;
   return {r.left(), r.top(), r.width(), r.height()};

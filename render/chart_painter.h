@@ -35,6 +35,8 @@ PlotArea PlotOf(const ChartLayout& layout);
 // Where a point of the chart lies in the box (outside the plot when outside the ranges shown;
 // far outside kept finite).
 QPointF PixelOf(const ChartLayout& layout, const ChartPoint& point, bool reversed);
+// The value of the bottom axis under x of the box.
+double BottomValueAt(const ChartLayout& layout, double x, bool reversed);
 // The chart's font, 12 pixels; bold for the axis titles.
 QFont ChartFont(bool bold);
 

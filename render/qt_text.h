@@ -14,6 +14,16 @@ inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), 
 inline QString Q(const std::string& text) { return Q(std::string_view(text)); }
 inline QString Q(const char* text) { return Q(std::string_view(text)); }
 
+// text with "&" before the first letter (either case) that is letter, so that Alt and the
+// letter reach it; an "&" of the text itself is doubled so that it shows as one.
+inline QString Mnemonic(const QString& text, QChar letter) {
+  QString out = text;
+  out.replace(QLatin1Char('&'), QLatin1String("&&"));
+  const qsizetype at = out.indexOf(letter, 0, Qt::CaseInsensitive);
+  if (at >= 0) out.insert(at, QLatin1Char('&'));
+  return out;
+}
+
 // The locale's decimal separator for the number texts, which take it as one byte; one that a
 // byte cannot carry (the Arabic one, say) falls back to the point rather than to a NUL.
 inline char LocaleDecimal() {

@@ -1,5 +1,6 @@
 #include "report/compare_connection.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -51,6 +52,20 @@ DrawingPtr CompareRowDrawing(const VisitComparison& c, const CompareRow& row) {
   return TableOf({std::move(line)}, false);
 }
 
+CompareConnection::CompareConnection(MeasureConnection& measures, const VisitComparison& comparison)
+    : measures_(measures), comparison_(comparison) {
+  for (const ColumnDef& c : measures.Columns()) measure_columns_.push_back(c.type);
+  const MeasureItems* items = measures.Measures;
+  const int count = items != nullptr ? static_cast<int>(items->size()) : 0;
+  for (int i = std::max(measures.RowCursor, 0); i < count; ++i) {
+    plan_.push_back({BandKind::Detail, i, {}, {}});
+    // The list holds a group's measurements together: the group ends where the next one begins.
+    const TGrupo* group = (*items)[static_cast<std::size_t>(i)].second->GetGroup();
+    const TGrupo* next = i + 1 < count ? (*items)[static_cast<std::size_t>(i + 1)].second->GetGroup() : nullptr;
+    if (group != next) PlanGroup(group);
+  }
+}
+
 std::vector<ColumnDef> CompareConnection::Columns() {
   std::vector<ColumnDef> columns = measures_.Columns();
   columns.push_back({std::string(tx::kRowBandColumn), ColumnType::String, 16, std::string(tx::kRowBandColumn),
@@ -62,43 +77,45 @@ std::vector<ColumnDef> CompareConnection::Columns() {
   return columns;
 }
 
-void CompareConnection::GetRow(RowWriter& row) {
-  if (!pending_.empty()) {
-    // A comparison's row: the measurement's columns stay empty.
-    for (const ColumnDef& c : measures_.Columns()) {
-      if (c.type == ColumnType::Graphic)
-        row.WriteGraphic(nullptr);
-      else
-        row.WriteString({});
-    }
-    Pending p = std::move(pending_.front());
-    pending_.pop_front();
-    row.WriteString(std::string(p.Band));
-    row.WriteString(std::move(p.Title));
-    row.WriteGraphic(std::move(p.Table));
-    return;
-  }
-  const MeasureItems* items = measures_.Measures;
-  const int at = measures_.RowCursor;
-  const bool inside = items != nullptr && at >= 0 && at < static_cast<int>(items->size());
-  measures_.GetRow(row);
-  row.WriteString({});
-  row.WriteString({});
-  row.WriteGraphic(nullptr);
-  if (!inside) return;
-  // The list holds a group's measurements together: the group ends where the next one begins.
-  const TGrupo* group = (*items)[static_cast<std::size_t>(at)].second->GetGroup();
-  const std::size_t next = static_cast<std::size_t>(at) + 1;
-  const TGrupo* following = next < items->size() ? (*items)[next].second->GetGroup() : nullptr;
-  if (group != following) QueueGroup(group);
+std::vector<BandKind> CompareConnection::RowBands() {
+  std::vector<BandKind> bands;
+  for (std::size_t i = static_cast<std::size_t>(cursor_); i < plan_.size(); ++i) bands.push_back(plan_[i].Band);
+  return bands;
 }
 
-void CompareConnection::QueueGroup(const TGrupo* group) {
+void CompareConnection::GetRow(RowWriter& row) {
+  WriteRow(cursor_, row);
+  ++cursor_;
+}
+
+void CompareConnection::WriteRow(int index, RowWriter& row) const {
+  if (index < 0 || index >= RowCount()) return;
+  const Planned& p = plan_[static_cast<std::size_t>(index)];
+  if (p.Band == BandKind::Detail) {
+    measures_.WriteRow(p.Measurement, row);
+    row.WriteString({});
+    row.WriteString({});
+    row.WriteGraphic(nullptr);
+    return;
+  }
+  // A comparison's row: the measurement's columns stay empty.
+  for (const ColumnType type : measure_columns_) {
+    if (type == ColumnType::Graphic)
+      row.WriteGraphic(nullptr);
+    else
+      row.WriteString({});
+  }
+  row.WriteString(std::string(p.Band == BandKind::CompareHeader ? tx::kCompareHeaderRow : tx::kCompareRow));
+  row.WriteString(p.Title);
+  row.WriteGraphic(p.Table);
+}
+
+void CompareConnection::PlanGroup(const TGrupo* group) {
   const std::vector<const CompareRow*> rows = RowsFor(comparison_, group);
   if (rows.empty()) return;
-  pending_.push_back({tx::kCompareHeaderRow, CompareHeading(comparison_, DecodeText(group->Name)),
-                      CompareHeaderDrawing()});
-  for (const CompareRow* r : rows) pending_.push_back({tx::kCompareRow, {}, CompareRowDrawing(comparison_, *r)});
+  plan_.push_back({BandKind::CompareHeader, -1, CompareHeading(comparison_, DecodeText(group->Name)),
+                   CompareHeaderDrawing()});
+  for (const CompareRow* r : rows) plan_.push_back({BandKind::Compare, -1, {}, CompareRowDrawing(comparison_, *r)});
 }
 
 }  // namespace kyp::report

@@ -55,10 +55,14 @@ QImage ShownPictureImage(const ShownPicture& shown, QSize size) {
 
 }  // namespace
 
-QImage PictureImage(const Tmedida& m, QSize size) { return ShownPictureImage(LoadShownPicture(m.PicturePath), size); }
+QImage PictureImage(const Tmedida& m, QSize size) {
+  return ShownPictureImage(LoadShownPictureForBox(m.PicturePath, size.width(), size.height()), size);
+}
 
 DrawingPtr PictureGraphic(const Tmedida& m) {
-  const ShownPicture shown = LoadShownPicture(m.PicturePath);
+  // Decoded at the scale it prints at: a meter's 640 x 480 at half size.
+  const ShownPicture shown =
+      LoadShownPictureForBox(m.PicturePath, kPictureImageSize.width(), kPictureImageSize.height());
   if (shown.Picture.Empty() && !shown.Unreadable) return nullptr;
   return std::make_shared<const render::Drawing>(
       render::Drawing{ShownPictureImage(shown, kPictureImageSize), QSizeF(kPictureImageSize)});
@@ -109,12 +113,18 @@ void HeaderConnection::SetDatalogger(const Tdatalogger& d) {
 
 Verdict HeaderConnection::SetLimits(const MeasureItems& measures, const MeasureContext& context) {
   Conclusion.clear();
+  ConclusionColor.clear();
   LimitSetName.clear();
   if (context.Limits == nullptr) return Verdict::Unjudged;
   const Verdict conclusion = ReportConclusion(measures, context);
   if (conclusion != Verdict::Unjudged) Conclusion = HeaderText(tx::kReportConclusionLabel, VerdictText(conclusion));
+  ConclusionColor = VerdictColor(conclusion);
   LimitSetName = HeaderText(tx::kReportLimitSetLabel, context.Limits->Name);
   return conclusion;
+}
+
+void HeaderConnection::SetCreated(const QDateTime& when) {
+  Created = HeaderText(tx::kReportCreatedLabel, when.toString(Q(tx::kReportCreatedFormat)).toStdString());
 }
 
 std::vector<ColumnDef> HeaderConnection::Columns() {
@@ -124,6 +134,10 @@ std::vector<ColumnDef> HeaderConnection::Columns() {
     columns.push_back(StringColumn(std::string(tx::kHeaderLinePrefix) + std::to_string(i), 80));
   columns.push_back(StringColumn(tx::kHeaderConclusionColumn, 80, tx::kHeaderConclusionDescription));
   columns.push_back(StringColumn(tx::kHeaderLimitSetColumn, 80, tx::kHeaderLimitSetDescription));
+  columns.push_back(StringColumn(tx::kHeaderAllLinesColumn, 640, tx::kHeaderAllLinesDescription));
+  columns.push_back(StringColumn(tx::kHeaderCreatedColumn, 80, tx::kHeaderCreatedDescription));
+  columns.push_back(StringColumn(tx::kHeaderFailCountColumn, 80, tx::kHeaderFailCountDescription));
+  columns.push_back(StringColumn(tx::kHeaderConclusionColorColumn, 7, tx::kColorColumnDescription));
   return columns;
 }
 
@@ -133,6 +147,12 @@ void HeaderConnection::GetRow(RowWriter& row) {
   for (std::size_t i = 0; i < kHeaderLineCount; ++i) row.WriteString(i < Lines.size() ? Lines[i] : std::string());
   row.WriteString(Conclusion);
   row.WriteString(LimitSetName);
+  std::string all;
+  for (std::size_t i = 0; i < kHeaderLineCount && i < Lines.size(); ++i) all += (i > 0 ? "\n" : "") + Lines[i];
+  row.WriteString(std::move(all));
+  row.WriteString(Created);
+  row.WriteString(FailCount);
+  row.WriteString(ConclusionColor);
   ++HeaderRowCursor;
 }
 
@@ -151,17 +171,29 @@ std::vector<ColumnDef> MeasureConnection::Columns() {
     columns.push_back(StringColumn(std::string(tx::kMeasureMarkPrefix) + std::to_string(i), 2,
                                    tx::kMeasureMarkDescription));
   columns.push_back(StringColumn(tx::kMeasureVerdictColumn, 4, tx::kMeasureVerdictDescription));
+  columns.push_back(StringColumn(tx::kMeasureVerdictColorColumn, 7, tx::kColorColumnDescription));
+  columns.push_back(StringColumn(tx::kMeasureGroupNameColumn, 23, tx::kMeasureGroupNameDescription));
+  columns.push_back(StringColumn(tx::kMeasurePointNameColumn, 41, tx::kMeasurePointNameDescription));
   return columns;
 }
 
-bool MeasureConnection::Eof() {
+int MeasureConnection::RowCount() const { return Measures ? static_cast<int>(Measures->size()) : 0; }
+
+bool MeasureConnection::Eof() { return RowCursor >= RowCount(); }
+
+std::optional<std::size_t> MeasureConnection::RowsLeft() {
   const int count = Measures ? static_cast<int>(Measures->size()) : 0;
-  return RowCursor >= count;
+  return static_cast<std::size_t>(std::max(0, count - std::max(RowCursor, 0)));
 }
 
 void MeasureConnection::GetRow(RowWriter& row) {
-  if (!Eof() && RowCursor >= 0) {
-    const Tmedida& m = *(*Measures)[static_cast<std::size_t>(RowCursor)].second;
+  WriteRow(RowCursor, row);
+  ++RowCursor;
+}
+
+void MeasureConnection::WriteRow(int index, RowWriter& row) const {
+  if (index >= 0 && index < RowCount()) {
+    const Tmedida& m = *(*Measures)[static_cast<std::size_t>(index)].second;
     const ValueRows rows = MeasureValueRows(m, *Context, RowOrder::Report);
     for (std::string& line : BuildMeasureLines(rows)) row.WriteString(std::move(line));
     row.WriteGraphic(PictureGraphic(m));
@@ -171,6 +203,51 @@ void MeasureConnection::GetRow(RowWriter& row) {
         Context->Limits != nullptr ? JudgeMeasurement(m, rows, *Context->Limits) : MeasureJudgement{};
     for (std::string& mark : LineMarks(rows, judgement)) row.WriteString(std::move(mark));
     row.WriteString(std::string(VerdictText(judgement.Result)));
+    row.WriteString(std::string(VerdictColor(judgement.Result)));
+    const TGrupo* group = m.GetGroup();
+    const auto* point = dynamic_cast<const TPuntodemedida*>(m.Owner);
+    row.WriteString(group != nullptr ? group->Name : std::string());
+    row.WriteString(point != nullptr ? point->Name : std::string());
+  }
+}
+
+PdfInfo ReportPdfInfo(const Tdatalogger& d, const MeasureItems& measures) {
+  PdfInfo info{std::string(tx::kReportPdfTitle) + d.SerialNumber, {}};
+  const TGrupo* last = nullptr;
+  for (const auto& [name, m] : measures) {
+    const TGrupo* group = m->GetGroup();
+    if (group == nullptr || group == last) continue;
+    if (last != nullptr) info.subject += tx::kReportPdfSubjectSeparator;
+    info.subject += group->Name;
+    last = group;
+  }
+  return info;
+}
+
+// ---- summary ------------------------------------------------------------------------------------
+
+void SummaryConnection::SetMeasures(const MeasureItems& measures, const MeasureContext& context) {
+  Rows = ReportSummaryRows(measures, context);
+  RowCursor = 0;
+}
+
+std::vector<ColumnDef> SummaryConnection::Columns() {
+  std::vector<ColumnDef> columns;
+  for (const auto& [name, width] : tx::kSummaryColumns) columns.push_back(StringColumn(name, width));
+  columns.push_back(StringColumn(tx::kSummaryColorColumn, 7, tx::kColorColumnDescription));
+  columns.push_back(StringColumn(tx::kSummaryVerdictColorColumn, 7, tx::kColorColumnDescription));
+  return columns;
+}
+
+void SummaryConnection::GetRow(RowWriter& row) {
+  if (RowCursor < Rows.size()) {
+    const SummaryRow& r = Rows[RowCursor];
+    for (const std::string* text : {&r.Group, &r.Point, &r.Measurement, &r.Type, &r.Frequency, &r.Channel,
+                                    &r.Level, &r.Quality})
+      row.WriteString(*text);
+    row.WriteString(std::string(VerdictText(r.Result)));
+    row.WriteString(std::string(r.Result == Verdict::Fail ? VerdictColor(r.Result) : std::string_view()));
+    row.WriteString(std::string(VerdictColor(r.Result)));
   }
   ++RowCursor;
 }

@@ -4,6 +4,7 @@
 // a drawing: a picture or a chart). Plain C++: the drawings are made and painted by render/,
 // the engine only passes them on.
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ struct Drawing;
 }
 
 namespace kyp::report {
+
+enum class BandKind;  // report_definition.h
 
 enum class ColumnType { String, Graphic };
 
@@ -48,6 +51,12 @@ class DataConnection {
   virtual std::vector<ColumnDef> Columns() = 0;
   virtual bool Eof() = 0;
   virtual void GetRow(RowWriter& row) = 0;
+  // How many rows are still to be read, when the connection knows without reading them: the
+  // engine lays out every page (and counts them) before it paints the first.
+  virtual std::optional<std::size_t> RowsLeft() { return std::nullopt; }
+  // The band each row still to be read is for, when they are not all for the detail band (a
+  // comparison's heading and lines come between the measurements); known ahead, as RowsLeft.
+  virtual std::vector<BandKind> RowBands() { return {}; }
 };
 
 // One row as the engine reads it: values looked up by column name. A connection that wrote
@@ -81,6 +90,7 @@ class MemoryConnection : public DataConnection {
 
   std::vector<ColumnDef> Columns() override { return columns_; }
   bool Eof() override { return cursor_ >= rows_.size(); }
+  std::optional<std::size_t> RowsLeft() override { return Eof() ? 0 : rows_.size() - cursor_; }
   void GetRow(RowWriter& row) override;
 
  private:

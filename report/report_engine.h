@@ -1,8 +1,10 @@
 #pragma once
-// The report engine: paints a definition's bands with the rows pulled from the two
-// connections, page after page, onto any paged device (a PDF file here, a printer in the
-// dialog) with the same drawing code. Each page is finished before the next row is read, so
-// nothing accumulates.
+// The report engine: paints a definition's bands with the rows pulled from the connections,
+// page after page, onto any paged device (a PDF file here, a printer in the dialog) with the
+// same drawing code. The pages are laid out first from the connections' row counts, so that
+// every page knows how many there are; each page is then finished before the rows after it
+// are taken, and a connection whose rows can be made ahead (IndexedRows) has at most a dozen
+// made on worker threads meanwhile, so nothing accumulates.
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QString>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "report/data_connection.h"
+#include "report/pdf_outline.h"
 #include "report/report_definition.h"
 
 namespace kyp::report {
@@ -34,15 +37,25 @@ ReportDefinition ReadDefinitionFile(const std::string& path);
 // The definition's paper, without margins: they are the definition's to apply.
 QPageLayout ReportPageLayout(const ReportDefinition& def);
 
-// Both check every field and image binding before painting (DefinitionError) and return the
-// number of pages.
+// What a report may have besides its header and detail rows.
+struct ReportExtras {
+  DataConnection* summary = nullptr;  // the summary table's rows; none: the table has none
+  PdfInfo info;                       // the PDF's title and subject
+};
+
+// Both check every column the definition names before painting (DefinitionError) and return
+// the number of pages. A connection that cannot tell its number of rows is read whole first.
 // Paints the report onto a device whose page layout is ReportPageLayout(def); a device that
 // fails throws IoError naming target.
 int PaintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail,
-                QPagedPaintDevice& device, const std::string& target, const PageProgress& progress = {});
-// Writes the report as PDF. The pages go to a temporary file beside pdf_path, renamed over it
-// only once complete; on any failure pdf_path is left as it was and IoError names it.
+                QPagedPaintDevice& device, const std::string& target, const PageProgress& progress = {},
+                const ReportExtras& extras = {});
+// Writes the report as PDF, with the bookmarks the detail band names and extras.info. The
+// pages go to a temporary file beside pdf_path; the finished file is written beside it too and
+// renamed over it only once complete; on any failure pdf_path is left as it was and IoError
+// names it.
 int WriteReportPdf(const ReportDefinition& def, DataConnection& header, DataConnection& detail,
-                   const std::string& pdf_path, const PageProgress& progress = {});
+                   const std::string& pdf_path, const PageProgress& progress = {},
+                   const ReportExtras& extras = {});
 
 }  // namespace kyp::report

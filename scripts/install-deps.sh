@@ -4,6 +4,7 @@
 #   --look adds Xvfb and xdotool for screenshots, --fuzz clang for scripts/fuzz.sh.
 # qt6-wayland runs the viewer natively on a Wayland desktop; qt6-translations-l10n gives Qt's own
 # dialogs their Italian texts. libjpeg62-turbo-dev writes the tests' JPEG fixtures of every kind.
+# libqpdf-dev adds the report's bookmarks; the tests list them with qpdf.
 set -euo pipefail
 
 packages=(
@@ -11,8 +12,10 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   qt6-wayland qt6-translations-l10n
   libturbojpeg0-dev libjpeg62-turbo-dev nlohmann-json3-dev libxlsxwriter-dev
+  qt6-svg-dev
   libgtest-dev libgmock-dev
   poppler-utils python3-jsonschema python3-openpyxl
+  libqpdf-dev qpdf
   locales
   # The Debian package: cpack strips with binutils and finds the dependencies with dpkg-dev's
   # dpkg-shlibdeps, which needs file.

@@ -2,12 +2,13 @@
 // The program's one table of user-interface texts (UTF-8). Every caption, hint, title, label
 // and message the windows show comes from here; the design-time captions never show.
 // Texts are exactly as the meter's software writes them: accents, capitals and the doubled
-// blanks ("Modo  portante", "Configurazione  della COFDM") are intended, and so are the
-// spellings "Acccettare" and "Báse". Names follow the component (or the purpose) that shows
+// blanks ("Modo  portante", "Configurazione  della COFDM") are intended, and so is the
+// spelling "Báse". Names follow the component (or the purpose) that shows
 // the text. Add new names; never rename or change existing ones.
 // The setting value lists live in tables/value_lists.h.
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace kyp::ui_text {
 
@@ -177,10 +178,19 @@ inline constexpr std::string_view kReportJobTitle = "ReportPrinter Report";
 inline constexpr std::string_view kReportPdfName = "Adobe Acrobat (PDF)";
 inline constexpr std::string_view kReportPdfPattern = "*.pdf";
 inline constexpr std::string_view kReportPdfCreator = "Datalogger viewer for Feldator KYP ";  // trailing blank
+// The PDF's title: this and the serial number; its subject: the groups reported, ", " between.
+inline constexpr std::string_view kReportPdfTitle = "Report datalogger FELDATOR KYP – ";
+inline constexpr std::string_view kReportPdfSubjectSeparator = ", ";
+// The pages of a PDF report while its bookmarks are added (a QTemporaryFile template).
+inline constexpr std::string_view kReportPagesFileTemplate = ".kyp-report-XXXXXX.pdf";
 // The output set-up dialog's two destinations and the PDF name it proposes (in the user's
 // documents folder).
+// "Creare" with no group selected, and with none to select.
+inline constexpr std::string_view kReportNoGroupSelected = "Nessun gruppo selezionato: seleziona i gruppi per creare el informe";
+inline constexpr std::string_view kReportNoGroupToReport = "Nessun gruppo ha misure da riportare";
 inline constexpr std::string_view kReportSetupPrinter = "Stampante";
 inline constexpr std::string_view kReportSetupFile = "File PDF";
+inline constexpr std::string_view kReportSetupPreview = "Anteprima";
 inline constexpr std::string_view kReportDefaultPdfName = "informe.pdf";
 inline constexpr std::string_view kReportModelLabel = "Modello";
 inline constexpr std::string_view kReportSerialLabel = "Num. serie";
@@ -208,6 +218,10 @@ inline constexpr std::string_view kDefinitionOutsidePage = "the page has no room
 inline constexpr std::string_view kDefinitionBandTooTall = "the bands do not fit on one page";
 inline constexpr std::string_view kDefinitionNoColumn = "no such column in its connection:";
 inline constexpr std::string_view kDefinitionWrongColumnType = "the column holds another kind of value:";
+inline constexpr std::string_view kDefinitionColor = "a colour \"#RRGGBB\" is expected";
+inline constexpr std::string_view kDefinitionKeyNotForKind = "this kind of item takes no such key";
+// What ends a text cut short in the report.
+inline constexpr std::string_view kEllipsis = "…";
 // Report text lines: label, ": ", value, three blanks; a filler line is one blank.
 inline constexpr std::string_view kReportLineSeparator = ": ";
 inline constexpr std::string_view kReportLineTrailer = "   ";
@@ -254,6 +268,35 @@ inline constexpr std::string_view kCompareTableColumn = "BMCompare";
 inline constexpr std::string_view kRowBandDescription = "Empty, compare_header or compare";
 inline constexpr std::string_view kCompareTitleDescription = "The comparison's heading: the visits and the group";
 inline constexpr std::string_view kCompareTableDescription = "The column headers, or one compared measurement";
+// The header's other columns: the free lines as one text, when the report was made ("Creato:
+// 25/12/2026 14:51"), the count line and the conclusion's colour.
+inline constexpr std::string_view kHeaderAllLinesColumn = "FieldLinee";
+inline constexpr std::string_view kHeaderAllLinesDescription = "The eight header lines, one text";
+inline constexpr std::string_view kHeaderCreatedColumn = "FieldCreated";
+inline constexpr std::string_view kHeaderCreatedDescription = "When the report was made";
+inline constexpr std::string_view kHeaderFailCountColumn = "FieldFailCount";
+inline constexpr std::string_view kHeaderFailCountDescription = "How many measurements fail their limits";
+inline constexpr std::string_view kHeaderConclusionColorColumn = "FieldConclusionColor";
+inline constexpr std::string_view kMeasureVerdictColorColumn = "FieldMedVerdictColor";
+inline constexpr std::string_view kMeasureGroupNameColumn = "FieldMedGroupName";
+inline constexpr std::string_view kMeasureGroupNameDescription = "Name of the group";
+inline constexpr std::string_view kMeasurePointNameColumn = "FieldMedPointName";
+inline constexpr std::string_view kMeasurePointNameDescription = "Name of the measurement point";
+inline constexpr std::string_view kColorColumnDescription = "Colour #RRGGBB, empty for the item's own";
+inline constexpr std::string_view kReportCreatedLabel = "Creato";
+inline constexpr std::string_view kReportCreatedFormat = "dd/MM/yyyy HH:mm";  // a QDateTime format
+// The summary connection's columns (name, width), then its two colour columns.
+inline constexpr std::array<std::pair<std::string_view, int>, 9> kSummaryColumns = {{
+    {"FieldSumGrp", 41}, {"FieldSumPoint", 41}, {"FieldSumName", 41}, {"FieldSumType", 41},
+    {"FieldSumFrequency", 20}, {"FieldSumChannel", 10}, {"FieldSumLevel", 20}, {"FieldSumQuality", 20},
+    {"FieldSumVerdict", 4}}};
+inline constexpr std::string_view kSummaryColorColumn = "FieldSumColor";
+inline constexpr std::string_view kSummaryVerdictColorColumn = "FieldSumVerdictColor";
+// The summary's count line: the failing measurements, then all reported ones.
+inline constexpr std::string_view kReportFailCountFormat = "%d su %d misure fuori limiti";
+// Verdicts in the report: green PASS, red FAIL ("#RRGGBB").
+inline constexpr std::string_view kReportPassColor = "#1E8C3A";
+inline constexpr std::string_view kReportFailColor = "#C81E1E";
 inline constexpr std::string_view kReportConclusionLabel = "Esito";   // "Esito: FAIL"
 inline constexpr std::string_view kReportLimitSetLabel = "Limiti";    // "Limiti: Generale"
 
@@ -281,11 +324,20 @@ inline constexpr std::string_view kVerdictNone = "---";  // the viewer's verdict
 // After a failing value in the value list: above its maximum, below its minimum.
 inline constexpr std::string_view kLimitHighMark = "↑";
 inline constexpr std::string_view kLimitLowMark = "↓";
+// A judged value's tooltip: "Limiti: 57,00 … 74,00 dBuV; 0,50 sotto il minimo".
+inline constexpr std::string_view kLimitsTip = "Limiti: ";
+inline constexpr std::string_view kLimitsBetween = " … ";
+inline constexpr std::string_view kLimitsAtLeast = "≥ ";
+inline constexpr std::string_view kLimitsAtMost = "≤ ";
+inline constexpr std::string_view kLimitsMissJoin = "; ";
+inline constexpr std::string_view kLimitsBelowMin = " sotto il minimo";
+inline constexpr std::string_view kLimitsAboveMax = " sopra il massimo";
 // The limit set chooser (Archivio menu).
 inline constexpr std::string_view kALimiti1Caption = "Limiti…";
 inline constexpr std::string_view kALimiti1Hint = "Scegliere i limiti";
 inline constexpr std::string_view kLimitsPrompt = "Limiti:";
 inline constexpr std::string_view kLimitsNone = "Nessuno";  // judge nothing
+inline constexpr std::string_view kLimitsCancelButton = kReportCancelButton;
 // The report's marks beside a failing value: above its maximum, below its minimum.
 inline constexpr std::string_view kMarkHigh = "HI";
 inline constexpr std::string_view kMarkLow = "LO";
@@ -314,7 +366,7 @@ inline constexpr std::string_view kCompareNotANumber = "---";  // a value the me
 inline constexpr std::string_view kACompare1Caption = "Confronta con…";
 inline constexpr std::string_view kACompare1Hint = "Confrontare con la visita precedente";
 inline constexpr std::string_view kACloseCompare1Caption = "Chiudi confronto";
-inline constexpr std::string_view kAOnlyChanges1Caption = "Solo variazioni";
+inline constexpr std::string_view kCBChangesOnly = "Solo variazioni";
 inline constexpr std::string_view kComparePrompt = "Seleziona il file o la cartella datalogger della visita precedente";
 inline constexpr std::string_view kTabCompare = "Confronto";
 inline constexpr std::string_view kCompareThreshold = "Soglia livello (dB)";
@@ -325,6 +377,50 @@ inline constexpr std::string_view kCompareChooseHint = "Seleziona il datalogger,
 inline constexpr std::string_view kCompareSkippedHeading = "Visita di confronto:";
 // The report dialog's choice, shown while a comparison is open.
 inline constexpr std::string_view kIncludeCompare = "Includi confronto";
+// ---- Measures tab: chart tools --------------------------------------------------------
+// Readouts: "471,25 MHz  52,3 dBuV" (two blanks between the parts), "Marker 666,00 MHz: 44,1 dBuV".
+inline constexpr std::string_view kReadoutSeparator = "  ";
+inline constexpr std::string_view kMarkerReadoutLabel = "Marker";
+inline constexpr std::string_view kPeakReadoutLabel = "Picco";
+inline constexpr std::string_view kReadoutValueSeparator = ": ";
+inline constexpr std::string_view kDeltaFrequencyLabel = "Δf";
+inline constexpr std::string_view kDeltaLevelLabel = "ΔdB";
+inline constexpr std::string_view kReferenceDeltaLabel = "Δ rif.";
+inline constexpr std::string_view kUnitMicroseconds = "µs";
+inline constexpr std::string_view kUnitVolt = "V";
+inline constexpr std::string_view kRangeDash = " – ";
+// Legend entries of the extra traces and the limit lines.
+inline constexpr std::string_view kReferenceLegend = "Riferimento: ";  // then the measurement
+inline constexpr std::string_view kMaxHoldLegend = "Max hold del punto: ";  // then the count
+inline constexpr std::string_view kMaxHoldOneTrace = " spettro";
+inline constexpr std::string_view kMaxHoldTraces = " spettri";
+inline constexpr std::string_view kLimitLineMin = "Min ";
+inline constexpr std::string_view kLimitLineMax = "Max ";
+// Context menus of the charts and the picture.
+inline constexpr std::string_view kChartUseReference = "Usa come riferimento";
+inline constexpr std::string_view kChartClearReference = "Rimuovi riferimento";
+inline constexpr std::string_view kChartMaxHold = "Max hold del punto";
+inline constexpr std::string_view kChartPeakMarker = "Marker sul picco";
+inline constexpr std::string_view kChartClearPeakMarker = "Rimuovi marker sul picco";
+inline constexpr std::string_view kChartFullView = "Vista completa";
+inline constexpr std::string_view kChartZoomOut = "Riduci zoom";
+inline constexpr std::string_view kCopyImage = "Copia immagine";
+inline constexpr std::string_view kSaveImage = "Salva immagine…";
+inline constexpr std::string_view kSaveImageTitle = "Salva immagine";
+inline constexpr std::string_view kSaveImagePng = "Immagine PNG (*.png)";
+inline constexpr std::string_view kSaveImageSvg = "Disegno SVG (*.svg)";
+inline constexpr std::string_view kImageSizeTitle = "Dimensione dell'immagine";
+inline constexpr std::string_view kImageWidth = "Larghezza";
+inline constexpr std::string_view kImageHeight = "Altezza";
+// The last part of a proposed image name: "CONDOMINIO_VIA_ROMA-P001-M0001-spettro.png".
+inline constexpr std::string_view kImageNameSpectrum = "spettro";
+inline constexpr std::string_view kImageNameSyncLine = "sincronismo";
+inline constexpr std::string_view kImageNamePicture = "immagine";
+inline constexpr std::string_view kImageNameSeparator = "-";
+// Accessible descriptions: the chart's title, then what it shows.
+inline constexpr std::string_view kDescriptionSeparator = ", ";
+inline constexpr std::string_view kDescriptionEmpty = "nessun dato";
+
 // ---- Data for spreadsheets and scripts -------------------------------------------------
 // A typed column is named by its row's label and its unit: "Frequenza (MHz)".
 inline constexpr std::string_view kDataUnitOpen = " (";
@@ -367,7 +463,7 @@ inline constexpr std::string_view kExportWritten = "Esportato: %s";  // the writ
 // ---- About box -------------------------------------------------------------------------
 inline constexpr std::string_view kAboutTitle = "cerca";
 inline constexpr std::string_view kAboutProductName = kAppTitle;
-inline constexpr std::string_view kOkButton = "Acccettare";
+inline constexpr std::string_view kOkButton = "Accettare";
 inline constexpr std::string_view kVersionLabel = "Versione";
 inline constexpr std::string_view kVersionFormat = "%s: %s";  // label, version text
 inline constexpr std::string_view kCopyright = "Copyright © 2026 KYP viewer developers";
@@ -385,6 +481,24 @@ inline constexpr std::string_view kUnknownException = "Unknown exception";
 inline constexpr std::string_view kSkippedGroupFolder = "Cartella di gruppo ignorata:";
 inline constexpr std::string_view kGroupNameTooLong = "(nome oltre 23 caratteri)";
 inline constexpr std::string_view kGroupNameTaken = "(stesso nome di";  // then the group's name and ")"
+
+// ---- Status line, tree filter and search, group summary --------------------------------
+inline constexpr std::string_view kImportSummary = "Importazione: ";  // then the counts
+inline constexpr std::string_view kGroupOne = "gruppo";
+inline constexpr std::string_view kGroupMany = "gruppi";
+inline constexpr std::string_view kPointOne = "punto di misura";
+inline constexpr std::string_view kPointMany = "punti di misura";
+inline constexpr std::string_view kMeasurementOne = "misura";
+inline constexpr std::string_view kMeasurementMany = "misure";
+inline constexpr std::string_view kSavedFile = "Salvato: ";  // then the path
+inline constexpr std::string_view kCBFailOnly = "Solo fuori limiti";
+inline constexpr std::string_view kESearchPlaceholder = "Cerca";
+inline constexpr std::string_view kESearchHint = "Gruppo, punto o misura per nome, canale (C45) o frequenza (666); Invio: il prossimo";
+inline constexpr std::string_view kSearchHit = "Risultato ";  // "Risultato 2 di 5"
+inline constexpr std::string_view kSearchOf = " di ";
+inline constexpr std::string_view kSearchNone = "Nessun risultato";
+inline constexpr std::string_view kTabSummary = "Riepilogo";
+inline constexpr std::string_view kSummaryLevel = "Livello / Potenza";  // the level or the channel power
 
 // ---- TV standards and colour systems ---------------------------------------------------
 inline constexpr std::string_view kColourPal = "PAL";

@@ -5,6 +5,7 @@
 #include "model/tipos.h"
 #include "present/spectrum.h"
 #include "present/sync_line.h"
+#include "present/trace.h"
 #include "tables/lista_standard.h"
 
 namespace kyp {
@@ -18,12 +19,20 @@ ordered_json PointsJson(const std::vector<ChartPoint>& points) {
   return out;
 }
 
+ordered_json OrNull(std::optional<double> v) { return v ? ordered_json(*v) : ordered_json(nullptr); }
+
+ordered_json PeakJson(std::optional<ChartPoint> peak) {
+  if (!peak) return nullptr;
+  return ordered_json{{"Frequency", peak->x}, {"Level", peak->y}};
+}
+
 }  // namespace
 
 ordered_json SpectrumJson(const Tmedida& m, const TListaOscLocalFI& oscillators) {
   const SpectrumView v = BuildSpectrum(m, oscillators);
   return ordered_json{{"LeftTitle", v.LeftTitle}, {"BottomTitle", v.BottomTitle}, {"Min", v.Min},
                       {"Max", v.Max},             {"Inverted", v.Inverted},       {"Marker", v.Marker},
+                      {"MarkerLevel", OrNull(MarkerLevel(v.Points, v.Marker))}, {"Peak", PeakJson(SpectrumPeak(v.Points))},
                       {"Points", PointsJson(v.Points)}};
 }
 

@@ -8,7 +8,8 @@ namespace kyp {
 class Tmedida;
 class TListaOscLocalFI;
 
-// {"LeftTitle", "BottomTitle", "Min", "Max", "Inverted", "Marker", "Points": [[x, y], ...]}.
+// {"LeftTitle", "BottomTitle", "Min", "Max", "Inverted", "Marker", "MarkerLevel", "Peak":
+// {"Frequency", "Level"}, "Points": [[x, y], ...]}; MarkerLevel and Peak null without a value.
 nlohmann::ordered_json SpectrumJson(const Tmedida& m, const TListaOscLocalFI& oscillators);
 // {"Reference", "Points": [[x, y], ...]}; null for a line too short to refer.
 nlohmann::ordered_json SyncLineJson(const Tmedida& m);

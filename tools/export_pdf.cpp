@@ -1,5 +1,6 @@
 #include "tools/export_pdf.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 
@@ -14,6 +15,7 @@
 #include "model/import.h"
 #include "model/tipos.h"
 #include "present/measure_context.h"
+#include "present/report_summary.h"
 #include "render/qt_text.h"
 #include "report/report_definition.h"
 #include "report/report_engine.h"
@@ -59,10 +61,14 @@ PdfReport ExportPdf(const Tdatalogger& d, const MeasureContext& context, const P
   header.Lines = job.lines;
   PdfReport report;
   report.conclusion = header.SetLimits(measures, context);
+  header.SetCreated(QDateTime::currentDateTime());
   MeasureConnection detail;
   detail.Measures = &measures;
   detail.Context = &context;
-  report.pages = WriteReportPdf(def, header, detail, job.output);
+  SummaryConnection summary;
+  summary.SetMeasures(measures, context);
+  header.FailCount = FailCountText(summary.Rows);
+  report.pages = WriteReportPdf(def, header, detail, job.output, {}, {&summary, ReportPdfInfo(d, measures)});
   return report;
 }
 

@@ -48,7 +48,7 @@ TAboutBox::TAboutBox(QWidget* parent, const std::string& program_path) : QDialog
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
-  OKButton->setText(Q(ui_text::kOkButton));
+  OKButton->setText(Mnemonic(Q(ui_text::kOkButton), 'A'));
   setWindowTitle(Q(ui_text::kAboutTitle));
   ProductName->setText(Q(ui_text::kAboutProductName));
   ProductName->adjustSize();

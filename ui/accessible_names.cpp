@@ -32,6 +32,8 @@ const std::vector<TAccessibleName>& AccessibleNames() {
   // Without a name of their own, Qt names an edit after its group box: all the group's
   // edits would be "Opzioni", all the supply lists "Alimentazione".
   static const std::vector<TAccessibleName> names = {
+      // The tree's column
+      {"ESearch", tx::kESearchPlaceholder, false},
       // Groups tab
       {"CBlistgrp1", tx::kLCurrentGrp1, false, "LCurrentGrp1"},
       {"EGrprepetition", tx::kLRepeticion, false, "LRepeticion"},

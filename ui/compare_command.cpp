@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QFile>
 #include <QMenu>
 #include <QProgressBar>
@@ -42,20 +44,26 @@ TCompareCommand::TCompareCommand(TForm1& window) : QObject(&window), window_(win
   ACloseCompare1 = new QAction(&window);
   ACloseCompare1->setObjectName("ACloseCompare1");
   ACloseCompare1->setEnabled(false);
-  AOnlyChanges1 = new QAction(&window);
-  AOnlyChanges1->setObjectName("AOnlyChanges1");
-  AOnlyChanges1->setCheckable(true);
-  AOnlyChanges1->setEnabled(false);
   // Right after "Importare": the second card is picked the way the first is.
   const QList<QAction*> entries = window.File1->actions();
   const qsizetype import = entries.indexOf(window.AImport1);
   QAction* next = import >= 0 && import + 1 < entries.size() ? entries[import + 1] : nullptr;
-  window.File1->insertActions(next, {ACompare1, ACloseCompare1, AOnlyChanges1});
+  window.File1->insertActions(next, {ACompare1, ACloseCompare1});
   window.addAction(ACompare1);  // the shortcut works wherever the focus is
 
   connect(ACompare1, &QAction::triggered, this, [this] { RunGuarded([this] { ACompare1Execute(); }); });
   connect(ACloseCompare1, &QAction::triggered, this, [this] { RunGuarded([this] { ACloseCompare1Execute(); }); });
-  connect(AOnlyChanges1, &QAction::toggled, this, [this](bool on) { ShowOnlyVariations(window_.TV1, on); });
+  // Under "Solo fuori limiti": the two filters of the tree together.
+  CBChangesOnly = new QCheckBox(window.PanelTree);
+  CBChangesOnly->setObjectName("CBChangesOnly");
+  CBChangesOnly->hide();
+  if (auto* column = qobject_cast<QBoxLayout*>(window.PanelTree->layout()))
+    column->insertWidget(column->indexOf(window.CBFailOnly) + 1, CBChangesOnly);
+  connect(CBChangesOnly, &QCheckBox::toggled, this, [this](bool on) { ShowOnlyVariations(window_.TV1, on); });
+  // The tree's own filter shows everything it keeps again: this one hides its part anew.
+  connect(window.CBFailOnly, &QCheckBox::toggled, this, [this] {
+    if (CBChangesOnly->isChecked()) ShowOnlyVariations(window_.TV1, true);
+  });
 
   Tabcompare = new TComparePage(*window.Context, window.PageControl1);
   Tabcompare->hide();
@@ -70,10 +78,10 @@ TCompareCommand::TCompareCommand(TForm1& window) : QObject(&window), window_(win
 TCompareCommand::~TCompareCommand() = default;
 
 void TCompareCommand::ApplyCaptions() {
-  ACompare1->setText(Q(tx::kACompare1Caption));
+  ACompare1->setText(Mnemonic(Q(tx::kACompare1Caption), 'o'));
   ACompare1->setToolTip(Q(tx::kACompare1Hint));
-  ACloseCompare1->setText(Q(tx::kACloseCompare1Caption));
-  AOnlyChanges1->setText(Q(tx::kAOnlyChanges1Caption));
+  ACloseCompare1->setText(Mnemonic(Q(tx::kACloseCompare1Caption), 'h'));
+  CBChangesOnly->setText(Q(tx::kCBChangesOnly));
   Tabcompare->ApplyCaptions();
   const int tab = window_.PageControl1->indexOf(Tabcompare);
   if (tab >= 0) window_.PageControl1->setTabText(tab, Q(tx::kTabCompare));
@@ -118,7 +126,7 @@ void TCompareCommand::ComparePath(const QString& folder) {
 }
 
 void TCompareCommand::ACloseCompare1Execute() {
-  AOnlyChanges1->setChecked(false);
+  CBChangesOnly->setChecked(false);
   ShowPage(false);
   comparison_.reset();
   before_.reset();
@@ -137,7 +145,7 @@ void TCompareCommand::Recompare() {
 void TCompareCommand::MarkTree() {
   if (!comparison_) return;
   MarkComparedNodes(window_.TV1, &*comparison_);
-  ShowOnlyVariations(window_.TV1, AOnlyChanges1->isChecked());
+  ShowOnlyVariations(window_.TV1, CBChangesOnly->isChecked());
   window_.TV1->viewport()->update();
   ShowSelection();
 }
@@ -152,7 +160,7 @@ void TCompareCommand::SetThreshold(double db) {
 
 void TCompareCommand::ShowPage(bool open) {
   ACloseCompare1->setEnabled(open);
-  AOnlyChanges1->setEnabled(open);
+  CBChangesOnly->setVisible(open);
   QTabWidget* pages = window_.PageControl1;
   const int tab = pages->indexOf(Tabcompare);
   if (open && tab < 0) pages->addTab(Tabcompare, Q(tx::kTabCompare));

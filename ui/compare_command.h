@@ -2,7 +2,7 @@
 // Comparing today's card with an earlier visit of the site: Archivio → "Confronta con…"
 // (Ctrl+K) imports a second card, read only like the first, with its own progress and its own
 // list of what it left out; the tab "Confronto", the tree's marks and the filter "Solo
-// variazioni" follow it until "Chiudi confronto".
+// variazioni" beside the tree's own follow it until "Chiudi confronto".
 #include <QObject>
 #include <QString>
 
@@ -13,6 +13,7 @@
 #include "present/visit_compare.h"
 
 class QAction;
+class QCheckBox;
 
 namespace kyp {
 
@@ -22,7 +23,8 @@ class Tdatalogger;
 
 class TCompareCommand : public QObject {
  public:
-  // Adds the three entries after "Importare" in the window's Archivio menu and creates the page.
+  // Adds the two entries after "Importare" in the window's Archivio menu, the filter under the
+  // tree's own, and creates the page.
   explicit TCompareCommand(TForm1& window);
   ~TCompareCommand() override;
 
@@ -52,7 +54,7 @@ class TCompareCommand : public QObject {
 
   QAction* ACompare1 = nullptr;
   QAction* ACloseCompare1 = nullptr;
-  QAction* AOnlyChanges1 = nullptr;
+  QCheckBox* CBChangesOnly = nullptr;  // "Solo variazioni", shown while comparing
   TComparePage* Tabcompare = nullptr;
 
  private:

@@ -16,9 +16,8 @@
 namespace kyp {
 namespace {
 
-// Where a node keeps its mark, and whether this filter hid it.
+// Where a node keeps its mark.
 constexpr int kMarkRole = Qt::UserRole + 24;
-constexpr int kHiddenRole = Qt::UserRole + 25;
 constexpr int kArrowGap = 4;  // between the name and its arrow
 
 int Encode(CompareMark m) { return static_cast<int>(m.Arrow) * 16 + static_cast<int>(m.Tone); }
@@ -72,10 +71,7 @@ void ForEach(QTreeWidget* tree, const std::function<void(QTreeWidgetItem*)>& vis
 bool FilterNode(QTreeWidgetItem* node, bool root) {
   bool keep = node->data(0, kMarkRole).isValid();
   for (int i = 0; i < node->childCount(); ++i) keep = FilterNode(node->child(i), false) || keep;
-  if (!keep && !root && !node->isHidden()) {
-    node->setHidden(true);
-    node->setData(0, kHiddenRole, true);
-  }
+  if (!keep && !root) node->setHidden(true);
   return keep;
 }
 
@@ -99,12 +95,9 @@ CompareMark NodeCompareMark(const QTreeWidgetItem* node) {
   return mark.isValid() ? Decode(mark.toInt()) : CompareMark{};
 }
 
-void ShowOnlyVariations(QTreeWidget* tree, bool on) {
-  ForEach(tree, [](QTreeWidgetItem* n) {
-    if (!n->data(0, kHiddenRole).toBool()) return;
-    n->setHidden(false);
-    n->setData(0, kHiddenRole, QVariant());
-  });
+void ShowOnlyVariations(TNavigationTree* tree, bool on) {
+  // The tree's own filter first, so that both filters leave what each would show.
+  tree->SetFailOnly(tree->FailOnly());
   if (!on) return;
   for (int i = 0; i < tree->topLevelItemCount(); ++i) FilterNode(tree->topLevelItem(i), true);
 }

@@ -9,6 +9,8 @@ class QTreeWidgetItem;
 
 namespace kyp {
 
+class TNavigationTree;
+
 struct CompareMark {
   CompareArrow Arrow = CompareArrow::None;
   CompareTone Tone = CompareTone::None;
@@ -22,8 +24,8 @@ void InstallCompareMarks(QTreeWidget* tree);
 void MarkComparedNodes(QTreeWidget* tree, const VisitComparison* c);
 // The mark of a node; none for an unmarked one.
 CompareMark NodeCompareMark(const QTreeWidgetItem* node);
-// Shows only the marked measurements and the nodes above them (on), or again every node this
-// filter hid (off).
-void ShowOnlyVariations(QTreeWidget* tree, bool on);
+// Shows only the marked measurements and the nodes above them (on) among what the tree's own
+// filter shows, or what that filter shows (off).
+void ShowOnlyVariations(TNavigationTree* tree, bool on);
 
 }  // namespace kyp

@@ -20,7 +20,7 @@
 #include "render/qt_text.h"
 #include "render/visit_table.h"
 #include "tables/ui_texts.h"
-#include "ui/compare_chart.h"
+#include "ui/spectrum_chart.h"
 #include "ui/value_list.h"
 
 namespace kyp {
@@ -122,7 +122,7 @@ TComparePage::TComparePage(const MeasureContext& context, QWidget* parent) : QWi
   Splitter6->setChildrenCollapsible(false);
   LVMedidaPrima = NewValueList(Splitter6, "LVMedidaPrima");
   LVMedidaOggi = NewValueList(Splitter6, "LVMedidaOggi");
-  Chart3 = new TCompareChart("Chart3", Splitter6);
+  Chart3 = new TSpectrumChart("Chart3", Splitter6);
   Chart3->setMinimumSize(1, 1);
   Splitter6->addWidget(LVMedidaPrima);
   Splitter6->addWidget(LVMedidaOggi);
@@ -236,15 +236,18 @@ void TComparePage::ShowRow(const CompareRow* row) {
       list->clear();
       return;
     }
-    FillValueList(list, JudgedValueRows(*m, MeasureValueRows(*m, context), context.Limits));
+    FillValueList(list, JudgedValueRows(*m, MeasureValueRows(*m, context), context));
   };
   fill(LVMedidaPrima, row != nullptr ? row->Before : nullptr);
   fill(LVMedidaOggi, row != nullptr ? row->Today : nullptr);
   // Never hidden: a splitter would not give a pane back the room it had before.
-  Chart3->ShowPair(BuildVisitSpectrum(row != nullptr ? row->Before : nullptr, row != nullptr ? row->Today : nullptr,
-                                      context.Oscillators, tx::kChart1Title),
-                   comparison_ != nullptr ? render::VisitLegend{comparison_->TodayLabel, comparison_->BeforeLabel}
-                                          : render::VisitLegend{});
+  VisitSpectrum spectrum = BuildVisitSpectrum(row != nullptr ? row->Before : nullptr,
+                                              row != nullptr ? row->Today : nullptr, context.Oscillators,
+                                              tx::kChart1Title);
+  std::optional<TSpectrumChart::Reference> earlier;
+  if (!spectrum.Before.empty() && comparison_ != nullptr)
+    earlier = TSpectrumChart::Reference{comparison_->BeforeLabel, std::move(spectrum.Before), {}};
+  Chart3->ShowChart(std::move(spectrum.Today), std::move(earlier));
 }
 
 void TComparePage::SetThreshold(double db) {

@@ -18,7 +18,7 @@ class QTreeWidgetItem;
 
 namespace kyp {
 
-class TCompareChart;
+class TSpectrumChart;
 
 class TComparePage : public QWidget {
  public:
@@ -51,7 +51,7 @@ class TComparePage : public QWidget {
   QSplitter* Splitter6 = nullptr;
   QTreeWidget* LVMedidaPrima = nullptr;
   QTreeWidget* LVMedidaOggi = nullptr;
-  TCompareChart* Chart3 = nullptr;
+  TSpectrumChart* Chart3 = nullptr;  // today's spectrum, the earlier one as its reference trace
 
  private:
   void FillHeaders();

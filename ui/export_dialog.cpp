@@ -80,9 +80,9 @@ TFexport::TFexport(const TGrupo* group, QWidget* parent) : QDialog(parent), grou
   column->addLayout(form);
 
   auto* buttons = new QDialogButtonBox(this);
-  BExport = buttons->addButton(Q(tx::kExportButton), QDialogButtonBox::AcceptRole);
+  BExport = buttons->addButton(Mnemonic(Q(tx::kExportButton), 'E'), QDialogButtonBox::AcceptRole);
   BExport->setObjectName("BExport");
-  BCancel = buttons->addButton(Q(tx::kExportCancelButton), QDialogButtonBox::RejectRole);
+  BCancel = buttons->addButton(Mnemonic(Q(tx::kExportCancelButton), 'n'), QDialogButtonBox::RejectRole);
   BCancel->setObjectName("BCancel");
   column->addWidget(buttons);
 

@@ -15,6 +15,7 @@
 #include "tables/ui_texts.h"
 #include "ui/entry_object.h"
 #include "ui/named_controls.h"
+#include "ui/read_only_look.h"
 #include "ui/widgets.h"
 
 namespace kyp {
@@ -74,10 +75,10 @@ void TGroupPage::ApplyCaptions() {
 }
 
 void TGroupPage::MakeReadOnly() {
-  GBoptions->setEnabled(false);
+  MakeReadableReadOnly(GBoptions);
   EGrprepetition->setReadOnly(true);
   EGrpPeriod->setReadOnly(true);
-  CBlistgrp1->setEnabled(false);
+  MakeReadableReadOnly(CBlistgrp1);
 }
 
 void TGroupPage::FillGroupList(const Tdatalogger& d) {

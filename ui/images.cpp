@@ -176,8 +176,9 @@ class TSettingIconEngine : public QIconEngine {
  public:
   explicit TSettingIconEngine(SettingIcon which) : which_(which) {}
 
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
-    const QColor ink = mode == QIcon::Disabled ? QColor(120, 120, 120) : QColor(30, 30, 30);
+  // The buttons are display-only, disabled for good: they draw in full ink in every mode.
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    const QColor ink(30, 30, 30);
     const double side = std::min(rect.width(), rect.height());
     painter->save();
     painter->translate(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2);

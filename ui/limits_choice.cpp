@@ -15,15 +15,6 @@ constexpr const char* kSetKey = "limits/set";
 
 }  // namespace
 
-QColor MarkColour(RowMark mark) {
-  switch (mark) {
-    case RowMark::Pass: return QColor(0, 128, 0);
-    case RowMark::Fail: return QColor(Qt::red);
-    case RowMark::None: break;
-  }
-  return {};
-}
-
 LimitChoice RememberedLimitChoice() {
   const QSettings settings;
   return {settings.value(kJudgeKey, true).toBool(), settings.value(kSetKey).toString().toStdString()};
@@ -42,11 +33,17 @@ std::optional<LimitFile> StartupLimitFile() {
 }
 
 bool AskLimitChoice(QWidget* parent, const QStringList& items, int current, int& chosen) {
-  bool ok = false;
-  const QString item = QInputDialog::getItem(parent, Q(ui_text::kALimiti1Hint), Q(ui_text::kLimitsPrompt), items,
-                                             current, false, &ok);
-  if (!ok) return false;
-  chosen = static_cast<int>(items.indexOf(item));
+  QInputDialog dialog(parent);
+  dialog.setObjectName("LimitsChoice");
+  dialog.setWindowTitle(Q(ui_text::kALimiti1Hint));
+  dialog.setLabelText(Mnemonic(Q(ui_text::kLimitsPrompt), 'L'));
+  dialog.setComboBoxItems(items);
+  dialog.setComboBoxEditable(false);
+  if (current >= 0 && current < items.size()) dialog.setTextValue(items[current]);
+  dialog.setOkButtonText(Mnemonic(Q(ui_text::kOkButton), 'A'));
+  dialog.setCancelButtonText(Mnemonic(Q(ui_text::kLimitsCancelButton), 'n'));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  chosen = static_cast<int>(items.indexOf(dialog.textValue()));
   return chosen >= 0;
 }
 

@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -9,17 +11,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QMenu>
-#include <QMenuBar>
+#include <QLineEdit>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include "model/import.h"
 #include "present/judged_rows.h"
 #include "present/limit_choice.h"
+#include "present/status_texts.h"
 #include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/about_box.h"
@@ -35,7 +38,6 @@
 #include "ui/error_box.h"
 #include "ui/folder_picker.h"
 #include "ui/group_page.h"
-#include "ui/images.h"
 #include "ui/limits_choice.h"
 #include "ui/measure_page.h"
 #include "ui/named_controls.h"
@@ -43,6 +45,8 @@
 #include "ui/program_page.h"
 #include "ui/export_dialog.h"
 #include "ui/skipped_files_note.h"
+#include "ui/summary_page.h"
+#include "ui/window_layout.h"
 
 namespace kyp {
 
@@ -98,11 +102,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Splitter1 = new QSplitter(Qt::Horizontal, central);
   Splitter1->setObjectName("Splitter1");
   Splitter1->setChildrenCollapsible(false);
-  TV1 = new TNavigationTree(Splitter1);
+  CreateTreeColumn();
   PageControl1 = new QTabWidget(Splitter1);
   PageControl1->setObjectName("PageControl1");
   PageControl1->setTabPosition(QTabWidget::South);
-  Splitter1->addWidget(TV1);
+  Splitter1->addWidget(PanelTree);
   Splitter1->addWidget(PageControl1);
   Splitter1->setStretchFactor(1, 1);
   Splitter1->setSizes({233, 790 - 233});
@@ -121,8 +125,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   bottom->addStretch(1);
   column->addWidget(Panel1);
   setCentralWidget(central);
+  // What a command did: an import, a search, a report or an export written.
+  StatusBar1 = statusBar();
+  StatusBar1->setObjectName("StatusBar1");
 
   CreatePages();
+  CreatePageShortcuts();
   Compare = new TCompareCommand(*this);
 
   connect(TV1, &QTreeWidget::currentItemChanged, this,
@@ -144,11 +152,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   LimitsFile = StartupLimitFile();
   ApplyLimitSet(LimitsFile ? ChosenLimitSet(*LimitsFile, RememberedLimitChoice()) : nullptr);
 
-  resize(790, 560);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect r(QPoint(0, 0), size());
-    r.moveCenter(screen->availableGeometry().center());
-    move(r.topLeft());
+  // Nothing is imported yet: no report until something is.
+  UpdateReportCommand();
+  if (!RestoreWindowLayout(*this)) {
+    resize(790, 560);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect r(QPoint(0, 0), size());
+      r.moveCenter(screen->availableGeometry().center());
+      move(r.topLeft());
+    }
   }
 }
 
@@ -161,94 +173,49 @@ TForm1::~TForm1() {
   Standards.reset();
 }
 
-void TForm1::CreateActions() {
-  auto make = [this](const char* name, CommandIcon* icon) {
-    auto* a = new QAction(this);
-    a->setObjectName(name);
-    if (icon != nullptr) a->setIcon(DrawCommandIcon(*icon));
-    return a;
-  };
-  CommandIcon import = CommandIcon::Import, print = CommandIcon::Print, exit = CommandIcon::Exit;
-  AImport1 = make("AImport1", &import);
-  Aprint = make("Aprint", &print);
-  FilePrintSetup1 = make("FilePrintSetup1", nullptr);
-  ALimiti1 = make("ALimiti1", nullptr);
-  AEsporta1 = make("AEsporta1", nullptr);
-  AEsporta1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-  // Data to export exactly when there is a report to make.
-  connect(Aprint, &QAction::enabledChanged, AEsporta1, &QAction::setEnabled);
-  connect(AEsporta1, &QAction::triggered, this, [this] { RunGuarded([this] { AEsporta1Execute(); }); });
-  FileExit1 = make("FileExit1", &exit);
-  About1 = make("About1", nullptr);
-  connect(AImport1, &QAction::triggered, this, [this] { RunGuarded([this] { AImport1Execute(); }); });
-  connect(Aprint, &QAction::triggered, this, [this] { RunGuarded([this] { AprintExecute(); }); });
-  connect(FilePrintSetup1, &QAction::triggered, this, [this] { RunGuarded([this] { FilePrintSetup1Execute(); }); });
-  connect(ALimiti1, &QAction::triggered, this, [this] { RunGuarded([this] { ALimiti1Execute(); }); });
-  connect(FileExit1, &QAction::triggered, this, [this] { close(); });
-  connect(About1, &QAction::triggered, this, [this] { RunGuarded([this] { About1Execute(); }); });
+// The filter and the search field above the tree, which fills the rest of the column.
+void TForm1::CreateTreeColumn() {
+  PanelTree = NewPanel(Splitter1, "PanelTree");
+  auto* column = new QVBoxLayout(PanelTree);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  CBFailOnly = new QCheckBox(PanelTree);
+  CBFailOnly->setObjectName("CBFailOnly");
+  ESearch = new QLineEdit(PanelTree);
+  ESearch->setObjectName("ESearch");
+  ESearch->setClearButtonEnabled(true);
+  TV1 = new TNavigationTree(*Context, PanelTree);
+  column->addWidget(CBFailOnly);
+  column->addWidget(ESearch);
+  column->addWidget(TV1, 1);
+  connect(CBFailOnly, &QCheckBox::toggled, this, [this](bool only) { TV1->SetFailOnly(only); });
+  connect(ESearch, &QLineEdit::returnPressed, this, [this] { RunGuarded([this] { SearchNext(); }); });
 }
 
-void TForm1::CreateMenuAndToolBar() {
-  MainMenu1 = menuBar();
-  MainMenu1->setObjectName("MainMenu1");
-  File1 = MainMenu1->addMenu(QString());
-  File1->setObjectName("File1");
-  File1->addAction(AImport1);
-  File1->addSeparator();
-  File1->addAction(Aprint);
-  File1->addAction(AEsporta1);
-  File1->addSeparator();
-  File1->addAction(FilePrintSetup1);
-  File1->addSeparator();
-  File1->addAction(ALimiti1);
-  File1->addSeparator();
-  File1->addAction(FileExit1);
-  Help1 = MainMenu1->addMenu(QString());
-  Help1->setObjectName("Help1");
-  Help1->addAction(About1);
-
-  ControlBar1 = NewPanel(this, "ControlBar1");
-  ControlBar1->setFixedHeight(34);
-  auto* row = new QHBoxLayout(ControlBar1);
-  row->setContentsMargins(2, 0, 2, 0);
-  ToolBar1 = new QToolBar(ControlBar1);
-  ToolBar1->setObjectName("ToolBar1");
-  ToolBar1->setMovable(false);
-  ToolBar1->setFloatable(false);
-  ToolBar1->setIconSize(QSize(24, 24));
-  ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  ToolBar1->addAction(AImport1);
-  ToolBar1->addAction(Aprint);
-  ToolBar1->addAction(FileExit1);
-  row->addWidget(ToolBar1);
-  row->addStretch(1);
+void TForm1::SearchNext() {
+  const TNavigationTree::Found found = TV1->FindNext(ESearch->text().toStdString());
+  ShowStatus(Q(SearchStatusText(found.Hit, found.Count)));
 }
 
 void TForm1::CreatePages() {
   TabGrp = new TGroupPage(*Context, PageControl1);
   Tabprg = new TProgramPage(*Context, PageControl1);
   Tabmeasures = new TMeasurePage(*Context, PageControl1);
-  for (QWidget* page : {static_cast<QWidget*>(TabGrp), static_cast<QWidget*>(Tabprg), static_cast<QWidget*>(Tabmeasures)})
+  TabSummary = new TSummaryPage(*Context, PageControl1);
+  for (QWidget* page : std::initializer_list<QWidget*>{TabGrp, Tabprg, Tabmeasures, TabSummary})
     PageControl1->addTab(page, QString());
+  TabSummary->OpenMeasurement = [this](const Tmedida& m) {
+    if (QTreeWidgetItem* node = TV1->NodeOf(&m)) TV1->setCurrentItem(node);
+  };
 }
 
 // ---- captions and window events ---------------------------------------------------------------
 
 void TForm1::ApplyCaptions() {
-  FileExit1->setText(Q(tx::kFileExit1Caption));
-  FileExit1->setToolTip(Q(tx::kFileExit1Hint));
-  AImport1->setText(Q(tx::kAImport1Caption));
-  AImport1->setToolTip(Q(tx::kAImport1Hint));
-  FilePrintSetup1->setText(Q(tx::kFilePrintSetup1Caption));
-  Aprint->setText(Q(tx::kAprintCaption));
-  Aprint->setToolTip(Q(tx::kAprintHint));
-  ALimiti1->setText(Q(tx::kALimiti1Caption));
-  ALimiti1->setToolTip(Q(tx::kALimiti1Hint));
-  AEsporta1->setText(Q(tx::kAEsporta1Caption));
-  AEsporta1->setToolTip(Q(tx::kAEsporta1Hint));
-  File1->setTitle(Q(tx::kFile1));
-  Help1->setTitle(Q(tx::kHelp1));
-  About1->setText(Q(tx::kAbout1Caption));
+  ApplyCommandCaptions();
+  CBFailOnly->setText(Q(tx::kCBFailOnly));
+  ESearch->setPlaceholderText(Q(tx::kESearchPlaceholder));
+  ESearch->setToolTip(Q(tx::kESearchHint));
   setWindowTitle(Q(tx::kMainWindowCaption));
   TabGrp->ApplyCaptions();
   Tabprg->ApplyCaptions();
@@ -257,6 +224,8 @@ void TForm1::ApplyCaptions() {
   PageControl1->setTabText(PageControl1->indexOf(Tabmeasures), Q(tx::kTabmeasures));
   PageControl1->setTabText(PageControl1->indexOf(Tabprg), Q(tx::kTabprg));
   PageControl1->setTabText(PageControl1->indexOf(TabGrp), Q(tx::kTabGrp));
+  TabSummary->ApplyCaptions();
+  PageControl1->setTabText(PageControl1->indexOf(TabSummary), Q(tx::kTabSummary));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -271,7 +240,18 @@ void TForm1::FormShow() {
   TabGrp->MakeReadOnly();
   Tabprg->MakeReadOnly();
   TV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Aprint->setEnabled(Datalogger->GroupCount() > 0);
+  UpdateReportCommand();
+}
+
+void TForm1::UpdateReportCommand() { Aprint->setEnabled(Datalogger->GroupCount() > 0); }
+
+void TForm1::ShowStatus(const QString& text) {
+  StatusBar1->showMessage(text, kStatusMs);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  SaveWindowLayout(*this);
+  QMainWindow::closeEvent(event);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -319,11 +299,11 @@ void TForm1::ALimiti1Execute() {
 void TForm1::ApplyLimitSet(const LimitSet* set) {
   Context->Limits = set;
   TabGrp->ShowFailCount();
-  if (set == nullptr) {
-    TV1->MarkFailing({});
-  } else {
-    TV1->MarkFailing([this](const Tmedida& m) { return MeasurementFails(m, *Context); });
-  }
+  TabSummary->ShowGroup(TabGrp->GroupAt(TabGrp->CurrentIndex()), true);
+  TV1->Rejudge();
+  // Without limits nothing fails: the filter would leave the root alone.
+  if (set == nullptr) CBFailOnly->setChecked(false);
+  CBFailOnly->setEnabled(set != nullptr);
   if (auto* m = dynamic_cast<Tmedida*>(TNavigationTree::NodeData(TV1->currentItem())))
     Tabmeasures->FillMeasureList(*m);
   if (Compare != nullptr) {
@@ -364,12 +344,13 @@ void TForm1::ImportPath(QString folder) {
         bar->repaint();
       }
     } hide_bar{ProgressBar1};
+    Tabmeasures->ForgetImport();
     problems = ImportFolder(*Datalogger, QFile::encodeName(folder).toStdString(), progress_sink_.get());
-    Aprint->setEnabled(Datalogger->GroupCount() > 0);
+    UpdateReportCommand();
   } catch (...) {
     // A load that stops part-way has already freed the objects of the previous import that
     // the tree and the group lists refer to: show what the datalogger holds now.
-    Aprint->setEnabled(Datalogger->GroupCount() > 0);
+    UpdateReportCommand();
     RebuildTree();
     FillGroupList();
     throw;
@@ -377,6 +358,7 @@ void TForm1::ImportPath(QString folder) {
   RememberFolder(folder);
   RebuildTree();
   FillGroupList();
+  ShowStatus(Q(ImportSummaryText(*Datalogger)));
   // After the card is shown, so that the list can be read beside it.
   ReportSkippedFiles(this, problems);
 }
@@ -459,6 +441,8 @@ void TForm1::FillGroupList() {
   FillProgramNames(0);
   // With no group left, the program entries would refer to freed programs.
   if (TabGrp->Count() == 0) Tabprg->CBprgName->clear();
+  // The objects of the last import are gone, whatever their addresses.
+  TabSummary->ShowGroup(TabGrp->GroupAt(TabGrp->CurrentIndex()), true);
 }
 
 void TForm1::FillProgramNames(int i) {
@@ -469,6 +453,7 @@ void TForm1::FillProgramNames(int i) {
 int TForm1::SelectGroup(TGrupo* g) {
   const int found = TabGrp->SelectGroup(g);
   FillProgramNames(TabGrp->CurrentIndex());
+  TabSummary->ShowGroup(TabGrp->GroupAt(TabGrp->CurrentIndex()));
   return found;
 }
 

@@ -15,6 +15,9 @@
 #include "tables/lista_standard.h"
 
 class QAction;
+class QCheckBox;
+class QLineEdit;
+class QStatusBar;
 class QMenu;
 class QMenuBar;
 class QPrinter;
@@ -31,6 +34,7 @@ class TGroupPage;
 class TMeasurePage;
 class TNavigationTree;
 class TProgramPage;
+class TSummaryPage;
 
 // Steps the window's progress bar during an import.
 class TProgressBarSink : public TProgressSink {
@@ -73,6 +77,11 @@ class TForm1 : public QMainWindow {
   // Imports folder, relative to the working folder, from the event loop once the caller has
   // returned; an error goes to the error box.
   void ImportLater(const QString& folder);
+  // Aprint is enabled while something is imported: at least one group.
+  void UpdateReportCommand();
+  // text in the status line for kStatusMs, or until the next one.
+  void ShowStatus(const QString& text);
+  static constexpr int kStatusMs = 10000;
 
   // ---- navigation tree (TNavigationTree)
   QTreeWidgetItem* ResetTree();
@@ -137,17 +146,24 @@ class TForm1 : public QMainWindow {
   QToolBar* ToolBar1 = nullptr;
   QWidget* Panel1 = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;  // the status line, below the progress bar's panel
   QSplitter* Splitter1 = nullptr;
+  QWidget* PanelTree = nullptr;  // the tree's column: the filter, the search field, the tree
+  QCheckBox* CBFailOnly = nullptr;  // "Solo fuori limiti"
+  QLineEdit* ESearch = nullptr;     // Enter finds the next group, point or measurement
   TNavigationTree* TV1 = nullptr;
   QTabWidget* PageControl1 = nullptr;
   TGroupPage* TabGrp = nullptr;
   TProgramPage* Tabprg = nullptr;
   TMeasurePage* Tabmeasures = nullptr;
+  TSummaryPage* TabSummary = nullptr;  // "Riepilogo": the current group's measurements as one table
   // Comparing with an earlier visit: its entries, its tab "Confronto" and the tree's marks.
   TCompareCommand* Compare = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The layout is kept for the next run.
+  void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   // A folder dropped onto the window is imported; anything else is refused.
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -155,9 +171,15 @@ class TForm1 : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // The actions, the menu, the tool bar and the tabs' keys (main_window_commands.cpp).
   void CreateActions();
+  void ApplyCommandCaptions();
   void CreateMenuAndToolBar();
+  void CreatePageShortcuts();
+  void CreateTreeColumn();
   void CreatePages();
+  // The next hit of the search field's text, and how far through the hits, in the status line.
+  void SearchNext();
 
   std::unique_ptr<TProgressBarSink> progress_sink_;
   std::unique_ptr<QPrinter> printer_;

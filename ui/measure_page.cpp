@@ -2,12 +2,15 @@
 
 #include <QHBoxLayout>
 #include <QSplitter>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "present/judged_rows.h"
+#include "present/limit_lines.h"
+#include "present/trace.h"
 #include "present/measure_context.h"
 #include "present/value_rows.h"
 #include "render/qt_text.h"
@@ -114,7 +117,28 @@ void TMeasurePage::ApplyCaptions() {
 
 void TMeasurePage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  SplitInHalves();
+  laid_out_ = true;
+  if (!kept_split_) {
+    SplitInHalves();
+    return;
+  }
+  // The panes inside get their sizes only once the event loop runs again; a split given now
+  // would be scaled with them.
+  QTimer::singleShot(0, this, [this, split = *kept_split_] {
+    SetFirstPane(Splitter3, split.height(), height());
+    SetFirstPane(Splitter2, split.width(), width());
+    SetFirstPane(Splitter4, split.width(), width());
+  });
+  kept_split_.reset();
+}
+
+void TMeasurePage::KeepSplit(QSize split) {
+  if (split.width() > 0 && split.height() > 0) kept_split_ = split;
+}
+
+std::optional<QSize> TMeasurePage::Split() const {
+  if (!laid_out_) return kept_split_;
+  return QSize(LVMedida->width(), Panel2->height());
 }
 
 void TMeasurePage::SplitInHalves() {
@@ -148,10 +172,26 @@ void TMeasurePage::ShowMeasurement(const Tdatalogger& d, int g, int p, int m) {
   if (spectrum) Chart1->ShowSpectrum(measurement, context_.Oscillators);
   if (sync_line) Chart2->ShowSyncLine(measurement);
   ShowPicture(measurement);
+  const MeasurementNames names{d.GetGroup(g)->Name, point.Name, measurement.Name};
+  Chart1->SetNames(names);
+  Chart2->SetNames(names);
+  Image1->SetNames(names);
+  // The max hold reads the point's other spectra only when asked for.
+  Chart1->SetHoldSource([&point, &measurement, &oscillators = context_.Oscillators] {
+    return PointMaxHold(point, measurement, oscillators);
+  });
+}
+
+void TMeasurePage::ForgetImport() {
+  Chart1->ClearReference();
+  Chart1->SetHoldSource({});
 }
 
 void TMeasurePage::FillMeasureList(const Tmedida& m) {
-  FillValueList(LVMedida, JudgedValueRows(m, MeasureValueRows(m, LocaleContext(context_)), context_.Limits));
+  const MeasureContext context = LocaleContext(context_);
+  FillValueList(LVMedida, JudgedValueRows(m, MeasureValueRows(m, context), context));
+  // The spectrum's limit lines follow the same limits.
+  Chart1->SetLimitLines(SpectrumLimitLines(m, context_.Limits, LocaleDecimal()));
 }
 
 void TMeasurePage::ShowPicture(const Tmedida& m) { Image1->Load(m.PicturePath); }

@@ -1,6 +1,9 @@
 #pragma once
 // The Measures tab: the value list and the spectrum above, the picture and the sync line below.
+#include <QSize>
 #include <QWidget>
+
+#include <optional>
 
 #include "model/tipos.h"
 
@@ -26,6 +29,11 @@ class TMeasurePage : public QWidget {
   // Either vertical splitter drags the other along.
   void Splitter2Moved();
   void Splitter4Moved();
+  // The split the user left (width of the left column, height of the upper row): taken the
+  // first time the page is laid out, instead of the halves; a later resize halves as always.
+  void KeepSplit(QSize split);
+  // The split now; the kept one while the page was never laid out; none when there is neither.
+  std::optional<QSize> Split() const;
 
   // Shows measurement m of point p of group g of d; an index outside its list changes nothing.
   void ShowMeasurement(const Tdatalogger& d, int g, int p, int m);
@@ -34,6 +42,8 @@ class TMeasurePage : public QWidget {
   void FillMeasureList(const Tmedida& m);
   // Shows the picture of m, or none.
   void ShowPicture(const Tmedida& m);
+  // Before another import: the spectrum's reference goes, and nothing refers to the model.
+  void ForgetImport();
 
   QSplitter* Splitter3 = nullptr;
   QWidget* Panel2 = nullptr;
@@ -54,6 +64,8 @@ class TMeasurePage : public QWidget {
 
  private:
   const MeasureContext& context_;
+  std::optional<QSize> kept_split_;
+  bool laid_out_ = false;
 };
 
 }  // namespace kyp

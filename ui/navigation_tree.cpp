@@ -14,6 +14,16 @@ class TTreeNode : public QTreeWidgetItem {
   static constexpr int kType = QTreeWidgetItem::UserType + 1;
   TTreeNode(const QString& text, TCompoBase* data) : QTreeWidgetItem(kType), Data(data) { setText(0, text); }
 
+  // A measurement's tooltip is made when it is asked for: a tree of a thousand of them is
+  // built without it.
+  QVariant data(int column, int role) const override {
+    if (role == Qt::ToolTipRole && column == 0)
+      if (const auto* m = dynamic_cast<const Tmedida*>(Data))
+        if (const auto* tree = dynamic_cast<const TNavigationTree*>(treeWidget()))
+          return Q(MeasurementToolTip(*m, LocaleContext(tree->Context())));
+    return QTreeWidgetItem::data(column, role);
+  }
+
   TCompoBase* Data;
   int ImageIndex = 0;
   int SelectedIndex = 0;
@@ -50,7 +60,8 @@ int IndexOf(const std::vector<std::unique_ptr<T>>& list, const void* object) {
 
 }  // namespace
 
-TNavigationTree::TNavigationTree(QWidget* parent) : QTreeWidget(parent) {
+TNavigationTree::TNavigationTree(const MeasureContext& context, QWidget* parent)
+    : QTreeWidget(parent), context_(context) {
   setObjectName("TV1");
   setHeaderHidden(true);
   setColumnCount(1);
@@ -124,6 +135,8 @@ TTreeNode* TNavigationTree::AddNode(QTreeWidgetItem* parent, const std::string& 
   else
     addTopLevelItem(node);
   SetNodeImage(node, kImgDatalogger);
+  nodes_.emplace(data, node);
+  MarkNode(node);
   return node;
 }
 
@@ -168,7 +181,12 @@ void TNavigationTree::TV1Collapsed(QTreeWidgetItem* node) {
 QTreeWidgetItem* TNavigationTree::ResetTree(Tdatalogger* d) {
   setUpdatesEnabled(false);
   clear();
+  nodes_.clear();
+  hit_ = -1;
   setUpdatesEnabled(true);
+  datalogger_ = d;
+  // The objects the marks refer to may be gone: judge again what the datalogger holds now.
+  failures_ = d != nullptr ? TreeFailures(*d, context_) : TreeFailures();
   return AddNode(nullptr, std::string(ui_text::kTreeRoot), d);
 }
 
@@ -181,6 +199,7 @@ void TNavigationTree::RebuildTree(Tdatalogger* d) {
     ExpandNode(root);
   }
   ExpandAllNodes();
+  ApplyFilter();
   setUpdatesEnabled(true);
   if (topLevelItemCount() > 0) setCurrentItem(topLevelItem(0));
 }
@@ -209,22 +228,53 @@ void TNavigationTree::AddMeasurementNodes(QTreeWidgetItem* node) {
   for (const auto& m : point->Measurements) {
     TTreeNode* leaf = AddNode(node, m->Name, m.get());
     SetNodeImage(leaf, kImgMeasurement);
-    MarkNode(leaf, *m);
   }
 }
 
-void TNavigationTree::MarkFailing(FailTest fails) {
-  fails_ = std::move(fails);
-  ForEachNode([this](QTreeWidgetItem* n) {
-    if (auto* m = dynamic_cast<Tmedida*>(NodeData(n))) MarkNode(n, *m);
-  });
+void TNavigationTree::Rejudge() {
+  failures_ = datalogger_ != nullptr ? TreeFailures(*datalogger_, context_) : TreeFailures();
+  hit_ = -1;
+  ForEachNode([this](QTreeWidgetItem* n) { MarkNode(n); });
+  ApplyFilter();
 }
 
-void TNavigationTree::MarkNode(QTreeWidgetItem* node, const Tmedida& m) const {
-  if (fails_ && fails_(m))
+void TNavigationTree::MarkNode(QTreeWidgetItem* node) const {
+  if (failures_.Holds(NodeData(node)))
     node->setForeground(0, MarkColour(RowMark::Fail));
   else
     node->setForeground(0, QBrush());
+}
+
+void TNavigationTree::SetFailOnly(bool only) {
+  fail_only_ = only;
+  hit_ = -1;
+  ApplyFilter();
+}
+
+void TNavigationTree::ApplyFilter() {
+  if (datalogger_ == nullptr) return;
+  ForEachNode([this](QTreeWidgetItem* n) {
+    n->setHidden(fail_only_ && !failures_.KeptByFilter(NodeData(n), *datalogger_));
+  });
+}
+
+TNavigationTree::Found TNavigationTree::FindNext(const std::string& query) {
+  if (datalogger_ == nullptr) return {};
+  if (query != query_) hit_ = -1;
+  query_ = query;
+  const auto hits = SearchHits(*datalogger_, LocaleContext(context_), query, fail_only_ ? &failures_ : nullptr);
+  hit_ = NextHit(hit_, hits.size());
+  if (hit_ < 0) return {};
+  if (QTreeWidgetItem* node = NodeOf(hits[static_cast<std::size_t>(hit_)])) {
+    setCurrentItem(node);
+    scrollToItem(node);
+  }
+  return {hit_, static_cast<int>(hits.size())};
+}
+
+QTreeWidgetItem* TNavigationTree::NodeOf(const TCompoBase* o) const {
+  const auto it = nodes_.find(o);
+  return it != nodes_.end() ? it->second : nullptr;
 }
 
 QColor TNavigationTree::NodeMark(const QTreeWidgetItem* node) {

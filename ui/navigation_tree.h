@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "model/tipos.h"
+#include "present/navigation.h"
 
 namespace kyp {
 
@@ -21,7 +23,8 @@ struct TMeasurementPlace {
 
 class TNavigationTree : public QTreeWidget {
  public:
-  explicit TNavigationTree(QWidget* parent = nullptr);
+  // The context outlives the tree; its limits decide the marks, the filter and the tooltips.
+  explicit TNavigationTree(const MeasureContext& context, QWidget* parent = nullptr);
 
   // Empties the tree down to the root node of d.
   QTreeWidgetItem* ResetTree(Tdatalogger* d);
@@ -32,12 +35,27 @@ class TNavigationTree : public QTreeWidget {
   void TV1Expanded(QTreeWidgetItem* node);
   void TV1Collapsed(QTreeWidgetItem* node);
 
-  // Marks the measurements for which fails holds (red text), now and in every tree built later;
-  // an empty function marks none.
-  using FailTest = std::function<bool(const Tmedida&)>;
-  void MarkFailing(FailTest fails);
-  // The colour a measurement node is marked with; invalid when it is not marked.
+  // Judges again by the context's limits (a new set, or none): the red marks of the failing
+  // measurements and of what holds them, and the filter, follow. RebuildTree judges by itself.
+  void Rejudge();
+  // The colour a node is marked with; invalid when it is not marked.
   static QColor NodeMark(const QTreeWidgetItem* node);
+  // Shows only the failing measurements with their points and groups, or everything again.
+  void SetFailOnly(bool only);
+  bool FailOnly() const { return fail_only_; }
+  const TreeFailures& Failures() const { return failures_; }
+
+  // Selects the next node that query finds (the first after a new query); its place among the
+  // hits and their number, or -1 and 0 when there is none.
+  struct Found {
+    int Hit = -1;
+    int Count = 0;
+  };
+  Found FindNext(const std::string& query);
+
+  // The node of o; none when the tree has none.
+  QTreeWidgetItem* NodeOf(const TCompoBase* o) const;
+  const MeasureContext& Context() const { return context_; }
 
   // The model object of a node; none for no node or a node without data.
   static TCompoBase* NodeData(const QTreeWidgetItem* node);
@@ -56,9 +74,16 @@ class TNavigationTree : public QTreeWidget {
   void ForEachNode(const std::function<void(QTreeWidgetItem*)>& visit);
   static bool IsFolderNode(const QTreeWidgetItem* node);
   static void SetNodeImage(QTreeWidgetItem* node, int image);
-  void MarkNode(QTreeWidgetItem* node, const Tmedida& m) const;
+  void MarkNode(QTreeWidgetItem* node) const;
+  void ApplyFilter();
 
-  FailTest fails_;
+  const MeasureContext& context_;
+  Tdatalogger* datalogger_ = nullptr;
+  TreeFailures failures_;
+  bool fail_only_ = false;
+  std::unordered_map<const TCompoBase*, QTreeWidgetItem*> nodes_;
+  std::string query_;
+  int hit_ = -1;
 };
 
 }  // namespace kyp

@@ -1,12 +1,15 @@
 #pragma once
 // The measurement's picture: decoded once, kept in memory, fitted into the control whenever it
-// paints, so that a resize never decodes the file again.
+// paints, so that a resize never decodes the file again; copied or saved from its context menu.
 #include <QImage>
 #include <QWidget>
+
+class QAction;
 
 #include <functional>
 #include <string>
 
+#include "present/chart_texts.h"
 #include "present/picture.h"
 
 namespace kyp {
@@ -31,14 +34,26 @@ class TPictureView : public QWidget {
 
   Loader Decode;
 
+  // The measurement shown, for the name of its image.
+  void SetNames(MeasurementNames names) { names_ = std::move(names); }
+  // "Copia immagine" and "Salva immagine…" (PNG): the picture at the size shown. Nothing
+  // without a picture.
+  void CopyImage();
+  void SaveImage();
+  QString ProposedImageName() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   QImage picture_;
   bool unreadable_ = false;
   // picture_ scaled to the last fitted size, so that repaints at one size scale once.
   QImage fitted_;
+  MeasurementNames names_;
+  QAction* copy_;
+  QAction* save_;
 };
 
 }  // namespace kyp

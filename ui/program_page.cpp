@@ -18,6 +18,7 @@
 #include "ui/combo_target.h"
 #include "ui/entry_object.h"
 #include "ui/named_controls.h"
+#include "ui/read_only_look.h"
 
 namespace kyp {
 
@@ -274,7 +275,7 @@ void TProgramPage::ApplyCaptions() {
 }
 
 void TProgramPage::MakeReadOnly() {
-  for (QWidget* w : {GBSUPPLY1, GBaudioanalog1, GBQPSK, GBQAM, GB_COFDM, GBSPECTRO1, gbvarios}) w->setEnabled(false);
+  for (QWidget* w : {GBSUPPLY1, GBaudioanalog1, GBQPSK, GBQAM, GB_COFDM, GBSPECTRO1, gbvarios}) MakeReadableReadOnly(w);
 }
 
 // ---- filled by the program panel ---------------------------------------------------------------

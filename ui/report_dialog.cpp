@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +24,8 @@
 
 #include "model/tipos.h"
 #include "present/measure_context.h"
+#include "present/report_summary.h"
+#include "present/status_texts.h"
 #include "render/qt_text.h"
 #include "report/compare_connection.h"
 #include "report/report_definition.h"
@@ -83,22 +87,32 @@ std::optional<ReportOutput> AskReportOutput(QWidget* parent) {
   setup.setWindowTitle(Q(tx::kReportSetupTitle));
   setup.setMinimumWidth(280);
   auto* column = new QVBoxLayout(&setup);
-  auto* printer = new QRadioButton(Q(tx::kReportSetupPrinter), &setup);
+  auto* printer = new QRadioButton(Mnemonic(Q(tx::kReportSetupPrinter), 'S'), &setup);
   printer->setObjectName("DestinationPrinter");
-  auto* file = new QRadioButton(Q(tx::kReportSetupFile), &setup);
+  auto* file = new QRadioButton(Mnemonic(Q(tx::kReportSetupFile), 'F'), &setup);
   file->setObjectName("DestinationFile");
   file->setChecked(true);
+  auto* preview = new QRadioButton(Mnemonic(Q(tx::kReportSetupPreview), 'p'), &setup);
+  preview->setObjectName("DestinationPreview");
   auto* buttons = new QDialogButtonBox(&setup);
-  buttons->addButton(Q(tx::kOkButton), QDialogButtonBox::AcceptRole);
-  buttons->addButton(Q(tx::kReportCancelButton), QDialogButtonBox::RejectRole);
+  buttons->addButton(Mnemonic(Q(tx::kOkButton), 'A'), QDialogButtonBox::AcceptRole);
+  buttons->addButton(Mnemonic(Q(tx::kReportCancelButton), 'n'), QDialogButtonBox::RejectRole);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &setup, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &setup, &QDialog::reject);
   column->addWidget(printer);
   column->addWidget(file);
+  column->addWidget(preview);
   column->addWidget(buttons);
   if (setup.exec() != QDialog::Accepted) return std::nullopt;
 
   ReportOutput output;
+  if (preview->isChecked()) {
+    // The preview asks for a printer itself when the user prints from it.
+    output.destination = Destination::Printer;
+    output.preview = true;
+    output.printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    return output;
+  }
   if (printer->isChecked()) {
     output.destination = Destination::Printer;
     output.printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
@@ -117,7 +131,7 @@ std::optional<ReportOutput> AskReportOutput(QWidget* parent) {
 }
 
 int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail, QPrinter& printer,
-                const PageProgress& progress) {
+                const PageProgress& progress, const ReportExtras& extras) {
   printer.setCreator(Q(tx::kReportPdfCreator));
   printer.setDocName(Q(tx::kReportJobTitle));
   // The margins are the definition's to apply; the printer prints on the whole sheet.
@@ -127,7 +141,7 @@ int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnect
   const QString file = printer.outputFileName();
   const std::string target =
       file.isEmpty() ? printer.printerName().toStdString() : QFile::encodeName(file).toStdString();
-  return PaintReport(def, header, detail, printer, target, progress);
+  return PaintReport(def, header, detail, printer, target, progress, extras);
 }
 
 // ---- dialog -------------------------------------------------------------------------------------
@@ -154,7 +168,8 @@ TFreport::TFreport(QWidget* parent) : QDialog(parent) {
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Long lines wrap as they will in the report's header; the lines stay those typed.
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setGeometry(224, 36, 377, 113);
   CrearReport = new QPushButton(this);
   CrearReport->setObjectName("CrearReport");
@@ -183,9 +198,9 @@ void TFreport::SetCaptions() {
   setWindowTitle(Q(tx::kReportCaption));
   Label1->setText(Q(tx::kReportLabel1));
   Label2->setText(Q(tx::kReportLabel2));
-  CrearReport->setText(Q(tx::kReportCreateButton));
-  Button1->setText(Q(tx::kReportCancelButton));
-  CBCompare->setText(Q(tx::kIncludeCompare));
+  CrearReport->setText(Mnemonic(Q(tx::kReportCreateButton), 'C'));
+  Button1->setText(Mnemonic(Q(tx::kReportCancelButton), 'n'));
+  CBCompare->setText(Mnemonic(Q(tx::kIncludeCompare), 'I'));
 }
 
 void TFreport::SetComparison(const VisitComparison* c) {
@@ -233,12 +248,21 @@ void TFreport::LimitMemo() {
 }
 
 void TFreport::CrearReportClick() {
-  if (LB1->selectedItems().isEmpty()) return;
+  if (LB1->selectedItems().isEmpty()) {
+    // Said, so that the click is not taken for one that did nothing; the dialog stays.
+    const QString text = Q(LB1->count() > 0 ? tx::kReportNoGroupSelected : tx::kReportNoGroupToReport);
+    if (ShowNotice) {
+      ShowNotice(text);
+    } else {
+      QMessageBox::information(this, windowTitle(), text);
+    }
+    return;
+  }
   try {
     const ReportDefinition def = ReadDefinitionFile(QFile::encodeName(DefinitionFile).toStdString());
     const std::optional<ReportOutput> output = AskOutput ? AskOutput(this) : std::nullopt;
     if (!output) return;
-    RunReport(def, *output);
+    if (!RunReport(def, *output)) return;
   } catch (const std::exception& e) {
     if (ShowError) {
       ShowError(e);
@@ -250,31 +274,73 @@ void TFreport::CrearReportClick() {
   accept();
 }
 
-void TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output) {
+bool TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output) {
   // Every run starts afresh, so that a run after a failed one reports the same rows, once.
   MeasureList.clear();
   CollectSelected();
   rvDatos.RowCursor = 0;
   Headerdefinition.HeaderRowCursor = 0;
   Headerdefinition.Lines = MemoLines(Memo1->toPlainText().toStdString());
+  Headerdefinition.SetCreated(QDateTime::currentDateTime());
   rvDatos.Context = nullptr;
+  Summary.Rows.clear();
+  Summary.RowCursor = 0;
   if (Context != nullptr) {
     run_context_.emplace(LocaleContext(*Context));
     rvDatos.Context = &*run_context_;
     Headerdefinition.SetLimits(MeasureList, *run_context_);
+    Summary.SetMeasures(MeasureList, *run_context_);
   }
+  Headerdefinition.FailCount = FailCountText(Summary.Rows);
+  ReportExtras extras{&Summary, {}};
+  if (datalogger_ != nullptr) extras.info = ReportPdfInfo(*datalogger_, MeasureList);
 
-  std::optional<CompareConnection> compared;
-  if (comparison_ != nullptr && CBCompare->isChecked()) compared.emplace(rvDatos, *comparison_);
-  DataConnection& detail = compared ? static_cast<DataConnection&>(*compared) : rvDatos;
-
+  if (output.preview) {
+    Preview(def, *output.printer, extras);
+    return false;
+  }
   StatusWindow status(this, output.destination);
   auto progress = [&status](int page) { status.Page(page); };
+  std::optional<CompareConnection> compared;
+  DataConnection& detail = Details(compared);
   if (output.destination == Destination::Printer) {
-    PrintReport(def, Headerdefinition, detail, *output.printer, progress);
+    PrintReport(def, Headerdefinition, detail, *output.printer, progress, extras);
   } else {
-    WriteReportPdf(def, Headerdefinition, detail, output.file, progress);
+    WriteReportPdf(def, Headerdefinition, detail, output.file, progress, extras);
+    WrittenFile = QFile::decodeName(QByteArray::fromStdString(output.file));
   }
+  return true;
+}
+
+DataConnection& TFreport::Details(std::optional<CompareConnection>& compared) {
+  if (comparison_ == nullptr || !CBCompare->isChecked()) return rvDatos;
+  return compared.emplace(rvDatos, *comparison_);
+}
+
+void TFreport::Preview(const ReportDefinition& def, QPrinter& printer, const ReportExtras& extras) {
+  QPrintPreviewDialog preview(&printer, this);
+  preview.setObjectName("ReportPreview");
+  // The preview paints the pages again whenever it is asked to (and when the user prints from
+  // it): every time from the first row. A failure cannot leave Qt's signal; it is shown once
+  // the preview is closed.
+  std::exception_ptr failure;
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
+    rvDatos.RowCursor = 0;
+    Headerdefinition.HeaderRowCursor = 0;
+    Summary.RowCursor = 0;
+    try {
+      std::optional<CompareConnection> compared;
+      PrintReport(def, Headerdefinition, Details(compared), *target, {}, extras);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  });
+  if (ShowPreview) {
+    ShowPreview(preview);
+  } else {
+    preview.exec();
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void ShowReport(TForm1& form) {
@@ -284,6 +350,7 @@ void ShowReport(TForm1& form) {
   if (form.Compare != nullptr) dialog.SetComparison(form.Compare->Comparison());
   dialog.ShowError = [](const std::exception& e) { ShowException(e); };
   dialog.exec();
+  if (!dialog.WrittenFile.isEmpty()) form.ShowStatus(Q(SavedFileText(dialog.WrittenFile.toStdString())));
 }
 
 }  // namespace kyp::report

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "present/measure_context.h"
+#include "report/compare_connection.h"
 #include "report/connections.h"
 #include "report/report_engine.h"
 
@@ -20,6 +21,7 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class QPrintPreviewDialog;
 class QPrinter;
 class QPushButton;
 
@@ -38,6 +40,7 @@ struct ReportOutput {
   Destination destination = Destination::File;
   std::string file;                   // File: the PDF's name
   std::shared_ptr<QPrinter> printer;  // Printer: set up by the print dialog
+  bool preview = false;               // Printer: shown in the print preview, printed from there
 };
 // The output set-up dialog "Opzioni di uscita", then the print dialog or the file dialog;
 // none when the user cancels.
@@ -45,7 +48,7 @@ std::optional<ReportOutput> AskReportOutput(QWidget* parent);
 
 // Prints the report on a printer the caller has set up (printer, copies, collation, duplex).
 int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail, QPrinter& printer,
-                const PageProgress& progress = {});
+                const PageProgress& progress = {}, const ReportExtras& extras = {});
 
 class TFreport : public QDialog {
   Q_OBJECT
@@ -66,7 +69,8 @@ class TFreport : public QDialog {
   void SetComparison(const VisitComparison* c);
   // Appends the measurements of the selected groups, in list order, to MeasureList.
   void CollectSelected();
-  // Runs the report and closes the dialog; a failure is shown and the dialog stays open.
+  // Runs the report and closes the dialog; a failure is shown and the dialog stays open, as it
+  // does after a preview.
   void CrearReportClick();
 
   // DefaultDefinitionFile() unless set; empty: none was found, looked for again at each run.
@@ -77,10 +81,17 @@ class TFreport : public QDialog {
   MeasureItems MeasureList;
   HeaderConnection Headerdefinition;
   MeasureConnection rvDatos;
+  SummaryConnection Summary;
 
-  // Seams: where the report goes, and how a failure is shown.
+  // Seams: where the report goes, how a failure is shown, and how the preview is shown (modal
+  // until the user closes it).
   std::function<std::optional<ReportOutput>(QWidget*)> AskOutput = AskReportOutput;
   std::function<void(const std::exception&)> ShowError;
+  std::function<void(QPrintPreviewDialog&)> ShowPreview;
+  // How "Creare" with no group selected says so; none: a message box.
+  std::function<void(const QString&)> ShowNotice;
+  // The PDF the last run wrote; empty when it printed or wrote none.
+  QString WrittenFile;
 
   QLabel* Label1 = nullptr;
   QListWidget* LB1 = nullptr;
@@ -91,7 +102,12 @@ class TFreport : public QDialog {
   QCheckBox* CBCompare = nullptr;
 
  private:
-  void RunReport(const ReportDefinition& def, const ReportOutput& output);
+  // False when the report was only previewed.
+  bool RunReport(const ReportDefinition& def, const ReportOutput& output);
+  void Preview(const ReportDefinition& def, QPrinter& printer, const ReportExtras& extras);
+  // The rows the report's detail bands read: rvDatos, or with "Includi confronto" rvDatos with
+  // each group's comparison after it, made in compared.
+  DataConnection& Details(std::optional<CompareConnection>& compared);
   void LimitMemo();
 
   Tdatalogger* datalogger_ = nullptr;

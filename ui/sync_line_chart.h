@@ -1,6 +1,6 @@
 #pragma once
 // The sync-line chart: one video line of an analogue measurement as a red line, volts over
-// microseconds, referred to the level found near its start.
+// microseconds, referred to the level found near its start; the cursor reads time and voltage.
 #include "ui/chart_view.h"
 
 namespace kyp {
@@ -14,6 +14,10 @@ class TSyncLineChart : public TChartView {
 
   // Shows the line of m with the zoom undone; a line too short to refer stays empty.
   void ShowSyncLine(const Tmedida& m);
+
+ protected:
+  std::optional<Readout> ReadoutAt(double x) const override;
+  std::string Description() const override;
 };
 
 }  // namespace kyp

@@ -19,7 +19,9 @@ void FillValueList(QTreeWidget* list, const JudgedRows& rows) {
     const std::string label = std::string(RowLabel(row.Key)) + std::string(ui_text::kRowLabelSuffix);
     auto* item = new QTreeWidgetItem({Q(label), Q(row.Value)});
     if (row.Mark != RowMark::None) item->setForeground(1, MarkColour(row.Mark));
-    // The verdict row stands out from the measured values above it.
+    if (!row.Tip.empty())
+      for (int column : {0, 1}) item->setToolTip(column, Q(row.Tip));
+    // The verdict row stands out from the measured values.
     if (row.Key == RowKey::Verdict)
       for (int column : {0, 1}) item->setFont(column, bold);
     items.append(item);

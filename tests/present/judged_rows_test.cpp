@@ -23,7 +23,7 @@ LimitSet LevelSet(std::optional<double> min, std::optional<double> max, std::opt
   return set;
 }
 
-TEST(JudgedValueRows, MarksArrowsAndTheVerdictRow) {
+TEST(JudgedValueRows, MarksArrowsAndTheVerdictRowFirst) {
   struct Mark {
     RowMark mark;
     const char* arrow;  // appended to the value, after a blank
@@ -47,20 +47,60 @@ TEST(JudgedValueRows, MarksArrowsAndTheVerdictRow) {
     test::MeasureFixture f;
     const Tmedida& m = f.Add({0, 1, 1});
     const ValueRows rows = MeasureValueRows(m, f.context);
-    const JudgedRows judged = JudgedValueRows(m, rows, c.set ? &*c.set : nullptr);
-    ASSERT_EQ(judged.size(), rows.size() + (c.verdict != nullptr ? 1 : 0));
+    const MeasureContext context{f.standards, f.oscillators, c.set ? &*c.set : nullptr};
+    const JudgedRows judged = JudgedValueRows(m, rows, context);
+    const std::size_t first = c.verdict != nullptr ? 1 : 0;
+    ASSERT_EQ(judged.size(), rows.size() + first);
+    if (c.verdict != nullptr) {
+      EXPECT_EQ(judged.front().Key, RowKey::Verdict);
+      EXPECT_EQ(judged.front().Value, c.verdict);
+      EXPECT_EQ(judged.front().Mark, c.verdict_mark);
+      EXPECT_EQ(RowLabel(judged.front().Key), "Esito");
+    }
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const std::string label(RowLabel(rows[i].Key));
       const auto it = c.marks.find(label);
       const Mark want = it != c.marks.end() ? it->second : Mark{N, ""};
       const std::string value = *want.arrow != '\0' ? rows[i].Value + " " + want.arrow : rows[i].Value;
-      EXPECT_EQ(judged[i], (JudgedRow{rows[i].Key, value, want.mark})) << label;
-    }
-    if (c.verdict != nullptr) {
-      EXPECT_EQ(judged.back(), (JudgedRow{RowKey::Verdict, c.verdict, c.verdict_mark}));
-      EXPECT_EQ(RowLabel(judged.back().Key), "Esito");
+      const JudgedRow& got = judged[first + i];
+      EXPECT_EQ(got.Key, rows[i].Key) << label;
+      EXPECT_EQ(got.Value, value) << label;
+      EXPECT_EQ(got.Mark, want.mark) << label;
+      EXPECT_EQ(got.Tip.empty(), it == c.marks.end()) << label;  // a tip on the judged rows only
     }
   }
+}
+
+TEST(JudgedValueRows, TipsGiveTheBoundsAndTheMissInTheContextsSeparator) {
+  test::MeasureFixture f;
+  const Tmedida& m = f.Add({0, 1, 1});  // 45.2 dBuV, BER (a) <1.0E-8
+  const LimitSet set = LevelSet(45.7, 74, 1e-9);
+  const MeasureContext italian{f.standards, f.oscillators, &set, ','};
+  const JudgedRows judged = JudgedValueRows(m, MeasureValueRows(m, italian), italian);
+  std::map<RowKey, std::string> tips;
+  for (const JudgedRow& r : judged)
+    if (!r.Tip.empty()) tips[r.Key] = r.Tip;
+  EXPECT_EQ(tips[RowKey::Power], "Limiti: 45,70 … 74,00 dBuV; 0,50 sotto il minimo");
+  EXPECT_EQ(tips[RowKey::BerAfter], "Limiti: ≤ 1,0E-09; 9,0E-09 sopra il massimo");
+  EXPECT_EQ(tips.size(), 2u);
+}
+
+TEST(LimitTip, OneOrBothBoundsInTheFormOfTheRow) {
+  const struct {
+    RowKey key;
+    LimitRange range;
+    double value;
+    const char* tip;
+  } rows[] = {
+      {RowKey::Level, {57, 74}, 60, "Limiti: 57.00 … 74.00 dBuV"},
+      {RowKey::Level, {57, 74}, 76.5, "Limiti: 57.00 … 74.00 dBuV; 2.50 sopra il massimo"},
+      {RowKey::CN, {20, {}}, 18.25, "Limiti: ≥ 20.00 dB; 1.75 sotto il minimo"},
+      {RowKey::MER, {20, {}}, 20, "Limiti: ≥ 20.00 dB"},  // on the bound: within
+      {RowKey::VA, {10, 18}, 9, "Limiti: 10.00 … 18.00 dB; 1.00 sotto il minimo"},
+      {RowKey::BerBefore, {{}, 2e-4}, 5e-4, "Limiti: ≤ 2.0E-04; 3.0E-04 sopra il massimo"},
+      {RowKey::Errors, {{}, 10}, 12, "Limiti: ≤ 10; 2 sopra il massimo"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(LimitTip(r.key, r.range, r.value, '.'), r.tip) << r.tip;
 }
 
 TEST(FailingMeasurementCount, CountsTheGroupsFailingMeasurements) {

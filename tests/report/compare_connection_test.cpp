@@ -157,16 +157,20 @@ TEST_F(SampleComparison, ThePdfPrintsTheComparisonAfterTheGroupsMeasurements) {
   const std::string pdf = dir / "compared.pdf";
   HeaderConnection header;
   header.SetDatalogger(today);
+  SummaryConnection summary;
+  summary.SetMeasures(items, context);
   CompareConnection detail(measures, comparison);
-  WriteReportPdf(ReadReportDefinition(KYP_SOURCE_DIR "/report/KYP.rav"), header, detail, pdf);
+  const ReportDefinition def = ReadReportDefinition(KYP_SOURCE_DIR "/report/KYP.rav");
+  WriteReportPdf(def, header, detail, pdf, {}, {&summary, {}});
   const std::string text = Output("pdftotext '" + pdf + "' -");
   const std::string heading = "Confronto 14/03/2006 → 03/05/2007: ";
   const std::size_t torre = text.find(heading + "TORRE_NORD"), hotel = text.find(heading + "HOTEL_LAGO");
   ASSERT_NE(torre, std::string::npos) << text;
   ASSERT_NE(hotel, std::string::npos);
   // TORRE_NORD's comparison comes after its last measurement and before HOTEL_LAGO's first.
-  EXPECT_EQ(text.rfind("TORRE_NORD"), torre + heading.size());
-  EXPECT_LT(torre, text.find("HOTEL_LAGO"));
+  EXPECT_GT(torre, text.rfind("Gruppo: TORRE_NORD"));
+  EXPECT_LT(torre, text.find("Gruppo: HOTEL_LAGO"));
+  EXPECT_GT(hotel, text.rfind("Gruppo: HOTEL_LAGO"));
   for (const char* expected : {"PASS → FAIL ↓", "FAIL → PASS ↓", "-24.00", "solo prima", "Livello (dBuV)", "Δ"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
 
@@ -174,7 +178,8 @@ TEST_F(SampleComparison, ThePdfPrintsTheComparisonAfterTheGroupsMeasurements) {
   const std::string plain_pdf = dir / "plain.pdf";
   HeaderConnection plain_header;
   measures.RowCursor = 0;
-  WriteReportPdf(ReadReportDefinition(KYP_SOURCE_DIR "/report/KYP.rav"), plain_header, measures, plain_pdf);
+  summary.RowCursor = 0;
+  WriteReportPdf(def, plain_header, measures, plain_pdf, {}, {&summary, {}});
   EXPECT_EQ(Output("pdftotext '" + plain_pdf + "' -").find("Confronto"), std::string::npos);
 }
 

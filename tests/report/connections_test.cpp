@@ -58,7 +58,7 @@ TEST(HeaderConnection, WritesModelSerialAndEightLines) {
     RowWriter row;
     header.GetRow(row);
     const std::vector<std::string> values = Strings(row.Take());
-    ASSERT_EQ(values.size(), 12u);
+    ASSERT_EQ(values.size(), 16u);
     EXPECT_EQ(values[0], "Modello: FELDATOR KYP");
     EXPECT_EQ(values[1], "Num. serie: 04711");
     for (int i = 1; i <= 8; ++i)
@@ -66,8 +66,21 @@ TEST(HeaderConnection, WritesModelSerialAndEightLines) {
           << c.memo_lines << " lines, FieldLinea" << i;
     EXPECT_EQ(values[10], "") << "no limits, no conclusion";
     EXPECT_EQ(values[11], "");
+    // FieldLinee: the same lines as one text; no creation time set, no count, no colour.
+    std::string all;
+    for (int i = 1; i <= c.used; ++i) all += (i > 1 ? "\n" : "") + values[static_cast<std::size_t>(i + 1)];
+    EXPECT_EQ(values[12], all);
+    EXPECT_EQ(values[13], "");
+    EXPECT_EQ(values[14], "");
+    EXPECT_EQ(values[15], "");
     EXPECT_TRUE(header.Eof());
   }
+}
+
+TEST(HeaderConnection, CreationTimeAsTheDialogSetsIt) {
+  HeaderConnection header;
+  header.SetCreated(QDateTime(QDate(2026, 12, 25), QTime(9, 5, 59)));
+  EXPECT_EQ(header.Created, "Creato: 25/12/2026 09:05");
 }
 
 TEST(HeaderConnection, EmptyModelAndSerialKeepTheirLabels) {
@@ -81,7 +94,7 @@ TEST(HeaderConnection, EmptyModelAndSerialKeepTheirLabels) {
 TEST(HeaderConnection, Columns) {
   HeaderConnection header;
   const std::vector<ColumnDef> columns = header.Columns();
-  ASSERT_EQ(columns.size(), 12u);
+  ASSERT_EQ(columns.size(), 16u);
   EXPECT_EQ(columns[0].name, "FieldModelKYP");
   EXPECT_EQ(columns[0].display_name, "FieldModelKYP");
   EXPECT_EQ(columns[0].description, "Model of the meter");
@@ -90,9 +103,15 @@ TEST(HeaderConnection, Columns) {
   EXPECT_EQ(columns[9].name, "FieldLinea8");
   EXPECT_EQ(columns[10].name, "FieldConclusion");
   EXPECT_EQ(columns[11].name, "FieldLimitSet");
+  EXPECT_EQ(columns[12].name, "FieldLinee");
+  EXPECT_EQ(columns[13].name, "FieldCreated");
+  EXPECT_EQ(columns[14].name, "FieldFailCount");
+  EXPECT_EQ(columns[15].name, "FieldConclusionColor");
   for (const ColumnDef& c : columns) {
     EXPECT_EQ(c.type, ColumnType::String) << c.name;
-    EXPECT_EQ(c.width, 80) << c.name;
+    if (c.name.starts_with("FieldLinea")) {
+      EXPECT_EQ(c.width, 80) << c.name;
+    }
   }
 }
 
@@ -117,10 +136,14 @@ TEST(MeasureConnection, Columns) {
       {20, "FieldMedMark1", ColumnType::String, 2, "FieldMedMark1", "HI or LO beside a value outside its limits"},
       {36, "FieldMedMark17", ColumnType::String, 2, "FieldMedMark17", "HI or LO beside a value outside its limits"},
       {37, "FieldMedVerdict", ColumnType::String, 4, "FieldMedVerdict", "PASS or FAIL against the limits"},
+      {38, "FieldMedVerdictColor", ColumnType::String, 7, "FieldMedVerdictColor",
+       "Colour #RRGGBB, empty for the item's own"},
+      {39, "FieldMedGroupName", ColumnType::String, 23, "FieldMedGroupName", "Name of the group"},
+      {40, "FieldMedPointName", ColumnType::String, 41, "FieldMedPointName", "Name of the measurement point"},
   };
   MeasureConnection detail;
   const std::vector<ColumnDef> columns = detail.Columns();
-  ASSERT_EQ(columns.size(), 38u);
+  ASSERT_EQ(columns.size(), 41u);
   for (const Case& c : cases) {
     const ColumnDef& col = columns[c.index];
     EXPECT_EQ(col.name, c.name);
@@ -156,9 +179,11 @@ TEST_F(MeasureRows, OneRowPerMeasurementThenEof) {
   for (const auto& [name, m] : list) {
     ASSERT_FALSE(detail.Eof());
     const std::vector<Value> values = Read();
-    ASSERT_EQ(values.size(), 38u);
+    ASSERT_EQ(values.size(), 41u);
     const std::vector<std::string> expected = BuildMeasureLines(*m, context);
     for (std::size_t i = 0; i < 17; ++i) EXPECT_EQ(std::get<std::string>(values[i]), expected[i]) << name << " line " << i;
+    EXPECT_EQ(std::get<std::string>(values[39]), "G1");
+    EXPECT_EQ(std::get<std::string>(values[40]), "P1");
   }
   EXPECT_TRUE(detail.Eof());
 }
@@ -187,14 +212,15 @@ struct LimitsCase {
   std::string verdict;
   std::string conclusion;
   std::string set_name;
+  std::string color;  // of the verdict and of the conclusion
 };
 
 std::vector<LimitsCase> LimitsCases() {
   return {
-      {"no limits", std::nullopt, "", "", "", ""},
-      {"within", LevelSet("Largo", 35), "", "PASS", "Esito: PASS", "Limiti: Largo"},
-      {"below the minimum", LevelSet("Stretto", 50), "LO", "FAIL", "Esito: FAIL", "Limiti: Stretto"},
-      {"nothing to judge", LimitSet{"Vuoto", "", {}}, "", "", "", "Limiti: Vuoto"},
+      {"no limits", std::nullopt, "", "", "", "", ""},
+      {"within", LevelSet("Largo", 35), "", "PASS", "Esito: PASS", "Limiti: Largo", "#1E8C3A"},
+      {"below the minimum", LevelSet("Stretto", 50), "LO", "FAIL", "Esito: FAIL", "Limiti: Stretto", "#C81E1E"},
+      {"nothing to judge", LimitSet{"Vuoto", "", {}}, "", "", "", "Limiti: Vuoto", ""},
   };
 }
 
@@ -203,7 +229,7 @@ TEST_F(MeasureRows, MarksBesideTheLinesAndTheVerdict) {
     detail.RowCursor = 0;
     context.Limits = c.set ? &*c.set : nullptr;
     const std::vector<Value> values = Read();
-    ASSERT_EQ(values.size(), 38u);
+    ASSERT_EQ(values.size(), 41u);
     int power_lines = 0;
     for (std::size_t i = 0; i < 17; ++i) {
       const std::string line = std::get<std::string>(values[i]);
@@ -213,6 +239,7 @@ TEST_F(MeasureRows, MarksBesideTheLinesAndTheVerdict) {
     }
     EXPECT_EQ(power_lines, 1) << c.name;
     EXPECT_EQ(std::get<std::string>(values[37]), c.verdict) << c.name;
+    EXPECT_EQ(std::get<std::string>(values[38]), c.color) << c.name;
   }
 }
 
@@ -224,9 +251,10 @@ TEST_F(MeasureRows, HeaderConclusionOverTheReportedMeasurements) {
     RowWriter row;
     header.GetRow(row);
     const std::vector<std::string> values = Strings(row.Take());
-    ASSERT_EQ(values.size(), 12u);
+    ASSERT_EQ(values.size(), 16u);
     EXPECT_EQ(values[10], c.conclusion) << c.name;
     EXPECT_EQ(values[11], c.set_name) << c.name;
+    EXPECT_EQ(values[15], c.color) << c.name;
   }
   // One failing measurement among passing ones fails the report.
   list[1].second->Level = "280";
@@ -237,8 +265,42 @@ TEST_F(MeasureRows, HeaderConclusionOverTheReportedMeasurements) {
   EXPECT_EQ(header.Conclusion, "Esito: FAIL");
 }
 
+TEST_F(MeasureRows, SummaryRowsRedWhereTheyFail) {
+  list[1].second->Level = "280";
+  const LimitSet set = LevelSet("Largo", 35);
+  SummaryConnection summary;
+  summary.SetMeasures(list, {f.standards, f.oscillators, &set, ','});
+  const std::vector<ColumnDef> columns = summary.Columns();
+  std::vector<std::string> names;
+  for (const ColumnDef& c : columns) names.push_back(c.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"FieldSumGrp", "FieldSumPoint", "FieldSumName", "FieldSumType",
+                                             "FieldSumFrequency", "FieldSumChannel", "FieldSumLevel",
+                                             "FieldSumQuality", "FieldSumVerdict", "FieldSumColor",
+                                             "FieldSumVerdictColor"}));
+  EXPECT_EQ(summary.RowsLeft(), 2u);
+  const std::vector<std::vector<std::string>> expected = {
+      {"G1", "P1", "G1/P1/1", "DIGITALE TERRESTRE", "50,50 MHz", "E2", "45,20 dBuV", "MER 0,00 dB", "PASS", "",
+       "#1E8C3A"},
+      {"G1", "P1", "G1/P1/2", "DIGITALE TERRESTRE", "50,50 MHz", "E2", "28,00 dBuV", "MER 0,00 dB", "FAIL",
+       "#C81E1E", "#C81E1E"},
+  };
+  for (const auto& row_values : expected) {
+    ASSERT_FALSE(summary.Eof());
+    RowWriter row;
+    summary.GetRow(row);
+    EXPECT_EQ(Strings(row.Take()), row_values);
+  }
+  EXPECT_TRUE(summary.Eof());
+  EXPECT_EQ(summary.RowsLeft(), 0u);
+  RowWriter past;
+  summary.GetRow(past);
+  EXPECT_TRUE(past.Take().empty());
+}
+
 TEST_F(MeasureRows, ReadPastTheEndWritesNothingButAdvances) {
+  EXPECT_EQ(detail.RowsLeft(), 2u);
   detail.RowCursor = 2;
+  EXPECT_EQ(detail.RowsLeft(), 0u);
   EXPECT_TRUE(Read().empty());
   EXPECT_EQ(detail.RowCursor, 3);
   EXPECT_TRUE(detail.Eof());
@@ -261,7 +323,7 @@ TEST_F(MeasureRows, ThePictureAndTheChartsAreHandedOverAsDrawings) {
   list[1].second->PicturePath = dir / "missing.jpg";
 
   const std::vector<Value> values = Read();
-  ASSERT_EQ(values.size(), 38u);
+  ASSERT_EQ(values.size(), 41u);
   const render::Drawing* picture = DrawingOf(values[17]);
   ASSERT_NE(picture, nullptr);
   // Scaled once, to the size it prints at.
@@ -286,7 +348,7 @@ TEST_F(MeasureRows, ThePictureAndTheChartsAreHandedOverAsDrawings) {
 
   // A missing picture, no spectrum, no sync line: nothing to draw, the boxes stay white.
   const std::vector<Value> without = Read();
-  ASSERT_EQ(without.size(), 38u);
+  ASSERT_EQ(without.size(), 41u);
   for (std::size_t i = 17; i < 20; ++i) EXPECT_EQ(DrawingOf(without[i]), nullptr) << i;
 }
 
@@ -303,6 +365,10 @@ TEST(PictureImage, KeepsTheAspectOrSaysItCannotBeRead) {
       {"4:3", test::WriteJpeg(test::QuadrantsRgb(64, 48), 64, 48), {0, 0, 241, 181}, false},
       {"wide", test::WriteJpeg(test::QuadrantsRgb(400, 100), 400, 100), {0, 60, 241, 60}, false},
       {"portrait stored on its side", test::WriteJpeg(test::QuadrantsRgb(64, 48), 64, 48, {.orientation = 6}),
+       {52, 0, 136, 181}, false},
+      // The meter's size, decoded at a reduced scale: the same places.
+      {"meter 640 x 480", test::WriteJpeg(test::QuadrantsRgb(640, 480), 640, 480), {0, 0, 241, 181}, false},
+      {"meter picture on its side", test::WriteJpeg(test::QuadrantsRgb(640, 480), 640, 480, {.orientation = 6}),
        {52, 0, 136, 181}, false},
       {"not a JPEG", {'n', 'o'}, {}, true},
       {"missing", {}, {}, false},

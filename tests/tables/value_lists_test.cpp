@@ -96,7 +96,7 @@ TEST(UiTextsTest, DoubledBlanksAndSpellingsAreKept) {
   EXPECT_EQ(t::kLtipo, "Modo  portante");
   EXPECT_EQ(t::kGB_COFDM, "Configurazione  della COFDM");
   EXPECT_EQ(t::kGBQAM, "Configurazione della QAM");
-  EXPECT_EQ(t::kOkButton, "Acccettare");
+  EXPECT_EQ(t::kOkButton, "Accettare");
   EXPECT_EQ(t::kRGGrpMeasureTypeItem1, "B\xC3\xA1se");
   EXPECT_EQ(t::kLIndexaudioan1, "\xC3\x8Dndice");
   EXPECT_EQ(t::kChart2Title, "L\xC3\xADnea di sincronismo");

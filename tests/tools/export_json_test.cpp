@@ -1,5 +1,6 @@
 #include "tools/export_json.h"
 
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
 #include <locale>
@@ -126,7 +127,8 @@ TEST_F(ExportTest, EveryKeyOfTheSchemaInOrderWithItsType) {
   EXPECT_EQ(m["HasSyncLine"], true);
   const auto spectrum = ordered_json::parse(
       R"j({"LeftTitle": "Livello en (dBuV)", "BottomTitle": "Frequenza in (MHz)", "Min": 9.0, "Max": 69.0,
-           "Inverted": false, "Marker": 46.0, "Points": [[6.0, -0.5], [10.0, -1.5]]})j");
+           "Inverted": false, "Marker": 46.0, "MarkerLevel": null, "Peak": {"Frequency": 6.0, "Level": -0.5},
+           "Points": [[6.0, -0.5], [10.0, -1.5]]})j");
   EXPECT_EQ(m["Spectrum"], spectrum);
 }
 
@@ -140,7 +142,7 @@ TEST(ExportExamplesTest, ChartKeysFollowTheDataOfEachMeasurement) {
   const TListaOscLocalFI oscillators{};
   WriteDataloggerJson(text, d, {standards, oscillators});
   const ordered_json j = ordered_json::parse(text.str());
-  int spectra = 0, lines = 0;
+  int spectra = 0, lines = 0, levels = 0;
   for (const auto& g : j["Groups"])
     for (const auto& pt : g["Points"])
       for (const auto& m : pt["Measurements"]) {
@@ -149,7 +151,20 @@ TEST(ExportExamplesTest, ChartKeysFollowTheDataOfEachMeasurement) {
         if (m.contains("Spectrum")) {
           ++spectra;
           const auto& s = m["Spectrum"];
-          EXPECT_EQ(KeysOf(s), (Keys{"LeftTitle", "BottomTitle", "Min", "Max", "Inverted", "Marker", "Points"}));
+          EXPECT_EQ(KeysOf(s), (Keys{"LeftTitle", "BottomTitle", "Min", "Max", "Inverted", "Marker", "MarkerLevel",
+                                     "Peak", "Points"}));
+          // The peak is the highest point; the marker's level lies on the trace where the marker does.
+          double highest = -1e9;
+          for (const auto& p : s["Points"]) highest = std::max(highest, p[1].get<double>());
+          EXPECT_EQ(s["Peak"]["Level"].get<double>(), highest);
+          const double marker = s["Marker"].get<double>();
+          const bool on_trace = marker >= s["Points"].front()[0].get<double>() &&
+                                marker <= s["Points"].back()[0].get<double>();
+          EXPECT_EQ(s["MarkerLevel"].is_number(), on_trace);
+          if (on_trace) {
+            ++levels;
+            EXPECT_LE(s["MarkerLevel"].get<double>(), highest);
+          }
           EXPECT_DOUBLE_EQ(s["Max"].get<double>() - s["Min"].get<double>(), 60.0);
           EXPECT_EQ(s["Points"].size(), m["Trace1"].size());
           EXPECT_FALSE(s["Inverted"].get<bool>());  // no C-band measurement in the sample
@@ -164,6 +179,7 @@ TEST(ExportExamplesTest, ChartKeysFollowTheDataOfEachMeasurement) {
       }
   EXPECT_GT(spectra, 0);
   EXPECT_GT(lines, 0);
+  EXPECT_GT(levels, 0);
 
   // Full precision: the text holds the very doubles the views are given.
   const Tmedida& first = *d.Groups.front()->Points->Points.front()->Measurements.front();

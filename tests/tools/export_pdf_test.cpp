@@ -1,5 +1,6 @@
 // kyp-export --pdf, run as the user runs it, its PDF read back with poppler's tools.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -81,7 +82,7 @@ std::string Trimmed(std::string s) {
 class ExportPdf : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* tool : {"pdfinfo", "pdftotext", "pdfimages"})
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdfimages", "qpdf"})
       if (!HaveTool(tool)) GTEST_SKIP() << tool << " is not installed";
     ImportFolder(datalogger, kSampleLog);
   }
@@ -98,17 +99,64 @@ class ExportPdf : public ::testing::Test {
   test::TempDir dir;
 };
 
+// A header line wider than the page: it wraps at a blank, never inside a word (and without
+// "fi", which the PDF holds as one ligature).
+constexpr const char* kLongLine =
+    "Impianto condominiale via Roma 12, controllo completo di tutte le prese dopo il rifacimento della dorsale "
+    "e la sostituzione dei partitori al terzo piano";
+
 TEST_F(ExportPdf, TheSampleReport) {
   const std::string pdf = dir / "sample.pdf";
-  const Result run = Export(Quoted(pdf) + " --line 'Impianto di prova' " + Quoted(kSampleLog));
+  const Result run =
+      Export(Quoted(pdf) + " --line 'Impianto di prova' --line '" + kLongLine + "' " + Quoted(kSampleLog));
   ASSERT_EQ(run.status, 0) << run.output;
 
   const int measurements = MeasurementCount();
   const report::ReportDefinition def = report::ReadReportDefinition(std::string(KYP_SOURCE_DIR) + "/report/KYP.rav");
-  const int pages = report::LayOutReport(def, measurements).back().page;
+  const report::ReportLayout layout = report::LayOutReport(def, {measurements, measurements});
+  const int pages = layout.pages;
   const Result info = Shell("pdfinfo " + Quoted(pdf));
   EXPECT_NE(info.output.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << info.output;
   EXPECT_NE(info.output.find("Creator:         Datalogger viewer for Feldator KYP \n"), std::string::npos);
+  EXPECT_NE(info.output.find("Title:           Report datalogger FELDATOR KYP – " + datalogger.SerialNumber + "\n"),
+            std::string::npos) << info.output;
+  std::string groups;
+  for (const auto& g : datalogger.Groups) groups += (groups.empty() ? "" : ", ") + g->Name;
+  EXPECT_NE(info.output.find("Subject:         " + groups + "\n"), std::string::npos) << info.output;
+
+  // Page 1: the summary with its count line, against the shipped limits; the page count.
+  const std::string page1 = Shell("pdftotext -f 1 -l 1 " + Quoted(pdf) + " -").output;
+  EXPECT_NE(page1.find("misure fuori limiti"), std::string::npos) << page1;
+  EXPECT_NE(page1.find("Pagina 1 di " + std::to_string(pages)), std::string::npos) << page1;
+  const std::string wrapped = Shell("pdftotext -f 1 -l 1 -layout " + Quoted(pdf) + " -").output;
+  const std::string long_line(kLongLine);
+  std::size_t split = std::string::npos;
+  for (std::size_t at = long_line.find(' '); at != std::string::npos; at = long_line.find(' ', at + 1))
+    if (wrapped.find(long_line.substr(0, at) + "\n") != std::string::npos) split = at;
+  ASSERT_NE(split, std::string::npos) << "the long line breaks at a blank\n" << wrapped;
+  EXPECT_NE(wrapped.find(long_line.substr(split + 1)), std::string::npos) << wrapped;
+
+  // One bookmark per group and, below it, per point, each on the page of its first measurement.
+  std::vector<int> detail_pages;
+  for (const report::PlacedBand& b : layout.bands)
+    if (b.kind == report::BandKind::Detail) detail_pages.push_back(b.page);
+  const nlohmann::json outlines =
+      nlohmann::json::parse(Shell("qpdf --json --json-key=outlines " + Quoted(pdf)).output)["outlines"];
+  ASSERT_EQ(outlines.size(), datalogger.Groups.size()) << outlines.dump(1);
+  std::size_t row = 0;
+  for (std::size_t g = 0; g < datalogger.Groups.size(); ++g) {
+    const TGrupo& group = *datalogger.Groups[g];
+    SCOPED_TRACE(group.Name);
+    EXPECT_EQ(outlines[g]["title"], group.Name);
+    EXPECT_EQ(outlines[g]["destpageposfrom1"], detail_pages[row]);
+    const nlohmann::json& kids = outlines[g]["kids"];
+    ASSERT_EQ(kids.size(), group.Points->Points.size());
+    for (std::size_t p = 0; p < kids.size(); ++p) {
+      EXPECT_EQ(kids[p]["title"], group.Points->Points[p]->Name);
+      EXPECT_EQ(kids[p]["destpageposfrom1"], detail_pages[row]);
+      row += group.Points->Points[p]->Measurements.size();
+    }
+  }
   const int pictures = PictureCount(datalogger);
   ASSERT_GT(pictures, 0);
   ASSERT_LT(pictures, measurements);
@@ -203,7 +251,8 @@ TEST_F(ExportPdf, LimitMarksVerdictAndConclusion) {
   const Result unjudged = Export(Quoted(none) + " --no-limits " + Quoted(kSampleLog));
   ASSERT_EQ(unjudged.status, 0) << unjudged.output;
   const std::string text = Shell("pdftotext -layout " + Quoted(none) + " -").output;
-  for (const char* word : {"PASS", "FAIL", "Esito", "Limiti", " LO\n", " HI\n"})
+  // The summary's column "Esito" stays, empty.
+  for (const char* word : {"PASS", "FAIL", "Esito:", "Limiti", "fuori limiti", " LO\n", " HI\n"})
     EXPECT_EQ(text.find(word), std::string::npos) << word;
 }
 

@@ -18,7 +18,7 @@ TEST(AboutBox, ShowsTheShortVersion) {
   TAboutBox box(nullptr, "prog");
   EXPECT_EQ(box.Version->text(), "Versione: 1.0.9");
   EXPECT_EQ(box.windowTitle(), "cerca");
-  EXPECT_EQ(box.OKButton->text(), "Acccettare");
+  EXPECT_EQ(box.OKButton->text(), "&Accettare");
   EXPECT_TRUE(box.OKButton->isDefault());
   EXPECT_EQ(box.ProductName->text(), "Visor de datalogger KYP");
   EXPECT_EQ(box.ProductName->x(), (box.frameGeometry().width() - box.ProductName->width()) / 2);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "model/tipos.h"
+#include "render/chart_overlay.h"
 #include "render/chart_painter.h"
 #include "tables/lista_standard.h"
 #include "ui/spectrum_chart.h"
@@ -90,6 +91,7 @@ TEST(SpectrumChartWidget, PaintsThroughThePainterAtItsSize) {
   QImage expected(kSize, QImage::Format_RGB32);
   QPainter painter(&expected);
   render::PaintChart(painter, chart.Data(), chart.Layout());
+  render::PaintOverlay(painter, chart.Data(), chart.Layout(), chart.Overlay());  // the marker's level
   painter.end();
   EXPECT_TRUE(shown == expected);
   const int columns = static_cast<int>(chart.Layout().Plot.width());
@@ -133,7 +135,7 @@ QPoint At(const TChartView& chart, double fx, double fy) {
   return QPointF(plot.left() + plot.width() * fx, plot.bottom() - plot.height() * fy).toPoint();
 }
 
-TEST(ChartZoom, TheMouseZoomsInToTheBandAndOutByTwo) {
+TEST(ChartZoom, TheBandZoomsInAndMinusOutByTwo) {
   for (const int oscillator : {0, 1}) {
     SCOPED_TRACE(oscillator == 1 ? "reversed axis" : "plain axis");
     const int band = oscillator == 1 ? kSatellite : kTerrestrial;
@@ -144,20 +146,26 @@ TEST(ChartZoom, TheMouseZoomsInToTheBandAndOutByTwo) {
     const bool reversed = chart.Data().Reversed;
     ASSERT_EQ(reversed, oscillator == 1);
 
-    Drag(chart, At(chart, 0.25, 0.5), At(chart, 0.75, 1.0));
+    Drag(chart, At(chart, 0.3, 0.5), At(chart, 0.7, 0.9));
     ASSERT_TRUE(chart.IsZoomed());
     const double span = x.Max - x.Min;
     const AxisRange zx = chart.ShownX(), zy = chart.ShownY();
-    EXPECT_NEAR(zx.Min, x.Min + span / 4, span / 100);
-    EXPECT_NEAR(zx.Max, x.Max - span / 4, span / 100);
+    EXPECT_NEAR(zx.Min, x.Min + span * 0.3, span / 100);
+    EXPECT_NEAR(zx.Max, x.Max - span * 0.3, span / 100);
     EXPECT_NEAR(zy.Min, (y.Min + y.Max) / 2, 0.5);
-    EXPECT_NEAR(zy.Max, y.Max, 0.5);
+    EXPECT_NEAR(zy.Max, y.Min + (y.Max - y.Min) * 0.9, 0.5);
 
-    // The right button: twice as wide around the same centre.
-    QTest::mouseClick(&chart, Qt::RightButton, {}, At(chart, 0.5, 0.5));
+    // "-" (or "Riduci zoom" of the menu the right button opens): twice as wide around the same
+    // centre, inside the whole range.
+    QTest::keyClick(&chart, Qt::Key_Minus);
     EXPECT_DOUBLE_EQ(chart.ShownX().Max - chart.ShownX().Min, 2 * (zx.Max - zx.Min));
     EXPECT_DOUBLE_EQ(chart.ShownX().Min + chart.ShownX().Max, zx.Min + zx.Max);
     EXPECT_DOUBLE_EQ(chart.ShownY().Max - chart.ShownY().Min, 2 * (zy.Max - zy.Min));
+    // Never beyond the measurement's whole range, however often.
+    for (int i = 0; i < 5; ++i) QTest::keyClick(&chart, Qt::Key_Minus);
+    EXPECT_FALSE(chart.IsZoomed());
+    EXPECT_DOUBLE_EQ(chart.ShownY().Min, y.Min);
+    EXPECT_DOUBLE_EQ(chart.ShownY().Max, y.Max);
   }
 }
 

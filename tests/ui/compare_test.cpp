@@ -20,13 +20,13 @@
 #include <QTimer>
 
 #include "files/errors.h"
-#include "render/visit_trace.h"
+#include "render/chart_overlay.h"
 #include "tests/tools/run_command.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/compare_chart.h"
 #include "ui/compare_marks.h"
 #include "ui/compare_page.h"
 #include "ui/report_dialog.h"
+#include "ui/spectrum_chart.h"
 
 namespace kyp {
 
@@ -101,11 +101,11 @@ TEST_F(CompareWindowTest, ConfrontaConOpensTheTabAndMarksTheTree) {
   Import(kToday);
   EXPECT_EQ(TabIndex(), -1);
   EXPECT_FALSE(Compare().ACloseCompare1->isEnabled());
-  EXPECT_FALSE(Compare().AOnlyChanges1->isEnabled());
-  EXPECT_EQ(Compare().ACompare1->text(), "Confronta con…");
+  EXPECT_FALSE(Compare().CBChangesOnly->isVisible());
+  EXPECT_EQ(Compare().ACompare1->text(), "C&onfronta con…");
   EXPECT_EQ(Compare().ACompare1->shortcut(), QKeySequence("Ctrl+K"));
-  EXPECT_EQ(Compare().ACloseCompare1->text(), "Chiudi confronto");
-  EXPECT_EQ(Compare().AOnlyChanges1->text(), "Solo variazioni");
+  EXPECT_EQ(Compare().ACloseCompare1->text(), "C&hiudi confronto");
+  EXPECT_EQ(Compare().CBChangesOnly->text(), "Solo variazioni");
 
   OpenComparison(kBefore);
   EXPECT_EQ(picker_title, "Seleziona il file o la cartella datalogger della visita precedente");
@@ -113,9 +113,10 @@ TEST_F(CompareWindowTest, ConfrontaConOpensTheTabAndMarksTheTree) {
   EXPECT_EQ(picker_initial.toStdString(), kToday);
   ASSERT_TRUE(Compare().IsOpen());
   EXPECT_TRUE(warnings.empty());
-  EXPECT_EQ(TabIndex(), 3);
-  EXPECT_EQ(form->PageControl1->tabText(3), "Confronto");
+  EXPECT_EQ(TabIndex(), form->PageControl1->count() - 1);  // after the tabs that are always there
+  EXPECT_EQ(form->PageControl1->tabText(TabIndex()), "Confronto");
   EXPECT_TRUE(Compare().ACloseCompare1->isEnabled());
+  EXPECT_TRUE(Compare().CBChangesOnly->isVisible());
   EXPECT_FALSE(form->ProgressBar1->isVisible());
   EXPECT_EQ(Compare().Comparison()->BeforeLabel, "14/03/2006");
   EXPECT_EQ(Compare().Comparison()->TodayLabel, "03/05/2007");
@@ -210,17 +211,19 @@ TEST_F(CompareWindowTest, ARowShowsBothValueListsAndTheEarlierTrace) {
   EXPECT_EQ(value(Page().LVMedidaPrima, "date e ora:"), "12/03/2006 09:06:28");
   EXPECT_EQ(value(Page().LVMedidaOggi, "Esito:"), "FAIL");
 
-  TCompareChart& chart = *Page().Chart3;
+  TSpectrumChart& chart = *Page().Chart3;
   EXPECT_TRUE(chart.isVisible());
   EXPECT_GT(chart.width(), 100);
-  EXPECT_EQ(chart.Earlier().size(), 401u);
+  // The earlier trace is the chart's reference: drawn over the area, read by the cross-hair.
+  ASSERT_TRUE(chart.ReferenceTrace().has_value());
+  EXPECT_EQ(chart.ReferenceTrace()->Points.size(), 401u);
+  EXPECT_EQ(chart.ReferenceTrace()->Title, "14/03/2006");
   EXPECT_EQ(chart.Data().Points.size(), 401u);
-  EXPECT_EQ(chart.Legend().Before, "14/03/2006");
   const QImage image = chart.grab().toImage();
   form->grab().save("/tmp/i24-window.png");
   int blue = 0;
   for (int x = 0; x < image.width(); ++x)
-    for (int y = 0; y < image.height(); ++y) blue += image.pixelColor(x, y) == render::kEarlierTraceColour;
+    for (int y = 0; y < image.height(); ++y) blue += image.pixelColor(x, y) == render::kReferenceColour;
   EXPECT_GT(blue, 100);
 
   // A row of a measurement only the earlier visit holds: its list alone, its trace alone.
@@ -229,7 +232,13 @@ TEST_F(CompareWindowTest, ARowShowsBothValueListsAndTheEarlierTrace) {
   EXPECT_EQ(Page().LVMedidaOggi->topLevelItemCount(), 0);
   EXPECT_EQ(value(Page().LVMedidaPrima, "Nome:"), "M0005");
   EXPECT_TRUE(chart.Data().Points.empty());
-  EXPECT_EQ(chart.Earlier().size(), 401u);
+  ASSERT_TRUE(chart.ReferenceTrace().has_value());
+  EXPECT_EQ(chart.ReferenceTrace()->Points.size(), 401u);
+  // A row without a spectrum on either side: no area, no reference left over.
+  form->TV1->setCurrentItem(NodeAt("TORRE_NORD", "P002"));
+  Page().LVCompare->setCurrentItem(Page().LVCompare->topLevelItem(0));  // S21
+  EXPECT_TRUE(chart.Data().Points.empty());
+  EXPECT_FALSE(chart.ReferenceTrace().has_value());
 }
 
 TEST_F(CompareWindowTest, ColumnsSortAndCtrlCCopiesTheTableAsShown) {
@@ -268,7 +277,7 @@ TEST_F(CompareWindowTest, ColumnsSortAndCtrlCCopiesTheTableAsShown) {
 TEST_F(CompareWindowTest, SoloVariazioniShowsOnlyTheMarkedMeasurements) {
   Import(kToday);
   OpenComparison(kBefore);
-  Compare().AOnlyChanges1->trigger();
+  Compare().CBChangesOnly->setChecked(true);
   std::vector<std::string> shown;
   for (QTreeWidgetItem* n : AllNodes(form->TV1)) {
     bool visible = !n->isHidden();
@@ -284,20 +293,30 @@ TEST_F(CompareWindowTest, SoloVariazioniShowsOnlyTheMarkedMeasurements) {
   EXPECT_TRUE(NodeAt("HOTEL_LAGO", "P002")->isHidden());
   EXPECT_FALSE(form->TV1->topLevelItem(0)->isHidden());
 
-  Compare().AOnlyChanges1->trigger();
+  Compare().CBChangesOnly->setChecked(false);
   for (QTreeWidgetItem* n : AllNodes(form->TV1)) EXPECT_FALSE(n->isHidden()) << n->text(0).toStdString();
 
+  // With "Solo fuori limiti" too: what fails today and changed.
+  Compare().CBChangesOnly->setChecked(true);
+  form->CBFailOnly->setChecked(true);
+  EXPECT_FALSE(NodeAt("TORRE_NORD", "P001", "M0005")->isHidden());  // fails, turned to FAIL
+  EXPECT_TRUE(NodeAt("TORRE_NORD", "P002", "M0002")->isHidden());   // changed, but passes
+  EXPECT_TRUE(NodeAt("CONDOMINIO_VIA_ROMA", "P002", "M0003")->isHidden());  // fails, unchanged
+  form->CBFailOnly->setChecked(false);
+  EXPECT_FALSE(NodeAt("TORRE_NORD", "P002", "M0002")->isHidden());
+  EXPECT_TRUE(NodeAt("CONDOMINIO_VIA_ROMA", "P002", "M0003")->isHidden());
+
   // Closing the comparison ends the filter too.
-  Compare().AOnlyChanges1->trigger();
   Compare().ACloseCompare1->trigger();
-  EXPECT_FALSE(Compare().AOnlyChanges1->isChecked());
+  EXPECT_FALSE(Compare().CBChangesOnly->isChecked());
+  EXPECT_FALSE(Compare().CBChangesOnly->isVisible());
   for (QTreeWidgetItem* n : AllNodes(form->TV1)) EXPECT_FALSE(n->isHidden()) << n->text(0).toStdString();
 }
 
 TEST_F(CompareWindowTest, AnotherImportOrLimitSetOrThresholdComparesAgain) {
   Import(kToday);
   OpenComparison(kBefore);
-  Compare().AOnlyChanges1->trigger();
+  Compare().CBChangesOnly->setChecked(true);
   // Today's card again: new objects, the same marks, the filter kept.
   Import(kToday);
   const std::set<const TCompoBase*> live = LiveObjects(*form->Datalogger);
@@ -367,7 +386,7 @@ TEST_F(CompareWindowTest, TheReportIncludesEachGroupsComparison) {
       shown = dialog->CBCompare->isVisible();
       if (include) {
         EXPECT_TRUE(dialog->CBCompare->isChecked());  // checked when offered
-        EXPECT_EQ(dialog->CBCompare->text(), "Includi confronto");
+        EXPECT_EQ(dialog->CBCompare->text(), "&Includi confronto");
         dialog->CBCompare->setChecked(*include);
       }
       dialog->DefinitionFile = QString::fromStdString(std::string(KYP_SOURCE_DIR) + "/report/KYP.rav");

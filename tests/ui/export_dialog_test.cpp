@@ -54,7 +54,7 @@ class ExportCommandTest : public MainWindowTest {
 TEST_F(ExportCommandTest, TheWorkbookOfEveryGroup) {
   EXPECT_FALSE(form->AEsporta1->isEnabled()) << "nothing imported";
   EXPECT_EQ(form->AEsporta1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
-  EXPECT_EQ(form->AEsporta1->text(), "Esporta…");
+  EXPECT_EQ(form->AEsporta1->text(), "&Esporta…");
   Import(std::string(KYP_SOURCE_DIR) + "/examples/log");
   ASSERT_TRUE(form->AEsporta1->isEnabled());
   Export([&](TFexport& d) {
@@ -116,7 +116,7 @@ TEST_F(ExportCommandTest, AFailureIsShownAndLeavesNoFile) {
   SetErrorBox(nullptr);
   EXPECT_EQ(shown, std::vector<std::string>{"Unable to write to " + path + ": No such file or directory."});
   EXPECT_TRUE(fs::is_empty(out.path()));
-  EXPECT_EQ(Status(), "");
+  EXPECT_FALSE(Status().startsWith("Esportato"));  // the import's count may still show
 }
 
 TEST(WithExtension, AddsTheFormatsUnlessThere) {

@@ -46,10 +46,7 @@ class LimitsViewTest : public MainWindowTest {
       if (list->topLevelItem(i)->text(0) == label) return list->topLevelItem(i);
     return nullptr;
   }
-  const QTreeWidgetItem* LastRow() const {
-    const int n = form->Tabmeasures->LVMedida->topLevelItemCount();
-    return n > 0 ? form->Tabmeasures->LVMedida->topLevelItem(n - 1) : nullptr;
-  }
+  const QTreeWidgetItem* FirstRow() const { return form->Tabmeasures->LVMedida->topLevelItem(0); }
   // Chooses the entry of that text with "Limiti…"; the entries offered go to offered.
   void Choose(const QString& entry) {
     form->ChooseLimits = [&](const QStringList& items, int, int& chosen) {
@@ -62,16 +59,16 @@ class LimitsViewTest : public MainWindowTest {
   QStringList offered;
 };
 
-TEST_F(LimitsViewTest, AFailingValueIsRedWithItsArrowAndTheListEndsWithTheVerdict) {
+TEST_F(LimitsViewTest, AFailingValueIsRedWithItsArrowAndTipAndTheListStartsWithTheVerdict) {
   Import(kSampleLog);
   const struct {
     const char* name;
     const char* const (&at)[3];
-    QString level, verdict;
+    QString level, verdict, tip;
     QColor colour;
   } cases[] = {
-      {"failing", kFailing, "28.00 dBuV ↓", "FAIL", kRed},
-      {"passing", kPassing, "52.30 dBuV", "PASS", kGreen},
+      {"failing", kFailing, "28.00 dBuV ↓", "FAIL", "Limiti: 35.00 … 70.00 dBuV; 7.00 sotto il minimo", kRed},
+      {"passing", kPassing, "52.30 dBuV", "PASS", "Limiti: 35.00 … 70.00 dBuV", kGreen},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,10 +79,13 @@ TEST_F(LimitsViewTest, AFailingValueIsRedWithItsArrowAndTheListEndsWithTheVerdic
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->text(1), c.level);
     EXPECT_EQ(level->foreground(1).color(), c.colour);
-    ASSERT_NE(LastRow(), nullptr);
-    EXPECT_EQ(LastRow()->text(0), "Esito:");
-    EXPECT_EQ(LastRow()->text(1), c.verdict);
-    EXPECT_EQ(LastRow()->foreground(1).color(), c.colour);
+    EXPECT_EQ(level->toolTip(1), c.tip);
+    EXPECT_EQ(level->toolTip(0), c.tip);
+    EXPECT_TRUE(Row("Nome:")->toolTip(1).isEmpty());  // not judged
+    ASSERT_NE(FirstRow(), nullptr);
+    EXPECT_EQ(FirstRow()->text(0), "Esito:");
+    EXPECT_EQ(FirstRow()->text(1), c.verdict);
+    EXPECT_EQ(FirstRow()->foreground(1).color(), c.colour);
     EXPECT_EQ(TNavigationTree::NodeMark(node), c.colour == kRed ? kRed : QColor()) << "tree mark";
   }
 }
@@ -110,7 +110,7 @@ TEST_F(LimitsViewTest, ChoosingNoneClearsTheMarksAndIsRememberedByTheNextWindow)
   Choose("Generale");
   ASSERT_NE(form->Context->Limits, nullptr);
   EXPECT_EQ(form->Context->Limits->Name, "Generale");
-  EXPECT_EQ(LastRow()->text(1), "FAIL");
+  EXPECT_EQ(FirstRow()->text(1), "FAIL");
   EXPECT_EQ(TNavigationTree::NodeMark(Measurement(kFailing)), kRed);
   form = std::make_unique<TForm1>();
   ASSERT_NE(form->Context->Limits, nullptr);

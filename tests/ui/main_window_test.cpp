@@ -72,17 +72,16 @@ TEST_F(MainWindowTest, StartsEmpty) {
   EXPECT_EQ(form->PageControl1->widget(kProgramsTab), form->Tabprg);
   EXPECT_EQ(form->PageControl1->widget(kMeasuresTab), form->Tabmeasures);
   QList<QAction*> file = form->File1->actions();
-  ASSERT_EQ(file.size(), 13);
+  ASSERT_EQ(file.size(), 12);
   EXPECT_EQ(file[0], form->AImport1);
   EXPECT_EQ(file[1], form->Compare->ACompare1);
   EXPECT_EQ(file[2], form->Compare->ACloseCompare1);
-  EXPECT_EQ(file[3], form->Compare->AOnlyChanges1);
-  EXPECT_EQ(file[5], form->Aprint);
-  EXPECT_EQ(file[6], form->AEsporta1);
-  EXPECT_EQ(file[8], form->FilePrintSetup1);
-  EXPECT_EQ(file[10], form->ALimiti1);
-  EXPECT_EQ(file[12], form->FileExit1);
-  for (int sep : {4, 7, 9, 11}) EXPECT_TRUE(file[sep]->isSeparator());
+  EXPECT_EQ(file[4], form->Aprint);
+  EXPECT_EQ(file[5], form->AEsporta1);
+  EXPECT_EQ(file[7], form->FilePrintSetup1);
+  EXPECT_EQ(file[9], form->ALimiti1);
+  EXPECT_EQ(file[11], form->FileExit1);
+  for (int sep : {3, 6, 8, 10}) EXPECT_TRUE(file[sep]->isSeparator());
   EXPECT_EQ(form->Help1->actions(), QList<QAction*>{form->About1});
   EXPECT_EQ(form->ToolBar1->actions(), (QList<QAction*>{form->AImport1, form->Aprint, form->FileExit1}));
 }
@@ -109,8 +108,9 @@ TEST_F(MainWindowTest, CaptionsComeFromTheTextTable) {
     if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
     if (auto* c = qobject_cast<QCheckBox*>(o)) return c->text();
     if (auto* g = qobject_cast<QGroupBox*>(o)) return g->title();
-    if (auto* m = qobject_cast<QMenu*>(o)) return m->title();
-    if (auto* a = qobject_cast<QAction*>(o)) return a->text();
+    // Menus and commands carry a mnemonic besides: the text without its "&".
+    if (auto* m = qobject_cast<QMenu*>(o)) return QString(m->title()).remove('&');
+    if (auto* a = qobject_cast<QAction*>(o)) return QString(a->text()).remove('&');
     return "<missing " + QString(name) + ">";
   };
   const std::pair<const char*, const char*> captions[] = {
@@ -183,6 +183,21 @@ TEST_F(MainWindowTest, CaptionsComeFromTheTextTable) {
   EXPECT_EQ(form->PageControl1->tabText(kMeasuresTab), "Misura");
 }
 
+TEST_F(MainWindowTest, AnImportSaysWhatItReadInTheStatusLine) {
+  TempDir dir;
+  WriteOneGroup(dir, "G1");
+  WriteOneGroup(dir, "G2");
+  dir.write("log/G2/meas/PT2/M9.mes", kTerrestrial);
+  EXPECT_TRUE(Status().isEmpty());
+  Import(dir.path());
+  EXPECT_EQ(Status(), "Importazione: 2 gruppi, 3 punti di misura, 7 misure");
+  // For ten seconds: the status bar's own timer runs.
+  const auto* timer = form->StatusBar1->findChild<QTimer*>();
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 10000);
+}
+
 TEST_F(MainWindowTest, ReportCommandShowsTheSelectedNodeAgain) {
   TempDir dir;
   WriteOneGroup(dir);
@@ -228,6 +243,35 @@ TEST_F(MainWindowTest, ReportCommandWritesTheReportOfTheSample) {
   form->AprintExecute();
   EXPECT_EQ(groups, form->Datalogger->GroupCount());
   EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+  // Where it went, for ten seconds.
+  EXPECT_EQ(Status().toStdString(), "Salvato: " + pdf);
+  ASSERT_NE(form->StatusBar1->findChild<QTimer*>(), nullptr);
+  EXPECT_EQ(form->StatusBar1->findChild<QTimer*>()->interval(), 10000);
+}
+
+TEST_F(MainWindowTest, CreareWithNoGroupSelectedSaysSoAndKeepsTheDialog) {
+  Import(std::string(KYP_SOURCE_DIR) + "/examples/log");
+  form->ShowReportDialog = report_dialog;
+  QString said;
+  bool still_open = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<report::TFreport*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    // The message box is modal too: read it and close it from its own loop.
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        said = box->text();
+        box->accept();
+      }
+    });
+    dialog->CrearReport->click();
+    still_open = QApplication::activeModalWidget() == dialog;
+    dialog->reject();
+  });
+  form->AprintExecute();
+  EXPECT_EQ(said, "Nessun gruppo selezionato: seleziona i gruppi per creare el informe");
+  EXPECT_TRUE(still_open);
+  EXPECT_TRUE(Status().startsWith("Importazione"));  // no report, no "Salvato"
 }
 
 TEST_F(MainWindowTest, CancelledPickerKeepsTheDataAndForgetsTheFolder) {

@@ -4,8 +4,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +31,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string Output(const std::string& command) {
+  std::string out;
+  FILE* p = ::popen(command.c_str(), "r");
+  if (p == nullptr) return out;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+  ::pclose(p);
+  return out;
+}
+
 class ReportDialog : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -36,6 +51,7 @@ class ReportDialog : public ::testing::Test {
     dialog.SetDatalogger(&f.datalogger);
     dialog.Context = &context;
     dialog.ShowError = [this](const std::exception& e) { errors.push_back(e.what()); };
+    dialog.ShowNotice = [this](const QString& text) { notices.push_back(text.toStdString()); };
     dialog.DefinitionFile = QString::fromStdString(std::string(KYP_SOURCE_DIR) + "/report/KYP.rav");
   }
   std::vector<std::string> Collected() const {
@@ -60,7 +76,7 @@ class ReportDialog : public ::testing::Test {
   test::ReportFixture f;
   MeasureContext context{f.standards, f.oscillators};
   TFreport dialog;
-  std::vector<std::string> errors;
+  std::vector<std::string> errors, notices;
   test::TempDir dir;
 };
 
@@ -69,10 +85,10 @@ TEST_F(ReportDialog, ControlsCaptionsAndSizes) {
   EXPECT_EQ(dialog.windowTitle(), "Crear informe");
   EXPECT_EQ(dialog.Label1->text(), "seleziona i gruppi per creare el informe");
   EXPECT_EQ(dialog.Label2->text(), "scrivi le informazione del informe");
-  EXPECT_EQ(dialog.CrearReport->text(), "Creare");
-  EXPECT_EQ(dialog.Button1->text(), "Cancellare");
+  EXPECT_EQ(dialog.CrearReport->text(), "&Creare");
+  EXPECT_EQ(dialog.Button1->text(), "Ca&ncellare");
   EXPECT_EQ(dialog.LB1->selectionMode(), QAbstractItemView::MultiSelection);
-  EXPECT_EQ(dialog.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_EQ(dialog.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);  // a long header line wraps
   for (const char* name : {"LB1", "Memo1", "CrearReport", "Button1"})
     EXPECT_NE(dialog.findChild<QWidget*>(name), nullptr) << name;
   EXPECT_TRUE(dialog.DefinitionFile.endsWith("/KYP.rav"));
@@ -97,6 +113,20 @@ TEST_F(ReportDialog, NoGroupWithMeasurementsGivesAnEmptyList) {
   };
   dialog.CrearReportClick();
   EXPECT_FALSE(asked);
+  EXPECT_EQ(notices, (std::vector<std::string>{"Nessun gruppo ha misure da riportare"}));
+}
+
+TEST_F(ReportDialog, CreareWithNoGroupSelectedSaysSoAndMakesNoReport) {
+  bool asked = false;
+  dialog.AskOutput = [&](QWidget*) {
+    asked = true;
+    return std::optional<ReportOutput>();
+  };
+  dialog.CrearReportClick();
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(notices, (std::vector<std::string>{"Nessun gruppo selezionato: seleziona i gruppi per creare el informe"}));
+  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_TRUE(dialog.WrittenFile.isEmpty());
 }
 
 TEST_F(ReportDialog, CollectsInListOrderWhateverTheClickOrder) {
@@ -147,6 +177,14 @@ TEST_F(ReportDialog, CreareWritesThePdfAndCloses) {
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_GT(fs::file_size(dir / "out.pdf"), 0u);
   EXPECT_EQ(Collected(), (std::vector<std::string>{"G4/P1/1", "G4/P1/2"}));
+  if (std::system("command -v pdfinfo >/dev/null 2>&1") == 0) {
+    const std::string info = Output("pdfinfo '" + dir / "out.pdf" + "'");
+    EXPECT_NE(info.find("Title:           Report datalogger FELDATOR KYP – 04711\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Subject:         G4\n"), std::string::npos) << info;
+  }
+  // When it was made, in the header.
+  EXPECT_TRUE(dialog.Headerdefinition.Created.starts_with("Creato: ")) << dialog.Headerdefinition.Created;
+  EXPECT_EQ(dialog.WrittenFile.toStdString(), dir / "out.pdf");
 }
 
 // What the status window's line showed each time it was painted.
@@ -213,16 +251,6 @@ TEST_F(ReportDialog, AFailedRunCanBeRepeatedWithTheSameRows) {
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-std::string Output(const std::string& command) {
-  std::string out;
-  FILE* p = ::popen(command.c_str(), "r");
-  if (p == nullptr) return out;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  ::pclose(p);
-  return out;
-}
-
 TEST_F(ReportDialog, APrinterGetsTheSamePages) {
   if (std::system("command -v pdfinfo >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdfinfo is not installed";
   dialog.LB1->item(0)->setSelected(true);
@@ -231,11 +259,12 @@ TEST_F(ReportDialog, APrinterGetsTheSamePages) {
   dialog.CrearReportClick();
   ASSERT_TRUE(errors.empty()) << errors.front();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  // Five measurements: two below the header on page 1, three on page 2.
+  // Five measurements: the summary on page 1, then three and two.
   const std::string info = Output("pdfinfo '" + dir / "printed.pdf" + "'");
-  EXPECT_NE(info.find("\nPages:           2\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("\nPages:           3\n"), std::string::npos) << info;
   EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
   EXPECT_NE(info.find("\nCreator:         Datalogger viewer for Feldator KYP \n"), std::string::npos) << info;
+  EXPECT_TRUE(dialog.WrittenFile.isEmpty());  // printed: no file to announce
 }
 
 // A printer that prints to a file has no printer name: the message names the file.
@@ -250,6 +279,56 @@ TEST_F(ReportDialog, PrintingToAFileThatCannotBeWrittenNamesTheFile) {
     EXPECT_EQ(errors[0], "Unable to write to " + pdf);
     EXPECT_EQ(dialog.result(), 0);
   }
+}
+
+// "Opzioni di uscita" offers the printer, a PDF file and the preview; the preview needs no
+// further question.
+TEST_F(ReportDialog, TheOutputChoiceOffersThePreview) {
+  std::vector<QString> choices;
+  QTimer::singleShot(0, [&choices] {
+    auto* setup = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->windowTitle(), "Opzioni di uscita");
+    for (const char* name : {"DestinationPrinter", "DestinationFile", "DestinationPreview"}) {
+      auto* choice = setup->findChild<QRadioButton*>(name);
+      ASSERT_NE(choice, nullptr) << name;
+      choices.push_back(choice->text());
+    }
+    setup->findChild<QRadioButton*>("DestinationPreview")->setChecked(true);
+    setup->accept();
+  });
+  const std::optional<ReportOutput> output = AskReportOutput(&dialog);
+  EXPECT_EQ(choices, (std::vector<QString>{"&Stampante", "&File PDF", "Ante&prima"}));
+  ASSERT_TRUE(output.has_value());
+  EXPECT_TRUE(output->preview);
+  EXPECT_EQ(output->destination, Destination::Printer);
+  EXPECT_NE(output->printer, nullptr);
+}
+
+// The preview shows the same pages, as often as it asks for them; the dialog stays open.
+TEST_F(ReportDialog, ThePreviewShowsTheReportAndKeepsTheDialogOpen) {
+  dialog.LB1->item(0)->setSelected(true);
+  dialog.LB1->item(2)->setSelected(true);
+  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+  dialog.AskOutput = [printer](QWidget*) {
+    ReportOutput output{Destination::Printer, {}, printer};
+    output.preview = true;
+    return std::optional<ReportOutput>(output);
+  };
+  std::vector<int> pages;
+  dialog.ShowPreview = [&pages](QPrintPreviewDialog& preview) {
+    auto* widget = preview.findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(widget, nullptr);
+    for (int shown = 0; shown < 2; ++shown) {
+      widget->updatePreview();
+      pages.push_back(widget->pageCount());
+    }
+  };
+  dialog.CrearReportClick();
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  // Five measurements: the summary on page 1, then three and two.
+  EXPECT_EQ(pages, (std::vector<int>{3, 3}));
+  EXPECT_EQ(dialog.result(), 0);
 }
 
 TEST_F(ReportDialog, CancelledOutputMakesNoReport) {

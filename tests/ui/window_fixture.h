@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -105,6 +106,9 @@ class MainWindowTest : public ::testing::Test {
     };
     form->AImport1Execute();
   }
+
+  // What the status line says now.
+  QString Status() const { return form->StatusBar1->currentMessage(); }
 
   QTreeWidgetItem* Node(const std::string& text) const {
     for (QTreeWidgetItem* n : AllNodes(form->TV1))

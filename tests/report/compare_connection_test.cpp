@@ -174,6 +174,28 @@ TEST_F(SampleComparison, ThePdfPrintsTheComparisonAfterTheGroupsMeasurements) {
   for (const char* expected : {"PASS → FAIL ↓", "FAIL → PASS ↓", "-24.00", "solo prima", "Livello (dBuV)", "Δ"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
 
+  // A definition without the comparison's bands passes their rows over: every measurement
+  // still prints, each in its place.
+  const auto count = [](const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(text, "Punto di misura: "), 17);
+  ReportDefinition bare = def;
+  bare.compare_header.reset();
+  bare.compare.reset();
+  const std::string bare_pdf = dir / "bare.pdf";
+  HeaderConnection bare_header;
+  measures.RowCursor = 0;
+  summary.RowCursor = 0;
+  CompareConnection bare_detail(measures, comparison);
+  WriteReportPdf(bare, bare_header, bare_detail, bare_pdf, {}, {&summary, {}});
+  const std::string bare_text = Output("pdftotext '" + bare_pdf + "' -");
+  EXPECT_EQ(bare_text.find("Confronto"), std::string::npos);
+  EXPECT_EQ(count(bare_text, "Punto di misura: "), 17);
+  EXPECT_LT(bare_text.rfind("Gruppo: TORRE_NORD"), bare_text.find("Gruppo: HOTEL_LAGO"));
+
   // The same definition without a comparison prints no heading.
   const std::string plain_pdf = dir / "plain.pdf";
   HeaderConnection plain_header;

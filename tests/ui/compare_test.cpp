@@ -220,7 +220,6 @@ TEST_F(CompareWindowTest, ARowShowsBothValueListsAndTheEarlierTrace) {
   EXPECT_EQ(chart.ReferenceTrace()->Title, "14/03/2006");
   EXPECT_EQ(chart.Data().Points.size(), 401u);
   const QImage image = chart.grab().toImage();
-  form->grab().save("/tmp/i24-window.png");
   int blue = 0;
   for (int x = 0; x < image.width(); ++x)
     for (int y = 0; y < image.height(); ++y) blue += image.pixelColor(x, y) == render::kReferenceColour;

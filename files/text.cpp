@@ -130,6 +130,26 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return i == a.size() && j == b.size();
 }
 
+std::string IgnoreCaseKey(std::string_view s) {
+  // Text that is not UTF-8 compares without ASCII case only, and stays not UTF-8 once lowered,
+  // so its keys never meet those of UTF-8 text, which never equals it either.
+  if (!IsValidUtf8(s)) return AsciiLower(s);
+  std::string key;
+  key.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t len = Utf8SequenceLength(s, i);
+    const std::uint32_t cp = DecodeAt(s, i, len);
+    const std::uint32_t folded = FoldCase(cp);
+    if (folded == cp) {
+      key.append(s.substr(i, len));
+    } else {
+      AppendUtf8(key, folded);
+    }
+    i += len;
+  }
+  return key;
+}
+
 std::string Utf8Upper(std::string_view s) {
   std::string out;
   out.reserve(s.size());

@@ -1,5 +1,6 @@
 #include "model/data_blocks.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "files/file_lookup.h"
@@ -11,13 +12,16 @@
 namespace kyp {
 namespace {
 
-// AsciiIEquals compared from the end: the paths of one folder share their start, so a mismatch
-// shows within the file name and the folder part is seldom read.
-bool SamePathIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = a.size(); i-- > 0;)
-    if (a[i] != b[i] && AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  return true;
+// Byte order of the paths with ASCII letters lowered: the order of the scan's listing within a
+// folder, so that its files come already sorted.
+bool LowerLess(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto ca = static_cast<unsigned char>(AsciiLower(a[i]));
+    const auto cb = static_cast<unsigned char>(AsciiLower(b[i]));
+    if (ca != cb) return ca < cb;
+  }
+  return a.size() < b.size();
 }
 
 // M1.mes gives M1. (only the file name's extension goes, the dot stays).
@@ -35,14 +39,24 @@ void ReadSamples(ByteReader& r, std::vector<T>& out, std::size_t claimed) {
 
 }  // namespace
 
-std::string FindCompanion(std::string_view wanted, const FolderListing& folder_files) {
+CompanionIndex::CompanionIndex(const FolderListing& folder_files) : sorted_(folder_files) {
+  // Stable: among names that differ only in letter case the listing's order stays.
+  if (!std::is_sorted(sorted_.begin(), sorted_.end(), LowerLess))
+    std::stable_sort(sorted_.begin(), sorted_.end(), LowerLess);
+}
+
+std::string_view CompanionIndex::Find(std::string_view wanted) const {
+  auto it = std::lower_bound(sorted_.begin(), sorted_.end(), wanted, LowerLess);
   std::string_view found;
-  for (std::string_view f : folder_files) {
-    if (!SamePathIgnoringCase(f, wanted)) continue;
-    if (f == wanted) return std::string(f);
-    if (found.empty()) found = f;
+  for (; it != sorted_.end() && !LowerLess(wanted, *it); ++it) {
+    if (*it == wanted) return *it;
+    if (found.empty()) found = *it;
   }
-  return std::string(found);
+  return found;
+}
+
+std::string FindCompanion(std::string_view wanted, const FolderListing& folder_files) {
+  return std::string(CompanionIndex(folder_files).Find(wanted));
 }
 
 Tmedida::~Tmedida() {
@@ -62,20 +76,31 @@ void Tmedida::LoadFromFile(const std::string& path) {
     const std::string base = CompanionBase(path);
     names = {base + "spc", base + "vid", base + "jpg"};
   }
-  Load(path, FolderListing(names.begin(), names.end()), Lookup::Check);
+  Load(path, CompanionIndex(FolderListing(names.begin(), names.end())), Lookup::Check);
 }
 
 void Tmedida::LoadFromFile(const std::string& path, const FolderListing& folder_files) {
+  Load(path, CompanionIndex(folder_files), Lookup::Listed);
+}
+
+void Tmedida::LoadFromFile(const std::string& path, const CompanionIndex& folder_files) {
   Load(path, folder_files, Lookup::Listed);
 }
 
-void Tmedida::Load(const std::string& path, const FolderListing& folder_files, Lookup lookup) {
+void Tmedida::Load(const std::string& path, const CompanionIndex& folder_files, Lookup lookup) {
   LoadSettings(path, lookup);
+  // Two buffers for the three names wanted and found: no string per companion.
   const std::string base = CompanionBase(path);
-  if (const std::string spc = FindCompanion(base + "spc", folder_files); !spc.empty()) LoadSpectrum(spc, lookup);
-  if (const std::string vid = FindCompanion(base + "vid", folder_files); !vid.empty()) LoadVideo(vid, lookup);
-  if (std::string jpg = FindCompanion(base + "jpg", folder_files); !jpg.empty() && FileExistsOrFound(jpg))
-    PicturePath = std::move(jpg);
+  std::string name;
+  const auto find = [&](std::string_view ext) {
+    name.assign(base).append(ext);
+    const std::string_view found = folder_files.Find(name);
+    name.assign(found);
+    return !found.empty();
+  };
+  if (find("spc")) LoadSpectrum(name, lookup);
+  if (find("vid")) LoadVideo(name, lookup);
+  if (find("jpg") && FileExistsOrFound(name)) PicturePath = name;
 }
 
 void Tmedida::ClearSpectrum() {

@@ -6,6 +6,7 @@
 #include "files/paths.h"
 #include "files/structuradir.h"
 #include "files/text.h"
+#include "model/data_blocks.h"
 #include "model/tipos.h"
 
 namespace kyp {
@@ -36,11 +37,12 @@ void ImportFolder(Tdatalogger& datalogger, const std::string& folder, TProgressS
 
 void TPuntodemedida::LoadFromDir(const TStructuradir& node, TProgressSink* progress) {
   const FolderListing files = FilesOf(node);
+  const CompanionIndex companions(files);
   for (const auto& e : node.Entries) {
     if (!e.Child) {
       if (AsciiIContains(ExtensionOf(e.Path), "mes")) {
         auto m = std::make_unique<Tmedida>(this);
-        m->LoadFromFile(e.Path, files);
+        m->LoadFromFile(e.Path, companions);
         Add(std::move(m));
       }
     }

@@ -27,7 +27,17 @@ bool LowerLess(std::string_view a, std::string_view b) {
 // M1.mes gives M1. (only the file name's extension goes, the dot stays).
 std::string CompanionBase(const std::string& path) {
   const std::string_view ext = ExtensionOf(path);
-  return path.substr(0, path.size() - ext.size()) + ".";
+  std::string base;
+  base.reserve(path.size() - ext.size() + 4);  // room for the companion's extension
+  base.append(path, 0, path.size() - ext.size()) += '.';
+  return base;
+}
+
+// The bytes of the block being read: copied into the samples at once, so one buffer per thread
+// serves every file instead of one allocation each.
+std::string& ReadBuffer() {
+  thread_local std::string buffer;
+  return buffer;
 }
 
 // Up to claimed samples, as many as the bytes left hold (a last partial one included).
@@ -92,6 +102,7 @@ void Tmedida::Load(const std::string& path, const CompanionIndex& folder_files, 
   // Two buffers for the three names wanted and found: no string per companion.
   const std::string base = CompanionBase(path);
   std::string name;
+  name.reserve(base.capacity());
   const auto find = [&](std::string_view ext) {
     name.assign(base).append(ext);
     const std::string_view found = folder_files.Find(name);
@@ -120,9 +131,9 @@ void Tmedida::ClearVideo() {
 void Tmedida::LoadSpectrum(const std::string& path, Lookup lookup) {
   ClearSpectrum();
   constexpr std::size_t kMaxBytes = kSpectrumHeaderBytes + 2 * 2 * 65535;
-  const auto bytes = ReadDataloggerFile(path, kMaxBytes, lookup);
-  if (!bytes) return;
-  ByteReader r(*bytes);
+  std::string& bytes = ReadBuffer();
+  if (!ReadDataloggerFileInto(bytes, path, kMaxBytes, lookup)) return;
+  ByteReader r(bytes);
   r.Overlay(SpectrumHeader.Kind);
   r.Overlay(SpectrumHeader.CentreFrequency);
   r.Overlay(SpectrumHeader.SpanWidth);
@@ -134,9 +145,9 @@ void Tmedida::LoadSpectrum(const std::string& path, Lookup lookup) {
 
 void Tmedida::LoadVideo(const std::string& path, Lookup lookup) {
   constexpr std::size_t kMaxBytes = kVideoHeaderBytes + 65535;
-  const auto bytes = ReadDataloggerFile(path, kMaxBytes, lookup);
-  if (!bytes) return;
-  ByteReader r(*bytes);
+  std::string& bytes = ReadBuffer();
+  if (!ReadDataloggerFileInto(bytes, path, kMaxBytes, lookup)) return;
+  ByteReader r(bytes);
   r.Overlay(VideoHeader.LineFormat);
   r.Overlay(VideoHeader.Reserved);
   r.Overlay(VideoHeader.Samples);

@@ -6,7 +6,7 @@
 //            (.mes .spc .vid .prg .grp .txt), opened as the import opens them (by path, with its
 //            flags, one read of up to its size cap); the .jpg files are only statx()ed by path,
 //            as the import only checks that they are there;
-//   floor + statx - the same with a statx() of every open file: the type, dates and size the
+//   floor + fstat - the same with an fstat() of every open file: the type, dates and size the
 //            import must check before it reads (printed, not a target);
 //   import - kyp::ImportFolder into a fresh Tdatalogger (scan, prune, count, load).
 // Then the two shapes that once made it quadratic, each at two sizes ten times apart: one point
@@ -136,7 +136,7 @@ std::size_t ReadCap(std::string_view ext) {
 constexpr unsigned kStatxMask = STATX_TYPE | STATX_MTIME | STATX_BTIME | STATX_SIZE;
 
 // The system work of the import and nothing else: one listing per folder, one open, read and
-// close per data file, one statx per picture; with stat_open_files, one statx per open file too.
+// close per data file, one statx per picture; with stat_open_files, one fstat per open file too.
 void FloorWalk(const std::string& dir, std::vector<char>& buffer, bool stat_open_files, FloorCount& count) {
   DIR* d = ::opendir(dir.c_str());
   if (d == nullptr) return;
@@ -154,7 +154,10 @@ void FloorWalk(const std::string& dir, std::vector<char>& buffer, bool stat_open
     } else if (const std::size_t cap = ReadCap(ext); cap > 0) {
       const int fd = ::open(full.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
       if (fd < 0) continue;
-      if (stat_open_files) ::statx(fd, "", AT_EMPTY_PATH, kStatxMask, &sx);
+      if (stat_open_files) {
+        struct stat st{};
+        ::fstat(fd, &st);
+      }
       // A short read of a regular file means its end: one read() per file below its cap.
       const ssize_t n = ::read(fd, buffer.data(), std::min(cap, buffer.size()));
       if (n > 0) count.bytes += static_cast<std::uint64_t>(n);
@@ -461,10 +464,10 @@ int main(int argc, char** argv) {
               floor_count.files_stated);
   std::printf("\n%-26s %10s %10s %10s\n", "time, warm cache", "median", "min", "target");
   std::printf("%-26s %8.1f ms %7.1f ms\n", "floor", floor_med, floor_min);
-  std::printf("%-26s %8.1f ms %7.1f ms\n", "floor + statx open files", stat_floor_med, stat_floor_min);
+  std::printf("%-26s %8.1f ms %7.1f ms\n", "floor + fstat open files", stat_floor_med, stat_floor_min);
   std::printf("%-26s %8.1f ms %7.1f ms\n", "import", import_med, import_min);
   std::printf("%-26s %10.2f %10.2f %9s %s\n", "import / floor", ratio_med, ratio_min, "<= 1.25", time_ok ? "ok" : "MISSED");
-  std::printf("%-26s %10.2f %10.2f\n", "import / floor + statx", import_med / stat_floor_med, import_min / stat_floor_min);
+  std::printf("%-26s %10.2f %10.2f\n", "import / floor + fstat", import_med / stat_floor_med, import_min / stat_floor_min);
   std::printf("%-26s %8.1f us\n", "import per measurement", import_med * 1000.0 / static_cast<double>(st.measurements));
   std::printf("(%d repetitions each, alternating)\n", reps);
   std::printf("\n%-26s %10s %10s\n", "heap", "MiB", "limit");

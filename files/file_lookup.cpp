@@ -57,6 +57,23 @@ bool Present(const Times& t) {
   throw CannotRead(path, err);
 }
 
+// fstat() first, the cheaper call: a file whose last write lies in the DOS range needs no
+// creation time, and only the others (rare on a card) cost a statx() as well.
+Times StatOpenFile(int fd, const std::string& path) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) ThrowIo(path, errno);
+  if (!S_ISREG(st.st_mode) || !InDosRange(st.st_mtime)) {
+    struct statx sx{};
+    if (::statx(fd, "", AT_EMPTY_PATH, kStatxMask, &sx) != 0) ThrowIo(path, errno);
+    return FromStatx(sx);
+  }
+  Times t;
+  t.regular = true;
+  t.mtime = st.st_mtime;
+  t.size = static_cast<std::uint64_t>(st.st_size);
+  return t;
+}
+
 }  // namespace
 
 std::optional<std::uint32_t> DosDateTime(std::time_t t) {
@@ -130,9 +147,7 @@ bool ReadFile(std::string& data, const std::string& path, std::size_t max_bytes,
   }
   const FdCloser closer{fd};
   // The open file's type, dates and size: no second walk of the path.
-  struct statx sx{};
-  if (::statx(fd, "", AT_EMPTY_PATH, kStatxMask, &sx) != 0) ThrowIo(path, errno);
-  const Times t = FromStatx(sx);
+  const Times t = StatOpenFile(fd, path);
   if (!Accept(path, t, kind)) return false;
   if (t.size > refuse_above) throw CannotRead(path, too_large);
   data.resize(static_cast<std::size_t>(std::min<std::uint64_t>(t.size, max_bytes)));

@@ -50,15 +50,29 @@ void ReadSamples(ByteReader& r, std::vector<T>& out, std::size_t claimed) {
 }  // namespace
 
 CompanionIndex::CompanionIndex(const FolderListing& folder_files) : sorted_(folder_files) {
+  // The folder part every path shares is compared once per lookup, not once per step.
+  if (!sorted_.empty()) {
+    const std::string_view first = sorted_.front();
+    prefix_ = first.size();
+    for (std::string_view f : sorted_) {
+      std::size_t i = 0;
+      while (i < prefix_ && i < f.size() && f[i] == first[i]) ++i;
+      prefix_ = i;
+    }
+  }
   // Stable: among names that differ only in letter case the listing's order stays.
-  if (!std::is_sorted(sorted_.begin(), sorted_.end(), LowerLess))
-    std::stable_sort(sorted_.begin(), sorted_.end(), LowerLess);
+  const auto less = [this](std::string_view a, std::string_view b) { return LowerLess(a.substr(prefix_), b.substr(prefix_)); };
+  if (!std::is_sorted(sorted_.begin(), sorted_.end(), less)) std::stable_sort(sorted_.begin(), sorted_.end(), less);
 }
 
 std::string_view CompanionIndex::Find(std::string_view wanted) const {
-  auto it = std::lower_bound(sorted_.begin(), sorted_.end(), wanted, LowerLess);
+  if (wanted.size() < prefix_ || sorted_.empty() || !AsciiIEquals(wanted.substr(0, prefix_), sorted_.front().substr(0, prefix_)))
+    return {};
+  const std::string_view tail = wanted.substr(prefix_);
+  auto it = std::lower_bound(sorted_.begin(), sorted_.end(), tail,
+                             [this](std::string_view f, std::string_view t) { return LowerLess(f.substr(prefix_), t); });
   std::string_view found;
-  for (; it != sorted_.end() && !LowerLess(wanted, *it); ++it) {
+  for (; it != sorted_.end() && !LowerLess(tail, it->substr(prefix_)); ++it) {
     if (*it == wanted) return *it;
     if (found.empty()) found = *it;
   }

@@ -23,6 +23,7 @@ class CompanionIndex {
 
  private:
   std::vector<std::string_view> sorted_;
+  std::size_t prefix_ = 0;  // bytes at the start that every listed path shares
 };
 
 }  // namespace kyp

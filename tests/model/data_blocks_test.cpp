@@ -207,17 +207,23 @@ TEST(CompanionIndexTest, FindsWhatAPassOverTheListingFinds) {
     }
     return found;
   };
-  std::vector<std::string> names = {"d/M1.JPG", "d/M1.jpg", "d/m1.Jpg", "d/M1.spc", "d/M10.jpg", "d/M1.jpg.bak", "e/M1.jpg"};
-  std::sort(names.begin(), names.end());
-  const char* wanted[] = {"d/M1.jpg", "d/M1.jPG", "d/M1.JPG", "d/M1.SPC", "d/M1.vid", "d/M1.", "d/M10.JPG", "E/m1.jpg", ""};
-  int orders = 0;
-  do {
-    const FolderListing files(names.begin(), names.end());
-    const CompanionIndex index(files);
-    for (const char* w : wanted) ASSERT_EQ(index.Find(w), pass(w, files)) << w << " in order " << orders;
-    ++orders;
-  } while (std::next_permutation(names.begin(), names.end()));
-  EXPECT_EQ(orders, 5040);
+  const char* wanted[] = {"d/M1.jpg", "d/M1.jPG", "d/M1.JPG", "D/M1.jpg", "d/M1.SPC", "d/M1.vid", "d/M1.",
+                          "d/M10.JPG", "E/m1.jpg", "d", ""};
+  // With a second folder, and with one folder only (its paths share a longer start).
+  for (const bool two_folders : {true, false}) {
+    std::vector<std::string> names = {"d/M1.JPG", "d/M1.jpg", "d/m1.Jpg", "d/M1.spc", "d/M10.jpg", "d/M1.jpg.bak"};
+    if (two_folders) names.push_back("e/M1.jpg");
+    std::sort(names.begin(), names.end());
+    int orders = 0;
+    do {
+      const FolderListing files(names.begin(), names.end());
+      const CompanionIndex index(files);
+      for (const char* w : wanted) ASSERT_EQ(index.Find(w), pass(w, files)) << w << " in order " << orders;
+      ++orders;
+    } while (std::next_permutation(names.begin(), names.end()));
+    EXPECT_EQ(orders, two_folders ? 5040 : 720);
+  }
+  EXPECT_EQ(CompanionIndex(FolderListing{}).Find("d/M1.jpg"), "");
 }
 
 TEST(MeasurementFileTest, AnExactNameIsPreferred) {

@@ -25,6 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const kyp::TlistaStandard standards;
   static const kyp::TListaOscLocalFI oscillators{};
   std::ostringstream out;
-  kyp::JsonWriter(out).Value(kyp::MeasurementJson(m, standards, oscillators));
+  {
+    kyp::JsonWriter w(out);
+    kyp::WriteMeasurementJson(w, m, standards, oscillators);
+  }
+  // The text is written piece by piece: whatever the input, it must read back as JSON.
+  (void)nlohmann::json::parse(out.str());
   return 0;
 }

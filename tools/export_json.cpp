@@ -183,7 +183,7 @@ class MeasurementTexts {
 
  private:
   static constexpr std::size_t kBatch = 32;
-  static constexpr std::size_t kMaxWorkers = 4;
+  static constexpr std::size_t kMaxWorkers = 8;
   static constexpr std::size_t kSlotsPerWorker = 3;
 
   struct Slot {

@@ -119,7 +119,7 @@ JsonWriter::JsonWriter(std::ostream& out)
 
 JsonWriter::JsonWriter(std::string& text, std::size_t depth) : text_(&text), base_depth_(depth) {
   const std::size_t used = text.size();
-  text.resize(std::max(text.capacity(), used + kNumberRoom));
+  text.resize(used + kFragmentStep);
   begin_ = text.data();
   end_ = begin_ + used;
   limit_ = begin_ + text.size();
@@ -133,8 +133,10 @@ void JsonWriter::Drain(std::size_t n) {
     end_ = begin_;
     return;
   }
+  // Steps, not doubling: the string keeps its capacity from one fragment to the next, and
+  // what resize() adds is filled with zeros first.
   const auto used = static_cast<std::size_t>(end_ - begin_);
-  text_->resize(std::max(2 * text_->size(), used + n));
+  text_->resize(used + std::max(n, kFragmentStep));
   begin_ = text_->data();
   end_ = begin_ + used;
   limit_ = begin_ + text_->size();

@@ -59,7 +59,8 @@ class JsonWriter {
   void Flush();
 
  private:
-  static constexpr std::size_t kBufferBytes = std::size_t{1} << 16;
+  static constexpr std::size_t kBufferBytes = std::size_t{1} << 18;
+  static constexpr std::size_t kFragmentStep = std::size_t{1} << 13;
   // Room for the longest number and its separator.
   static constexpr std::size_t kNumberRoom = 64;
 

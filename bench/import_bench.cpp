@@ -3,11 +3,12 @@
 // a large synthetic datalogger into a temporary folder, then times, on a warm cache and
 // alternating:
 //   floor  - list every folder and open, read and close every file the import reads
-//            (.mes .spc .vid .prg .grp .txt), opened as the import opens them (by path, with its
-//            flags, one read of up to its size cap); the .jpg files are only statx()ed by path,
-//            as the import only checks that they are there;
-//   floor + fstat - the same with an fstat() of every open file: the type, dates and size the
-//            import must check before it reads (printed, not a target);
+//            (.mes .spc .vid .prg .grp .txt), opened as the import opens them: by path, with its
+//            flags, an fstat() of the open file (a file counts only when it is a regular file
+//            of a DOS date, which the import must check; the size comes with it), then one read
+//            of up to its size cap; the .jpg files are only statx()ed by path, as the import
+//            only checks that they are there;
+//   floor without fstat - the same less the fstat() (printed, not a target);
 //   import - kyp::ImportFolder into a fresh Tdatalogger (scan, prune, count, load).
 // Then the two shapes that once made it quadratic, each at two sizes ten times apart: one point
 // folder with N measurements, and N group folders of one measurement each.
@@ -136,7 +137,8 @@ std::size_t ReadCap(std::string_view ext) {
 constexpr unsigned kStatxMask = STATX_TYPE | STATX_MTIME | STATX_BTIME | STATX_SIZE;
 
 // The system work of the import and nothing else: one listing per folder, one open, read and
-// close per data file, one statx per picture; with stat_open_files, one fstat per open file too.
+// close per data file, one statx per picture; with stat_open_files, one fstat per open file too
+// (as the import opens a file).
 void FloorWalk(const std::string& dir, std::vector<char>& buffer, bool stat_open_files, FloorCount& count) {
   DIR* d = ::opendir(dir.c_str());
   if (d == nullptr) return;
@@ -440,10 +442,11 @@ int main(int argc, char** argv) {
     }
   }
 
-  const double floor_med = Median(floors), import_med = Median(imports), stat_floor_med = Median(stat_floors);
-  const double floor_min = *std::min_element(floors.begin(), floors.end());
+  // The floor of the target opens files as the import does, fstat() included.
+  const double floor_med = Median(stat_floors), import_med = Median(imports), bare_floor_med = Median(floors);
+  const double floor_min = *std::min_element(stat_floors.begin(), stat_floors.end());
   const double import_min = *std::min_element(imports.begin(), imports.end());
-  const double stat_floor_min = *std::min_element(stat_floors.begin(), stat_floors.end());
+  const double bare_floor_min = *std::min_element(floors.begin(), floors.end());
   const double ratio_med = import_med / floor_med, ratio_min = import_min / floor_min;
   const long long data_bytes = static_cast<long long>(st.spectrum_bytes + st.sync_line_bytes);
   const long long limit = 2 * data_bytes + kMemoryBase;
@@ -464,10 +467,10 @@ int main(int argc, char** argv) {
               floor_count.files_stated);
   std::printf("\n%-26s %10s %10s %10s\n", "time, warm cache", "median", "min", "target");
   std::printf("%-26s %8.1f ms %7.1f ms\n", "floor", floor_med, floor_min);
-  std::printf("%-26s %8.1f ms %7.1f ms\n", "floor + fstat open files", stat_floor_med, stat_floor_min);
+  std::printf("%-26s %8.1f ms %7.1f ms\n", "floor without fstat", bare_floor_med, bare_floor_min);
   std::printf("%-26s %8.1f ms %7.1f ms\n", "import", import_med, import_min);
   std::printf("%-26s %10.2f %10.2f %9s %s\n", "import / floor", ratio_med, ratio_min, "<= 1.25", time_ok ? "ok" : "MISSED");
-  std::printf("%-26s %10.2f %10.2f\n", "import / floor + fstat", import_med / stat_floor_med, import_min / stat_floor_min);
+  std::printf("%-26s %10.2f %10.2f\n", "import / floor w/o fstat", import_med / bare_floor_med, import_min / bare_floor_min);
   std::printf("%-26s %8.1f us\n", "import per measurement", import_med * 1000.0 / static_cast<double>(st.measurements));
   std::printf("(%d repetitions each, alternating)\n", reps);
   std::printf("\n%-26s %10s %10s\n", "heap", "MiB", "limit");

@@ -1,6 +1,7 @@
 #include "present/measure_table.h"
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 
 #include "model/tipos.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::string_view kKeyColumns[] = {ui_text::kRowGruppo, ui_text::kRowPuntoDiMisura, ui_text::kRowNome};
 constexpr std::size_t kKeyColumnCount = std::size(kKeyColumns);
+constexpr std::size_t kCsvBlockBytes = std::size_t{1} << 16;
 
 bool IsKeyColumn(std::string_view label) {
   return std::find(std::begin(kKeyColumns), std::end(kKeyColumns), label) != std::end(kKeyColumns);
@@ -65,28 +67,48 @@ MeasureTable BuildMeasureTable(const Tdatalogger& datalogger, const TlistaStanda
   return table;
 }
 
-std::string CsvField(std::string_view text, char separator) {
-  if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+namespace {
+
+void AppendCsvField(std::string& out, std::string_view text, char separator) {
+  if (text.find_first_of(std::string_view(std::array<char, 4>{separator, '"', '\r', '\n'}.data(), 4)) ==
+      std::string_view::npos) {
+    out += text;
+    return;
   }
-  quoted += '"';
-  return quoted;
+  out += '"';
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+}  // namespace
+
+std::string CsvField(std::string_view text, char separator) {
+  std::string field;
+  AppendCsvField(field, text, separator);
+  return field;
 }
 
 void WriteCsv(std::ostream& out, const MeasureTable& table, char decimal) {
   const char separator = CsvSeparator(decimal);
+  // Records gathered into one text and written a block at a time, not field by field.
+  std::string text;
   const auto record = [&](const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (i > 0) out << separator;
-      out << CsvField(fields[i], separator);
+      if (i > 0) text += separator;
+      AppendCsvField(text, fields[i], separator);
     }
-    out << "\r\n";
+    text += "\r\n";
+    if (text.size() >= kCsvBlockBytes) {
+      out.write(text.data(), static_cast<std::streamsize>(text.size()));
+      text.clear();
+    }
   };
   record(table.Header);
   for (const auto& row : table.Rows) record(row);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace kyp

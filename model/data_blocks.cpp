@@ -55,6 +55,7 @@ CompanionIndex::CompanionIndex(const FolderListing& folder_files) : sorted_(fold
     const std::string_view first = sorted_.front();
     prefix_ = first.size();
     for (std::string_view f : sorted_) {
+      if (f.size() >= prefix_ && f.substr(0, prefix_) == first.substr(0, prefix_)) continue;  // one memcmp
       std::size_t i = 0;
       while (i < prefix_ && i < f.size() && f[i] == first[i]) ++i;
       prefix_ = i;

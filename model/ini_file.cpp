@@ -1,6 +1,5 @@
 #include "model/ini_file.h"
 
-#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <utility>
@@ -33,7 +32,7 @@ void ForEachLine(std::string_view text, F&& line) {
 
 // "[name]" gives name; anything else gives none.
 std::optional<std::string_view> SectionHeader(std::string_view line) {
-  line = Trim(line);
+  if (!line.empty() && static_cast<unsigned char>(line.front()) <= ' ') line = Trim(line);
   if (line.empty() || line.front() != '[') return std::nullopt;
   const auto close = line.find(']');
   if (close == std::string_view::npos) return std::nullopt;
@@ -51,10 +50,12 @@ IniFile::IniFile(std::string file_name, std::string bytes)
   const auto span = [this](std::string_view part) {
     return Span{static_cast<std::uint32_t>(part.data() - text_.data()), static_cast<std::uint32_t>(part.size())};
   };
-  // Every line at most one key: one allocation for all of them.
-  keys_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  // The meter's files hold a few dozen keys in a dozen sections at most: one allocation each.
+  keys_.reserve(48);
   sections_.reserve(12);
   ForEachLine(text, [&](std::string_view line) {
+    // Trimmed once: a header and a key line read the same from either end of it.
+    line = Trim(line);
     if (auto name = SectionHeader(line)) {
       const auto at = static_cast<std::uint32_t>(keys_.size());
       sections_.push_back({span(*name), at, at});

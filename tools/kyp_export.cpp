@@ -19,7 +19,11 @@
 #include "tools/limit_options.h"
 #include "tools/tables_json.h"
 #ifdef KYP_EXPORT_PDF
-#include "tools/export_pdf.h"
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #endif
 
 namespace {
@@ -96,6 +100,21 @@ bool AnyRowFails(const kyp::MeasureTable& table) {
   });
 }
 
+#ifdef KYP_EXPORT_PDF
+// Runs kyp-export-pdf, beside this program, in its place with the same arguments; returns only
+// when it cannot be started.
+int RunPdfProgram(const std::vector<char*>& arguments) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const std::string program = ((ec ? std::filesystem::path(arguments[0]) : self).parent_path() / "kyp-export-pdf").string();
+  std::vector<char*> argv = arguments;
+  argv[0] = const_cast<char*>(program.c_str());
+  ::execv(program.c_str(), argv.data());
+  std::cerr << "kyp-export: cannot start " << program << ": " << std::strerror(errno) << "\n";
+  return 1;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,6 +124,8 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return out.Finish(0);
   }
+  // The words as given, for kyp-export-pdf: the limit options are taken out of argv below.
+  const std::vector<char*> arguments(argv, argv + argc + 1);
   kyp::LimitOptions limit_options;
   try {
     argc = kyp::TakeLimitOptions(argc, argv, limit_options);
@@ -141,9 +162,9 @@ int main(int argc, char** argv) {
     return out.Finish(LimitsStatus(limit_options, set != nullptr && AnyRowFails(table)));
   }
 #ifdef KYP_EXPORT_PDF
-  if (option == "--pdf") {
-    return kyp::report::RunPdfExport(argc, argv, std::vector<std::string>(argv + 2, argv + argc), limit_options);
-  }
+  // The report needs the toolkit: a program of its own, so that the other commands start
+  // without loading it.
+  if (option == "--pdf") return RunPdfProgram(arguments);
 #endif
   if (option == "--tables") {
     if (argc != 2) return UsageError("--tables takes no argument");

@@ -75,24 +75,21 @@ char* ShortDecimal(double value, char* out) {
 // frequencies of a channel), and making the digits costs more than all the rest of an export.
 class DigitsCache {
  public:
-  // Writes the digits of a finite value at out (room for 64 bytes); returns the end.
-  char* Write(double value, char* out) {
-    if (char* end = ShortDecimal(value, out)) return end;
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    Entry& e = entries_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits)];
-    if (e.size == 0 || e.bits != bits) {
-      char* end = nlohmann::detail::to_chars(out, out + 64, value);
-      const auto size = static_cast<std::size_t>(end - out);
-      if (size <= sizeof e.text) {
-        e.bits = bits;
-        e.size = static_cast<std::uint8_t>(size);
-        std::memcpy(e.text, out, size);
-      }
+  // Writes the digits of a finite value at out (room for 64 bytes); returns the end. short_first:
+  // whether the value before it in the same series was a short decimal (a chart's column is all
+  // of one kind or all of the other), updated for the next.
+  char* Write(double value, char* out, bool& short_first) {
+    if (short_first) {
+      if (char* end = ShortDecimal(value, out)) return end;
+      short_first = false;
+      return Cached(value, out);
+    }
+    if (char* end = Lookup(value, out)) return end;
+    if (char* end = ShortDecimal(value, out)) {
+      short_first = true;
       return end;
     }
-    std::memcpy(out, e.text, sizeof e.text);  // the whole entry: one fixed-size copy
-    return out + e.size;
+    return Cached(value, out);
   }
 
  private:
@@ -102,6 +99,37 @@ class DigitsCache {
     std::uint8_t size = 0;  // 0: empty (every double prints at least "0.0")
     char text[23];
   };
+
+  static std::uint64_t Bits(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+  }
+  Entry& EntryOf(std::uint64_t bits) { return entries_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits)]; }
+
+  // The cached digits; none when the value is not in the cache.
+  char* Lookup(double value, char* out) {
+    const std::uint64_t bits = Bits(value);
+    const Entry& e = EntryOf(bits);
+    if (e.size == 0 || e.bits != bits) return nullptr;
+    std::memcpy(out, e.text, sizeof e.text);  // the whole entry: one fixed-size copy
+    return out + e.size;
+  }
+
+  // The library's digits, kept for the next time.
+  char* Cached(double value, char* out) {
+    if (char* end = Lookup(value, out)) return end;
+    char* end = nlohmann::detail::to_chars(out, out + 64, value);
+    const auto size = static_cast<std::size_t>(end - out);
+    if (size <= sizeof(Entry::text)) {
+      Entry& e = EntryOf(Bits(value));
+      e.bits = Bits(value);
+      e.size = static_cast<std::uint8_t>(size);
+      std::memcpy(e.text, out, size);
+    }
+    return end;
+  }
+
   std::array<Entry, std::size_t{1} << kBits> entries_{};
 };
 
@@ -216,7 +244,7 @@ void JsonWriter::WriteString(std::string_view text) {
   Put('"');
 }
 
-void JsonWriter::WriteDouble(double value) {
+void JsonWriter::WriteDouble(double value, bool& short_first) {
   if (!std::isfinite(value)) {
     Put("null");
     return;
@@ -224,7 +252,7 @@ void JsonWriter::WriteDouble(double value) {
   // The library's own digits: std::to_chars's shortest form differs from them for some
   // 16- and 17-digit values, and the printed bytes must stay as they were.
   Room(kNumberRoom);
-  end_ = Digits().Write(value, end_);
+  end_ = Digits().Write(value, end_, short_first);
 }
 
 void JsonWriter::Key(std::string_view key) {
@@ -246,7 +274,8 @@ void JsonWriter::Integer(std::int64_t value) {
 
 void JsonWriter::Double(double value) {
   BeforeValue();
-  WriteDouble(value);
+  bool short_first = true;
+  WriteDouble(value, short_first);
 }
 
 void JsonWriter::Bool(bool value) {

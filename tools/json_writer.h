@@ -70,7 +70,8 @@ class JsonWriter {
   // A scalar, or an array of numbers or of such arrays, on the current line.
   void Compact(const nlohmann::ordered_json& value);
   void WriteString(std::string_view text);
-  void WriteDouble(double value);
+  // short_first: a hint kept per series of numbers (DigitsCache in the .cpp).
+  void WriteDouble(double value, bool& short_first);
   template <class T>
   void WriteInteger(T value) {
     Room(kNumberRoom);
@@ -117,13 +118,14 @@ void JsonWriter::PointArray(const Points& points) {
   BeforeValue();
   Put('[');
   bool first = true;
+  bool x_short = true, y_short = true;
   for (const auto& p : points) {
     if (!first) Put(',');
     Put('[');
     first = false;
-    WriteDouble(p.x);
+    WriteDouble(p.x, x_short);
     Put(',');
-    WriteDouble(p.y);
+    WriteDouble(p.y, y_short);
     Put(']');
   }
   Put(']');

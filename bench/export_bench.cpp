@@ -7,6 +7,7 @@
 //            cap, close it, statx() every picture by path; then write as many bytes as the
 //            export printed into a file in the same folder, 64 KiB at a time;
 //   export - kyp-export --json (or --csv) FOLDER with its output sent to a file in that folder.
+// Each run starts after a sync(), so that no run pays for writing back the one before.
 // Targets: median --json <= 2 x its floor's median, median --csv <= 1.5 x its floor's.
 // Exit status 1 when a target is missed, 2 on a wrong call or a failure.
 #include <dirent.h>
@@ -210,7 +211,10 @@ int main(int argc, char** argv) {
     c.bytes = FileSize(out);
     const std::vector<std::string> floor_args = {self, "--floor", log, out + "-floor", std::to_string(c.bytes)};
     for (int r = 0; r < reps; ++r) {
+      // Untimed: the last run's file on its way to the disk must not slow down the next.
+      ::sync();
       const double f = TimedRun(floor_args, "/dev/null");
+      ::sync();
       const double e = TimedRun(export_args, out);
       if (f < 0 || e < 0 || FileSize(out) != c.bytes || FileSize(out + "-floor") != c.bytes) {
         std::fprintf(stderr, "kyp-bench-export: a run of %s failed\n", c.what);

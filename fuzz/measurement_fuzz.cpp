@@ -30,6 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kyp::WriteMeasurementJson(w, m, standards, oscillators);
   }
   // The text is written piece by piece: whatever the input, it must read back as JSON.
-  (void)nlohmann::json::parse(out.str());
+  if (!nlohmann::json::accept(out.str())) __builtin_trap();
   return 0;
 }

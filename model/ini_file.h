@@ -62,7 +62,8 @@ class IniFile {
   std::string text_;  // decoded file text
   std::vector<Section> sections_;
   std::vector<Key> keys_;
-  // The section found last: the readers ask for the keys of one section after another.
+  // The section found last: the readers ask for the keys of one section after another (a
+  // reader is used by one thread at a time).
   mutable std::size_t last_section_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -141,7 +142,13 @@ class MeasurementTexts {
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t workers = batches < 2 ? 0 : std::min({cores - 1, kMaxWorkers, batches});
     slots_.resize(kSlotsPerWorker * std::max<std::size_t>(workers, 1));
-    for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
+    for (std::size_t i = 0; i < workers; ++i) {
+      try {
+        workers_.emplace_back([this] { Work(); });
+      } catch (const std::system_error&) {
+        break;  // fewer threads, or none: the writer makes the rest itself
+      }
+    }
   }
   ~MeasurementTexts() {
     {

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <exception>
+#include <mutex>
 #include <ostream>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "model/tipos.h"
 #include "present/limits.h"
@@ -25,7 +31,41 @@ struct Entry {
   const TPuntodemedida* point;
   const Tmedida* measurement;
   ValueRows rows;
+  Verdict verdict = Verdict::Unjudged;
 };
+
+// Calls make(i) for every i below n, on a few threads when n is large; rethrows the first
+// exception. Each measurement's rows depend on it alone, and making them is most of a table.
+template <class F>
+void MakeEach(std::size_t n, const F& make) {
+  constexpr std::size_t kChunk = 64, kMaxThreads = 4;
+  std::atomic<std::size_t> next{0};
+  std::exception_ptr error;
+  std::mutex error_mutex;
+  const auto work = [&] {
+    try {
+      for (std::size_t begin; (begin = next.fetch_add(kChunk)) < n;)
+        for (std::size_t i = begin; i < std::min(n, begin + kChunk); ++i) make(i);
+    } catch (...) {
+      const std::lock_guard lock(error_mutex);
+      if (!error) error = std::current_exception();
+      next = n;
+    }
+  };
+  const std::size_t threads = std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), kMaxThreads,
+                                                     (n + kChunk - 1) / kChunk});
+  std::vector<std::thread> helpers;
+  for (std::size_t t = 1; t < threads; ++t) {
+    try {
+      helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // fewer threads: the others take the rest
+    }
+  }
+  work();
+  for (std::thread& h : helpers) h.join();
+  if (error) std::rethrow_exception(error);
+}
 
 }  // namespace
 
@@ -36,14 +76,18 @@ MeasureTable BuildMeasureTable(const Tdatalogger& datalogger, const TlistaStanda
   std::vector<Entry> entries;
   for (const auto& group : datalogger.Groups)
     for (const auto& point : group->Points->Points)
-      for (const auto& m : point->Measurements) {
-        Entry e{group.get(), point.get(), m.get(), MeasureValueRows(*m, standards, oscillators, decimal)};
-        for (const ValueRow& row : e.rows) {
-          const auto at = std::find(labels.begin(), labels.end(), row.Label);
-          if (at != labels.end()) used[static_cast<std::size_t>(at - labels.begin())] = true;
-        }
-        entries.push_back(std::move(e));
-      }
+      for (const auto& m : point->Measurements) entries.push_back({group.get(), point.get(), m.get(), {}});
+  MakeEach(entries.size(), [&](std::size_t i) {
+    Entry& e = entries[i];
+    e.rows = MeasureValueRows(*e.measurement, standards, oscillators, decimal);
+    if (limits != nullptr) e.verdict = JudgeMeasurement(*e.measurement, e.rows, *limits).Result;
+  });
+  for (const Entry& e : entries) {
+    for (const ValueRow& row : e.rows) {
+      const auto at = std::find(labels.begin(), labels.end(), row.Label);
+      if (at != labels.end()) used[static_cast<std::size_t>(at - labels.begin())] = true;
+    }
+  }
 
   MeasureTable table;
   table.Header.assign(std::begin(kKeyColumns), std::end(kKeyColumns));
@@ -61,7 +105,7 @@ MeasureTable BuildMeasureTable(const Tdatalogger& datalogger, const TlistaStanda
       const auto at = std::find(table.Header.begin() + kKeyColumnCount, table.Header.end(), row.Label);
       if (at != table.Header.end()) cells[static_cast<std::size_t>(at - table.Header.begin())] = row.Value;
     }
-    if (limits != nullptr) cells.back() = VerdictText(JudgeMeasurement(*e.measurement, e.rows, *limits).Result);
+    if (limits != nullptr) cells.back() = VerdictText(e.verdict);
     table.Rows.push_back(std::move(cells));
   }
   return table;

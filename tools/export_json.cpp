@@ -166,18 +166,30 @@ class MeasurementTexts {
     assert(w.Depth() == depth_);
     const std::size_t k = written_++;
     if (workers_.empty()) return WriteMeasurementJson(w, *measurements_[k], standards_, oscillators_, limits_);
-    const std::size_t batch = k / kBatch;
+    const std::size_t batch = k / kBatch, i = k % kBatch;
     Slot& slot = slots_[batch % slots_.size()];
-    if (k % kBatch == 0) {
+    if (i == 0) {
       std::unique_lock lock(mutex_);
-      made_.wait(lock, [&] { return slot.ready; });
+      // A batch no worker has taken yet is made here rather than waited for: on a busy machine
+      // the workers may get little time, and this thread has it.
+      writing_own_batch_ = next_ <= batch;
+      if (writing_own_batch_) {
+        next_ = batch + 1;
+      } else {
+        made_.wait(lock, [&] { return slot.ready; });
+      }
     }
-    if (slot.error) std::rethrow_exception(slot.error);
-    const std::size_t i = k % kBatch;
-    const std::size_t start = i == 0 ? 0 : slot.ends[i - 1];
-    w.Fragment(std::string_view(slot.text).substr(start, slot.ends[i] - start));
-    const Verdict verdict = slot.verdicts[i];
-    if (i + 1 == slot.verdicts.size()) {  // the batch is written: its slot is free
+    const std::size_t batch_end = std::min(measurements_.size(), (batch + 1) * kBatch);
+    Verdict verdict;
+    if (writing_own_batch_) {
+      verdict = WriteMeasurementJson(w, *measurements_[k], standards_, oscillators_, limits_);
+    } else {
+      if (slot.error) std::rethrow_exception(slot.error);
+      const std::size_t start = i == 0 ? 0 : slot.ends[i - 1];
+      w.Fragment(std::string_view(slot.text).substr(start, slot.ends[i] - start));
+      verdict = slot.verdicts[i];
+    }
+    if (k + 1 == batch_end) {  // the batch is written: its slot is free
       {
         const std::lock_guard lock(mutex_);
         slot.ready = false;
@@ -244,6 +256,7 @@ class MeasurementTexts {
   const LimitSet* const limits_;
   std::vector<Slot> slots_;       // batch b in slot b % size
   std::size_t written_ = 0;       // measurements written, by the writer's thread only
+  bool writing_own_batch_ = false;  // the batch being written is made by the writer's thread
   std::mutex mutex_;
   std::condition_variable made_;  // a slot became ready
   std::condition_variable room_;  // a slot was freed, or stop

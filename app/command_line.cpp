@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "ui/qt_text.h"
+#include "render/qt_text.h"
 #include "ui/version_info.h"
 
 namespace kyp {
@@ -41,6 +41,13 @@ TCommandLine ParseCommandLine(const QStringList& args) {
     out.Folder = a;
   }
   return out;
+}
+
+bool ChoosesOffscreenPlatform(const QStringList& args, const QString& platform_variable) {
+  QString platform = platform_variable.section(QLatin1Char(';'), 0, 0);
+  for (qsizetype i = 1; i + 1 < args.size(); ++i)
+    if (args[i] == QLatin1String("-platform") || args[i] == QLatin1String("--platform")) platform = args[++i];
+  return platform.section(QLatin1Char(':'), 0, 0) == QLatin1String("offscreen");
 }
 
 QString UsageText() {

@@ -17,6 +17,11 @@ struct TCommandLine {
 // them once Qt has taken its own options.
 TCommandLine ParseCommandLine(const QStringList& args);
 
+// True when Qt is to start on the offscreen platform: the last "-platform NAME" (or
+// "--platform") of args, else the first choice of platform_variable (QT_QPA_PLATFORM, which may
+// list several, ";" between them, each with ":options"). Read before the application exists.
+bool ChoosesOffscreenPlatform(const QStringList& args, const QString& platform_variable);
+
 // The text --help prints.
 QString UsageText();
 // The text --version prints.

@@ -1,14 +1,16 @@
 // kyp-viewer: the datalogger viewer. kyp-viewer [FOLDER] imports FOLDER once the window shows.
 #include <cstdio>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/start_up.h"
 #include "files/config_paths.h"
-#include "report/report_dialog.h"
+#include "files/runtime_dir.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
-#include "ui/qt_text.h"
+#include "ui/report_dialog.h"
 
 namespace {
 
@@ -41,6 +43,10 @@ int main(int argc, char** argv) {
   const kyp::TCommandLine early = kyp::ParseCommandLine(raw);
   if (early.Do != kyp::TCommandLine::Action::Run && !early.QtOption) return Answer(early);
 
+  // Offscreen runs (scripts, CI) are often outside a login session; Qt would say so on stderr.
+  // A display session has its own runtime folder, which a private one must not hide.
+  std::optional<kyp::PrivateRuntimeDir> runtime_dir;
+  if (kyp::ChoosesOffscreenPlatform(raw, qEnvironmentVariable("QT_QPA_PLATFORM"))) runtime_dir.emplace();
   kyp::KypApplication app(argc, argv);
   // ~/.config/kyp/kyp-viewer.conf, beside the user's limit sets.
   kyp::KypApplication::setOrganizationName(kyp::Q(kyp::kConfigFolderName));

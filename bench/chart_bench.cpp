@@ -1,12 +1,15 @@
 // kyp-bench-chart: the cost of the spectrum chart must not grow with the trace. On the
 // offscreen platform, at 600 x 400, times (median of alternating runs):
-//   show 1001   - ShowSpectrum of a 1,001-point trace and a repaint into an image;
+//   show 1001   - ShowSpectrum of a 1,001-point trace (the points built from the samples) and
+//                 the widget's repaint into an image;
 //   show 65535  - the same with a 65,535-point trace;
-//   zoom 65535  - one rubber-band zoom step on the 65,535-point trace and a repaint.
-// Targets: show 65535 <= 1.3 x show 1001; zoom 65535 < show 65535. Exit status 1 when a
-// target is missed.
+//   zoom 65535  - one rubber-band zoom step on the 65,535-point trace and a repaint;
+//   ref 1001    - show 1001 with a 1,001-point reference trace drawn over it;
+//   ref 65535   - show 1001 with a 65,535-point reference trace.
+// Targets: show 65535 <= 1.3 x show 1001; zoom 65535 < show 65535; ref 65535 <= 1.3 x show
+// 1001 (a long reference costs no more than a long trace). Exit status 1 when a target is missed.
 #include <QApplication>
-#include <QChart>
+#include <QImage>
 
 #include <algorithm>
 #include <chrono>
@@ -14,11 +17,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/tipos.h"
 #include "tables/lista_standard.h"
-#include "ui/chart_image.h"
 #include "ui/spectrum_chart.h"
 
 namespace {
@@ -65,36 +68,53 @@ int main(int argc, char** argv) {
   const std::unique_ptr<kyp::Tmedida> large[] = {Trace(65535, 474000), Trace(65535, 666000)};
   kyp::TSpectrumChart chart;
   chart.resize(kSize);
-  chart.LayOut();
+  QImage image(kSize, QImage::Format_RGB32);
+  // What the screen gets: the widget's own paint.
+  const auto repaint = [&] { chart.render(&image); };
+  // Charts whose reference is a short and a long trace, taken as a user does.
+  kyp::TSpectrumChart shortRef, longRef;
+  for (auto [c, m] : {std::pair{&shortRef, small[0].get()}, std::pair{&longRef, large[0].get()}}) {
+    c->resize(kSize);
+    c->ShowSpectrum(*m, oscillators);
+    c->UseAsReference();
+  }
+  const auto showOn = [&](kyp::TSpectrumChart& c, const kyp::Tmedida& m) {
+    c.ShowSpectrum(m, oscillators);
+    c.render(&image);
+  };
 
-  std::vector<double> showSmall, showLarge, zoomLarge;
+  // The three in one loop, so that a busy machine weighs on all of them alike; each show
+  // undoes the last zoom, as a new measurement does.
+  std::vector<double> showSmall, showLarge, zoomLarge, refSmall, refLarge;
   for (int run = 0; run < kRuns; ++run) {
     showSmall.push_back(Millis([&] {
       chart.ShowSpectrum(*small[run % 2], oscillators);
-      kyp::ChartImage(chart, kSize);
+      repaint();
     }));
     showLarge.push_back(Millis([&] {
       chart.ShowSpectrum(*large[run % 2], oscillators);
-      kyp::ChartImage(chart, kSize);
+      repaint();
     }));
-  }
-  // The zooms in a loop of their own, so that both shows above start from an unzoomed chart.
-  for (int run = 0; run < kRuns; ++run) {
-    chart.ShowSpectrum(*large[run % 2], oscillators);
-    kyp::ChartImage(chart, kSize);
-    const QRectF plot = chart.chart()->plotArea();
+    refSmall.push_back(Millis([&] { showOn(shortRef, *small[run % 2]); }));
+    refLarge.push_back(Millis([&] { showOn(longRef, *small[run % 2]); }));
+    const QRectF plot = chart.Layout().Plot;
     zoomLarge.push_back(Millis([&] {
-      chart.chart()->zoomIn(plot.adjusted(plot.width() / 10, 0, -plot.width() / 10, 0));
-      kyp::ChartImage(chart, kSize);
+      chart.ZoomIn(plot.adjusted(plot.width() / 10, 0, -plot.width() / 10, 0));
+      repaint();
     }));
   }
   const double small1001 = Median(showSmall), large65535 = Median(showLarge), zoom = Median(zoomLarge);
+  const double ref1001 = Median(refSmall), ref65535 = Median(refLarge);
   const bool flat = large65535 <= 1.3 * small1001;
   const bool zoomCheap = zoom < large65535;
+  const bool refFlat = ref65535 <= 1.3 * small1001;
   std::printf("show 1001    %8.3f ms\n", small1001);
   std::printf("show 65535   %8.3f ms  (%.2f x; target <= 1.3 x)  %s\n", large65535, large65535 / small1001,
               flat ? "ok" : "MISSED");
   std::printf("zoom 65535   %8.3f ms  (%.2f x the show; target < 1 x)  %s\n", zoom, zoom / large65535,
               zoomCheap ? "ok" : "MISSED");
-  return flat && zoomCheap ? 0 : 1;
+  std::printf("ref 1001     %8.3f ms  (%.2f x show 1001)\n", ref1001, ref1001 / small1001);
+  std::printf("ref 65535    %8.3f ms  (%.2f x show 1001; target <= 1.3 x)  %s\n", ref65535, ref65535 / small1001,
+              refFlat ? "ok" : "MISSED");
+  return flat && zoomCheap && refFlat ? 0 : 1;
 }

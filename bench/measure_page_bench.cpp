@@ -129,7 +129,7 @@ Result Run(kyp::TForm1& form, const std::string& folder, const Case& c, int reps
   if (shown.HasSpectrum() != c.charts || shown.HasSyncLine() != c.charts)
     throw std::runtime_error(std::string(c.name) + ": the measurement's charts are not as asked");
   const std::string bytes = ReadAll(shown.PicturePath);
-  const kyp::RgbPicture probe = kyp::DecodeJpeg(bytes);
+  const kyp::RgbPicture probe = kyp::DecodeJpeg(bytes).Picture;
   if (probe.Width != 640 || probe.Height != 480) throw std::runtime_error("the picture does not decode to 640 x 480");
 
   form.PageControl1->setCurrentWidget(form.Tabmeasures);
@@ -151,24 +151,25 @@ Result Run(kyp::TForm1& form, const std::string& folder, const Case& c, int reps
     calls_ms.push_back(TimeMs([&] { form.ShowMeasurement(0, 0, 0); }));
     (void)form.Tabmeasures->grab();
     paint_list_ms.push_back(TimeMs([&] { (void)form.Tabmeasures->LVMedida->grab(); }));
-    paint_picture_ms.push_back(TimeMs([&] { (void)form.Image1->grab(); }));
+    paint_picture_ms.push_back(TimeMs([&] { (void)form.Tabmeasures->Image1->grab(); }));
     if (c.charts) {
       paint_spectrum_ms.push_back(TimeMs([&] { (void)form.Tabmeasures->Chart1->grab(); }));
       paint_sync_ms.push_back(TimeMs([&] { (void)form.Tabmeasures->Chart2->grab(); }));
     }
     // The parts, to tell where a miss comes from.
-    lists_ms.push_back(TimeMs([&] { form.Tabmeasures->FillMeasureList(shown, *form.Standards, *form.Oscillators); }));
+    lists_ms.push_back(TimeMs([&] { form.Tabmeasures->FillMeasureList(shown); }));
     grabs_ms.push_back(TimeMs([&] { (void)form.Tabmeasures->grab(); }));
-    const QImage& picture = form.Image1->Picture();
-    const QSize fit = form.Image1->PaintedRect().size();
+    const QImage& picture = form.Tabmeasures->Image1->Picture();
+    const QSize fit = form.Tabmeasures->Image1->PaintedRect().size();
     scales_ms.push_back(TimeMs([&] { (void)picture.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); }));
   }
-  if (form.Image1->Picture().size() != QSize(640, 480)) throw std::runtime_error("the page shows no picture");
+  if (form.Tabmeasures->Image1->Picture().size() != QSize(640, 480))
+    throw std::runtime_error("the page shows no picture");
 
   Result out;
   out.bytes = bytes.size();
   out.tab = form.Tabmeasures->size();
-  out.fitted = form.Image1->PaintedRect().size();
+  out.fitted = form.Tabmeasures->Image1->PaintedRect().size();
   // Between the start-up size and a slightly larger one, back at the start-up size at the end.
   const QSize start = form.size();
   const QSize sizes[] = {start + QSize(110, 80), start};
@@ -181,7 +182,7 @@ Result Run(kyp::TForm1& form, const std::string& folder, const Case& c, int reps
       QApplication::processEvents();
       (void)form.Tabmeasures->grab();
     }));
-    fitted_at[r % 2] = form.Image1->PaintedRect().size();
+    fitted_at[r % 2] = form.Tabmeasures->Image1->PaintedRect().size();
   }
   out.resize_decodes = decodes - decodes_before;
   // No decode would also mean nothing when the picture kept its size.
@@ -229,9 +230,9 @@ int main(int argc, char** argv) {
   TempFolder root;
   kyp::TForm1 form;  // at the size it gives itself
   int decodes = 0;
-  form.Image1->Decode = [&](const std::string& path) {
+  form.Tabmeasures->Image1->Decode = [&](const std::string& path) {
     ++decodes;
-    return kyp::LoadPicture(path);
+    return kyp::LoadShownPicture(path);
   };
   form.show();
   for (int i = 0; i < 20; ++i) QApplication::processEvents();

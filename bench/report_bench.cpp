@@ -3,14 +3,16 @@
 // spectra of 401 points, sync lines of 400 samples, every measurement with all three) into a
 // temporary folder, then, each case in its own process so that its peak memory is its own:
 //   report - the report of the 1,000 measurements to PDF, as kyp-export --pdf writes it;
-//   draw   - the 3,000 images alone: picture, spectrum and sync line of every measurement;
-//   pages  - the same pages written from images already made (one set of BMP images, handed
-//            out again for every row, each row decoded afresh as in the report);
+//   draw   - the 3,000 drawings alone: the picture decoded and scaled, the spectrum and the
+//            sync-line charts built, for every measurement;
+//   pages  - the same pages written from drawings already made (one set, handed out again for
+//            every row, the picture as a new image each time; the charts are painted on each page
+//            as in the report);
 //   small  - the report of 10 measurements.
 // Targets: report <= 1.25 x (draw + pages); peak memory of report <= 1.5 x that of small.
-// The chart images are drawn by the viewer's own charts, hidden, as the product draws them.
 // Exit status 1 when a target is missed, 2 on a failure.
-#include <QApplication>
+#include <QDateTime>
+#include <QGuiApplication>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,20 +22,22 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "model/import.h"
 #include "model/tipos.h"
+#include "present/measure_context.h"
 #include "present/report_lines.h"
+#include "present/report_summary.h"
+#include "render/drawing.h"
 #include "report/connections.h"
-#include "report/report_charts.h"
 #include "report/report_definition.h"
 #include "report/report_engine.h"
 #include "tables/lista_standard.h"
 #include "tools/sample_writer.h"
-#include "ui/spectrum_chart.h"
-#include "ui/sync_line_chart.h"
 
 namespace {
 
@@ -68,36 +72,53 @@ struct Loaded {
   Tdatalogger datalogger;
   TlistaStandard standards;
   TListaOscLocalFI oscillators{};
+  const MeasureContext context{standards, oscillators};
   MeasureItems measures;
   HeaderConnection header;
   MeasureConnection detail;
+  SummaryConnection summary;
 
+  // As kyp-export sets them up: the summary table, the count line, the date, the PDF's title.
   explicit Loaded(const std::string& log) {
     ImportFolder(datalogger, log);
     for (const auto& g : datalogger.Groups) g->Points->CollectMeasurements(measures);
     header.SetDatalogger(datalogger);
     header.Lines = {"Benchmark"};
+    header.SetCreated(QDateTime::currentDateTime());
     detail.Measures = &measures;
-    detail.Listastd = &standards;
-    detail.ListaOscLocal = &oscillators;
+    detail.Context = &context;
+    summary.SetMeasures(measures, context);
+    header.FailCount = FailCountText(summary.Rows);
   }
+  ReportExtras Extras() { return {&summary, ReportPdfInfo(datalogger, measures)}; }
 };
 
-// Hands out each measurement's text lines with one set of images made beforehand.
+// Hands out each measurement's text lines with one set of drawings made beforehand. Each row
+// gets its own copy of the picture: the PDF writer embeds an image it has seen only once, and
+// the report embeds every measurement's picture. The rest of the row as the measurement
+// connection writes it unjudged: no marks, no verdict, the names for the bookmarks.
 class PremadeConnection : public DataConnection {
  public:
-  PremadeConnection(Loaded& data, std::vector<ImageBytes> images) : data_(data), images_(std::move(images)) {}
+  PremadeConnection(Loaded& data, std::vector<DrawingPtr> images) : data_(data), images_(std::move(images)) {}
   std::vector<ColumnDef> Columns() override { return data_.detail.Columns(); }
   bool Eof() override { return cursor_ >= data_.measures.size(); }
+  std::optional<std::size_t> RowsLeft() override { return data_.measures.size() - cursor_; }
   void GetRow(RowWriter& row) override {
     const Tmedida& m = *data_.measures[cursor_++].second;
-    for (std::string& line : BuildMeasureLines(m, data_.standards, data_.oscillators)) row.WriteString(std::move(line));
-    for (const ImageBytes& image : images_) row.WriteGraphic(image);
+    for (std::string& line : BuildMeasureLines(m, data_.context)) row.WriteString(std::move(line));
+    for (const DrawingPtr& image : images_) {
+      const auto* picture = std::get_if<QImage>(&image->Content);
+      row.WriteGraphic(picture ? std::make_shared<const render::Drawing>(render::Drawing{picture->copy(), image->Size})
+                               : image);
+    }
+    for (int i = 0; i < kMeasureLineCount + 2; ++i) row.WriteString({});  // marks, verdict, its colour
+    row.WriteString(m.GetGroup()->Name);
+    row.WriteString(m.Owner->Name);
   }
 
  private:
   Loaded& data_;
-  std::vector<ImageBytes> images_;
+  std::vector<DrawingPtr> images_;
   std::size_t cursor_ = 0;
 };
 
@@ -108,35 +129,28 @@ double RunCase(const std::string& which, const Setup& s) {
   const ReportDefinition def = ReadReportDefinition(s.definition);
   if (which == "report" || which == "small") {
     Loaded data(which == "report" ? s.large_log : s.small_log);
-    TSpectrumChart spectrum;
-    TSyncLineChart sync_line;
-    data.detail.Charts = ViewerChartImages(spectrum, sync_line, data.oscillators);
     const Clock::time_point start = Clock::now();
-    WriteReportPdf(def, data.header, data.detail, s.out_folder + "/" + which + ".pdf");
+    WriteReportPdf(def, data.header, data.detail, s.out_folder + "/" + which + ".pdf", {}, data.Extras());
     return Seconds(start);
   }
   Loaded data(s.large_log);
-  TSpectrumChart spectrum;
-  TSyncLineChart sync_line;
-  const ChartImages charts = ViewerChartImages(spectrum, sync_line, data.oscillators);
   if (which == "draw") {
     const Clock::time_point start = Clock::now();
-    long long pixels = 0;
+    long long made = 0;
     for (const auto& [name, m] : data.measures) {
-      pixels += PictureImage(*m, kPictureImageSize).width();
-      pixels += charts.Spectrum(*m, kSpectrumImageSize).width();
-      pixels += charts.SyncLine(*m, kSyncLineImageSize).width();
+      made += PictureGraphic(*m) != nullptr;
+      made += SpectrumGraphic(*m, data.oscillators) != nullptr;
+      made += SyncLineGraphic(*m) != nullptr;
     }
     const double t = Seconds(start);
-    if (pixels == 0) std::puts("");
+    if (made != 3 * static_cast<long long>(data.measures.size())) throw std::runtime_error("a drawing is missing");
     return t;
   }
   const Tmedida& first = *data.measures.front().second;
-  PremadeConnection premade(data, {BmpBytes(PictureImage(first, kPictureImageSize)),
-                                   BmpBytes(charts.Spectrum(first, kSpectrumImageSize)),
-                                   BmpBytes(charts.SyncLine(first, kSyncLineImageSize))});
+  PremadeConnection premade(data, {PictureGraphic(first), SpectrumGraphic(first, data.oscillators),
+                                   SyncLineGraphic(first)});
   const Clock::time_point start = Clock::now();
-  WriteReportPdf(def, data.header, premade, s.out_folder + "/pages.pdf");
+  WriteReportPdf(def, data.header, premade, s.out_folder + "/pages.pdf", {}, data.Extras());
   return Seconds(start);
 }
 
@@ -155,7 +169,7 @@ Figures InChild(const std::string& which, const Setup& s, int argc, char** argv)
     close(fds[0]);
     int status = 0;
     try {
-      QApplication app(argc, argv);  // the charts are widgets
+      QGuiApplication app(argc, argv);  // fonts and images, no widget
       const double t = RunCase(which, s);
       dprintf(fds[1], "%.6f", t);
     } catch (const std::exception& e) {
@@ -201,10 +215,9 @@ int main(int argc, char** argv) {
     const double parts = draw.seconds + pages.seconds;
     const double time_ratio = report.seconds / parts;
     const double memory_ratio = static_cast<double>(report.peak_kib) / static_cast<double>(small.peak_kib);
-    std::printf("charts: the viewer's spectrum and sync-line charts, hidden\n");
     std::printf("report of 1000 measurements: %.3f s, peak %ld KiB\n", report.seconds, report.peak_kib);
-    std::printf("drawing the 3000 images:     %.3f s\n", draw.seconds);
-    std::printf("pages from premade images:   %.3f s\n", pages.seconds);
+    std::printf("making the 3000 drawings:    %.3f s\n", draw.seconds);
+    std::printf("pages from premade drawings: %.3f s\n", pages.seconds);
     std::printf("report / (draw + pages):     %.2f (target <= 1.25)\n", time_ratio);
     std::printf("report of 10 measurements:   %.3f s, peak %ld KiB\n", small.seconds, small.peak_kib);
     std::printf("peak 1000 / peak 10:         %.2f (target <= 1.5)\n", memory_ratio);

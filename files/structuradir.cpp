@@ -143,7 +143,10 @@ void ScanFolder(const std::string& dir, const std::string& mask, TStructuradir& 
 
 std::unique_ptr<TStructuradir> ScanDatalogger(const std::string& path) {
   auto root = std::make_unique<TStructuradir>();
-  std::string folder = path.find("log") != std::string::npos ? TrimTrailingBackslashes(path) : FindLogFolder(path);
+  // Only a folder itself named log (any case: a FAT card shows LOG) is the datalogger: a path
+  // that merely holds the letters (/home/logan, /media/blog) is searched for its log entry.
+  std::string chosen = TrimTrailingBackslashes(path);
+  std::string folder = AsciiIEquals(LastComponent(chosen), "log") ? std::move(chosen) : FindLogFolder(path);
   if (folder.empty()) return root;
   root->ParentPath = folder;
   ScanFolder(folder, "*.*", *root);

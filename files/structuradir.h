@@ -26,7 +26,8 @@ class TStructuradir {
 // a file's last path component.
 std::string_view EntryName(const TStructuradirEntry& entry);
 
-// Finds the log folder in or at path and scans it. Never fails; may return an empty root.
+// Scans path when its own name is log (any letter case), else the log entry inside it (FindLogFolder).
+// Never fails; may return an empty root.
 std::unique_ptr<TStructuradir> ScanDatalogger(const std::string& path);
 // Drops top-level folders that hold no "/meas" entry.
 void PruneGroupFolders(TStructuradir& root);

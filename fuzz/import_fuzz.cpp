@@ -8,6 +8,7 @@
 #include "fuzz/fuzz_support.h"
 #include "model/import.h"
 #include "model/tipos.h"
+#include "present/measure_context.h"
 #include "tables/lista_standard.h"
 #include "tools/export_json.h"
 
@@ -30,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const kyp::TlistaStandard standards;
   static const kyp::TListaOscLocalFI oscillators{};
   std::ostringstream out;
-  kyp::WriteDataloggerJson(out, datalogger, standards, oscillators);
+  kyp::WriteDataloggerJson(out, datalogger, kyp::MeasureContext{standards, oscillators});
   return 0;
 }

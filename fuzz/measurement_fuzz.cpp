@@ -6,6 +6,7 @@
 #include "files/errors.h"
 #include "fuzz/fuzz_support.h"
 #include "model/tipos.h"
+#include "present/measure_context.h"
 #include "tables/lista_standard.h"
 #include "tools/export_json.h"
 #include "tools/json_writer.h"
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream out;
   {
     kyp::JsonWriter w(out);
-    kyp::WriteMeasurementJson(w, m, standards, oscillators);
+    kyp::WriteMeasurementJson(w, m, kyp::MeasureContext{standards, oscillators});
   }
   // The text is written piece by piece: whatever the input, it must read back as JSON.
   if (!nlohmann::json::accept(out.str())) __builtin_trap();

@@ -159,6 +159,8 @@ void Tmedida::LoadSpectrum(const std::string& path, Lookup lookup) {
 }
 
 void Tmedida::LoadVideo(const std::string& path, Lookup lookup) {
+  // A reload must not keep the old line's bytes past a shorter header or samples count.
+  ClearVideo();
   constexpr std::size_t kMaxBytes = kVideoHeaderBytes + 65535;
   std::string& bytes = ReadBuffer();
   if (!ReadDataloggerFileInto(bytes, path, kMaxBytes, lookup)) return;

@@ -8,13 +8,10 @@
 #include "files/text.h"
 #include "model/data_blocks.h"
 #include "model/tipos.h"
+#include "tables/ui_texts.h"
 
 namespace kyp {
 namespace {
-
-void StepOf(TProgressSink* progress) {
-  if (progress != nullptr) progress->Step();
-}
 
 FolderListing FilesOf(const TStructuradir& node) {
   FolderListing files;
@@ -24,84 +21,102 @@ FolderListing FilesOf(const TStructuradir& node) {
   return files;
 }
 
+// Why AddGroup refused the folder at path: the name's length, or the earlier group it equals.
+TImportProblem SkippedGroup(const Tdatalogger& datalogger, const std::string& path, std::string_view name) {
+  namespace tx = ui_text;
+  std::string why(tx::kGroupNameTooLong);
+  for (const auto& g : datalogger.Groups)
+    if (EqualsIgnoreCase(g->Name, name)) why = std::string(tx::kGroupNameTaken) + " " + g->Name + ")";
+  std::string message = std::string(tx::kSkippedGroupFolder) + " " + PathForMessage(path) + " " + why;
+  return {TImportProblem::Kind::SkippedGroup, path, std::move(message)};
+}
+
 }  // namespace
 
-void ImportFolder(Tdatalogger& datalogger, const std::string& folder, TProgressSink* progress) {
+bool AnyDamagedFile(const TImportProblems& problems) {
+  for (const TImportProblem& p : problems)
+    if (p.What == TImportProblem::Kind::DamagedFile) return true;
+  return false;
+}
+
+TImportProblems ImportFolder(Tdatalogger& datalogger, const std::string& folder, TProgressSink* progress) {
   // A typo must not look like an empty card. An empty path is the current folder.
   RequireReadableFolder(folder.empty() ? "." : folder);
   const std::unique_ptr<TStructuradir> root = ScanDatalogger(folder);
   PruneGroupFolders(*root);
   if (progress != nullptr) progress->Begin(CountEntries(root.get()));
-  datalogger.LoadFromStructure(root.get(), progress);
+  return datalogger.LoadFromStructure(root.get(), progress);
 }
 
-void TPuntodemedida::LoadFromDir(const TStructuradir& node, TProgressSink* progress) {
+void TPuntodemedida::LoadFromDir(const TStructuradir& node, TLoadRun& run) {
   const FolderListing files = FilesOf(node);
   const CompanionIndex companions(files);
   for (const auto& e : node.Entries) {
     if (!e.Child) {
       if (AsciiIContains(ExtensionOf(e.Path), "mes")) {
         auto m = std::make_unique<Tmedida>(this);
-        m->LoadFromFile(e.Path, companions);
-        Add(std::move(m));
+        if (run.ReadFile(e.Path, [&] { m->LoadFromFile(e.Path, companions); })) Add(std::move(m));
       }
     }
-    StepOf(progress);
+    run.Step();
   }
 }
 
-void TListaProgramas::LoadFromDir(const TStructuradir& node, TProgressSink* progress) {
+void TListaProgramas::LoadFromDir(const TStructuradir& node, TLoadRun& run) {
   for (const auto& e : node.Entries) {
     if (e.Child) continue;
     auto p = std::make_unique<TPrograma>(this);
-    p->LoadFromListedFile(e.Path);
-    Add(std::move(p));
-    StepOf(progress);
+    if (run.ReadFile(e.Path, [&] { p->LoadFromListedFile(e.Path); })) Add(std::move(p));
+    run.Step();
   }
 }
 
-void TlistaPuntoMedidas::LoadFromDir(const TStructuradir& node, TProgressSink* progress) {
+void TlistaPuntoMedidas::LoadFromDir(const TStructuradir& node, TLoadRun& run) {
   for (const auto& e : node.Entries) {
     if (!e.Child) continue;
     TPuntodemedida* point = AddPoint(DecodeText(EntryName(e)));
-    StepOf(progress);
-    point->LoadFromDir(*e.Child, progress);
+    run.Step();
+    point->LoadFromDir(*e.Child, run);
   }
 }
 
-void TGrupo::LoadFromDir(const TStructuradir& node, TProgressSink* progress) {
+void TGrupo::LoadFromDir(const TStructuradir& node, TLoadRun& run) {
   for (const auto& e : node.Entries) {
     if (!e.Child) {
       if (AsciiIEquals(ExtensionOf(e.Path), ".grp")) {
-        LoadOptions(e.Path);
-        StepOf(progress);
+        run.ReadFile(e.Path, [&] { LoadOptions(e.Path); });
+        run.Step();
       }
       continue;
     }
     const std::string_view name = LastComponent(e.Path);
     if (AsciiIContains(name, "meas")) {
-      Points->LoadFromDir(*e.Child, progress);
-      StepOf(progress);
+      Points->LoadFromDir(*e.Child, run);
+      run.Step();
     } else if (AsciiIContains(name, "prog")) {
-      Programs->LoadFromDir(*e.Child, progress);
-      StepOf(progress);
+      Programs->LoadFromDir(*e.Child, run);
+      run.Step();
     }
   }
 }
 
-void Tdatalogger::LoadFromStructure(const TStructuradir* root, TProgressSink* progress) {
-  if (root == nullptr) return;
+TImportProblems Tdatalogger::LoadFromStructure(const TStructuradir* root, TProgressSink* progress) {
+  if (root == nullptr) return {};
   Clear();
+  TLoadRun run(progress);
   for (const auto& e : root->Entries) {
     if (e.Child) {
-      TGrupo* group = AddGroup(DecodeText(EntryName(e)));
-      StepOf(progress);
-      if (group != nullptr) group->LoadFromDir(*e.Child, progress);
+      const std::string name = DecodeText(EntryName(e));
+      TGrupo* group = AddGroup(name);
+      if (group == nullptr) run.Problems.push_back(SkippedGroup(*this, e.Path, name));
+      run.Step();
+      if (group != nullptr) group->LoadFromDir(*e.Child, run);
     } else if (AsciiIEquals(ExtensionOf(e.Path), ".txt")) {
-      LoadSystemFile(e.Path);
-      StepOf(progress);
+      run.ReadFile(e.Path, [&] { LoadSystemFile(e.Path); });
+      run.Step();
     }
   }
+  return std::move(run.Problems);
 }
 
 }  // namespace kyp

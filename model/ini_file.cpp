@@ -201,7 +201,14 @@ void IniWriter::WriteInteger(std::string_view section, std::string_view key, std
   WriteString(section, key, std::to_string(value));
 }
 
-void IniWriter::Flush() const {
+IniWriter IniWriter::Unbound(std::string name) {
+  IniWriter w;
+  w.path_ = std::move(name);
+  w.bound_ = false;
+  return w;
+}
+
+std::string IniWriter::Text() const {
   std::string out;
   for (const auto& s : sections_) {
     if (s.erased) continue;
@@ -209,6 +216,12 @@ void IniWriter::Flush() const {
     for (const auto& [k, v] : s.keys) out += k + "=" + v + "\r\n";
     out += "\r\n";
   }
+  return out;
+}
+
+void IniWriter::Flush() const {
+  if (!bound_) return;
+  const std::string out = Text();
   std::ofstream file(path_, std::ios::binary | std::ios::trunc);
   file.write(out.data(), static_cast<std::streamsize>(out.size()));
   file.close();

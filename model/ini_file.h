@@ -72,12 +72,17 @@ class IniWriter {
  public:
   // Loads the file when it exists, so that its sections can be listed and erased.
   explicit IniWriter(std::string path);
+  // A writer bound to no file, named name: Flush writes nothing and Text() holds the result
+  // (the sample generator builds file contents this way).
+  static IniWriter Unbound(std::string name);
   const std::string& FileName() const { return path_; }
   std::vector<std::string> SectionNames() const;
   void EraseSection(std::string_view section);
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, std::int64_t value);
-  // Writes the file with CR LF lines; throws IoError "Unable to write to <path>" when refused.
+  // The file's text as Flush writes it: CR LF lines, an empty line after each section.
+  std::string Text() const;
+  // Writes the file; throws IoError "Unable to write to <path>" when refused.
   void Flush() const;
 
  private:
@@ -89,7 +94,10 @@ class IniWriter {
   // The live section of that name (any letter case), added at the end when there is none.
   Section& FindOrAdd(std::string_view section);
 
+  IniWriter() = default;
+
   std::string path_;
+  bool bound_ = true;
   // In file order; an erased section stays as a gap so that the index below stays valid.
   std::vector<Section> sections_;
   // Lower-case name to position in sections_: lookups stay constant-time with many sections.

@@ -112,11 +112,19 @@ void TGrupo::LoadOptions(const std::string& path) {
   // A file that is not there reads as one without sections: the defaults apply.
   auto read = ReadSettingsFile(path);
   const IniFile ini(path, std::move(read).value_or(std::string()));
-  ReadField(ini, "Options", "FmPause", FmPause, 0);
-  ReadField(ini, "Options", "BandPause", BandPause, 0);
-  ReadField(ini, "Options", "MeasureType", MeasureType, 1);
-  ReadField(ini, "Options", "Repetition", Repetition, 0);
-  ReadField(ini, "Options", "Period", Period, 1);
+  // All read before any is set: a damaged file leaves the options as they were.
+  std::uint8_t fm_pause = 0, band_pause = 0, measure_type = 1, repetition = 0;
+  std::uint16_t period = 1;
+  ReadField(ini, "Options", "FmPause", fm_pause, 0);
+  ReadField(ini, "Options", "BandPause", band_pause, 0);
+  ReadField(ini, "Options", "MeasureType", measure_type, 1);
+  ReadField(ini, "Options", "Repetition", repetition, 0);
+  ReadField(ini, "Options", "Period", period, 1);
+  FmPause = fm_pause;
+  BandPause = band_pause;
+  MeasureType = measure_type;
+  Repetition = repetition;
+  Period = period;
 }
 
 void Tdatalogger::LoadSystemFile(const std::string& path) {

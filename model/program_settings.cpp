@@ -37,7 +37,7 @@ constexpr auto kFields = std::to_array<ProgramField>({
     {"PcrPid", &P::PcrPid},
 });
 
-constexpr bool CustomAudioCarrier(const P& p) { return p.AudioCarrierIndex == 3; }
+constexpr bool CustomAudioCarrier(const P& p) { return p.AudioCarrierIndex == kAudioCarrierVariable; }
 constexpr bool RfVoltageOn(const P& p) { return p.RfVoltage != 0; }
 
 constexpr std::uint8_t kAll = kEveryBand, kTer = kTerrestrial, kSat = kSatellite, kCab = kCable;

@@ -21,6 +21,8 @@ class CompanionIndex;
 class IniFile;
 class IniWriter;
 class TGrupo;
+class TLoadRun;
+struct TImportProblem;
 class TProgressSink;
 class TStructuradir;
 class Tdatalogger;
@@ -47,6 +49,19 @@ class TCompoBase {
 inline constexpr std::uint8_t kBandTerrestrial = 0;
 inline constexpr std::uint8_t kBandSatellite = 1;
 inline constexpr std::uint8_t kBandCable = 2;
+// The bands the value lists know; the meter may write others.
+inline constexpr int kBandCount = 3;
+// TPrograma::CarrierMode: analogue, and the digital carrier the demodulator settings describe;
+// every value but kCarrierAnalogue is digital.
+inline constexpr std::uint8_t kCarrierAnalogue = 0;
+inline constexpr std::uint8_t kCarrierDigital = 1;
+// TPrograma::AudioCarrierIndex: an analogue carrier without sound carrier (FM radio), and the
+// variable sound carrier whose frequency is AudioCarrierFreq.
+inline constexpr std::uint8_t kAudioCarrierFm = 0;
+inline constexpr std::uint8_t kAudioCarrierVariable = 3;
+// TPrograma::RfVoltage: the LNB supplies that select a polarisation (13 V and 18 V).
+inline constexpr std::uint8_t kSupplyVertical = 2;
+inline constexpr std::uint8_t kSupplyHorizontal = 3;
 
 // One program: the meter settings of a tuning set-up.
 class TPrograma : public TCompoBase {
@@ -65,7 +80,7 @@ class TPrograma : public TCompoBase {
   void LoadFromListedFile(const std::string& path) { LoadSettings(path, Lookup::Listed); }
 
   std::uint8_t MeterMode = 0;
-  std::uint8_t CarrierMode = 0;  // 0 analogue, else digital
+  std::uint8_t CarrierMode = kCarrierAnalogue;  // any other value: digital
   std::uint8_t Band = kBandTerrestrial;  // a kBand value; the meter may write others
   std::int32_t RefLevel = 0;
   std::uint8_t AudioCarrierIndex = 2;
@@ -87,10 +102,10 @@ class TPrograma : public TCompoBase {
   std::uint32_t AudioPid = 0;
   std::uint32_t PcrPid = 0;
 
-  bool IsDigital() const { return CarrierMode != 0; }
+  bool IsDigital() const { return CarrierMode != kCarrierAnalogue; }
   // An analogue carrier without sound carrier, off satellite: FM radio, for the type text and
   // the limits alike. On satellite the same stays an analogue satellite measurement.
-  bool IsFmRadio() const { return !IsDigital() && AudioCarrierIndex == 0 && Band != kBandSatellite; }
+  bool IsFmRadio() const { return !IsDigital() && AudioCarrierIndex == kAudioCarrierFm && Band != kBandSatellite; }
 
  protected:
   void LoadSettings(const std::string& path, Lookup lookup);
@@ -156,7 +171,9 @@ class Tmedida : public Tmedidabase {
   void ClearSpectrum();
   void ClearVideo();
   bool HasSpectrum() const { return SpectrumHeader.Points != 0; }
-  bool HasSyncLine() const { return CarrierMode == 0 && AudioCarrierIndex != 0 && VideoHeader.Samples != 0; }
+  bool HasSyncLine() const {
+    return !IsDigital() && AudioCarrierIndex != kAudioCarrierFm && VideoHeader.Samples != 0;
+  }
 
   TSpectrumHeader SpectrumHeader;
   RECORD_SPECTRUM_DATA_t SpectrumData;
@@ -179,7 +196,7 @@ class TPuntodemedida : public TCompoBase {
   bool HasMeasurements() const { return Count() > 0; }
   void Clear() { Measurements.clear(); }
   TGrupo* GetGroup() const;
-  void LoadFromDir(const TStructuradir& node, TProgressSink* progress);
+  void LoadFromDir(const TStructuradir& node, TLoadRun& run);
 
   std::vector<std::unique_ptr<Tmedida>> Measurements;
 };
@@ -193,7 +210,7 @@ class TListaProgramas : public TCompoBase {
   int Count() const { return static_cast<int>(Programs.size()); }
   TPrograma* Get(int index) const;
   void Clear() { Programs.clear(); }
-  void LoadFromDir(const TStructuradir& node, TProgressSink* progress);
+  void LoadFromDir(const TStructuradir& node, TLoadRun& run);
 
   std::vector<std::unique_ptr<TPrograma>> Programs;
   TGrupo* Group = nullptr;
@@ -209,7 +226,7 @@ class TlistaPuntoMedidas : public TCompoBase {
   int Count() const { return static_cast<int>(Points.size()); }
   TPuntodemedida* Get(int index) const;
   void Clear() { Points.clear(); }
-  void LoadFromDir(const TStructuradir& node, TProgressSink* progress);
+  void LoadFromDir(const TStructuradir& node, TLoadRun& run);
 
   bool HasAnyMeasurement() const;
   int TotalMeasurementCount() const;
@@ -226,7 +243,7 @@ class TGrupo : public TCompoBase {
 
   // Reads [Options]; a missing file or section leaves the defaults.
   void LoadOptions(const std::string& path);
-  void LoadFromDir(const TStructuradir& node, TProgressSink* progress);
+  void LoadFromDir(const TStructuradir& node, TLoadRun& run);
 
   // Declared in this order so that the points are destroyed before the programs.
   std::unique_ptr<TListaProgramas> Programs;
@@ -252,9 +269,9 @@ class Tdatalogger : public TCompoBase {
   bool CanAddGroup(std::string_view name) const;
   TGrupo* AddGroup(std::string_view name);
   void LoadSystemFile(const std::string& path);
-  // Replaces the content with the scanned tree (not owned), one progress step per entry.
-  // Throws RangeError or IoError, keeping what was appended before the failing file.
-  void LoadFromStructure(const TStructuradir* root, TProgressSink* progress = nullptr);
+  // Replaces the content with the scanned tree (not owned), one progress step per entry. A
+  // damaged file's object and a refused group folder are left out and named in the result.
+  std::vector<TImportProblem> LoadFromStructure(const TStructuradir* root, TProgressSink* progress = nullptr);
 
   std::vector<std::unique_ptr<TGrupo>> Groups;  // keyed by Name, letter case ignored
   std::string SerialNumber;

@@ -23,11 +23,11 @@ RowMark MarkOf(Verdict v) {
 JudgedRows JudgedValueRows(const Tmedida& m, const ValueRows& rows, const LimitSet* set) {
   JudgedRows out;
   out.reserve(rows.size() + 1);
-  for (const ValueRow& r : rows) out.push_back({r.Label, r.Value, RowMark::None});
+  for (const ValueRow& r : rows) out.push_back({r.Key, r.Value, RowMark::None});
   if (set == nullptr) return out;
   const MeasureJudgement j = JudgeMeasurement(m, rows, *set);
   for (JudgedRow& r : out) {
-    const auto outcome = j.Outcome(r.Label);
+    const auto outcome = j.Outcome(r.Key);
     if (!outcome) continue;
     if (*outcome == RowOutcome::Within) {
       r.Mark = RowMark::Pass;
@@ -38,21 +38,20 @@ JudgedRows JudgedValueRows(const Tmedida& m, const ValueRows& rows, const LimitS
     r.Value += *outcome == RowOutcome::High ? t::kLimitHighMark : t::kLimitLowMark;
   }
   const std::string_view verdict = j.Result == Verdict::Unjudged ? t::kVerdictNone : VerdictText(j.Result);
-  out.push_back({std::string(t::kVerdictColumn), std::string(verdict), MarkOf(j.Result)});
+  out.push_back({RowKey::Verdict, std::string(verdict), MarkOf(j.Result)});
   return out;
 }
 
-bool MeasurementFails(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-                      const LimitSet& set) {
-  return JudgeMeasurement(m, MeasureValueRows(m, standards, oscillators), set).Result == Verdict::Fail;
+bool MeasurementFails(const Tmedida& m, const MeasureContext& context) {
+  if (context.Limits == nullptr) return false;
+  return JudgeMeasurement(m, MeasureValueRows(m, context), *context.Limits).Result == Verdict::Fail;
 }
 
-int FailingMeasurementCount(const TGrupo& g, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-                            const LimitSet& set) {
+int FailingMeasurementCount(const TGrupo& g, const MeasureContext& context) {
   int count = 0;
   for (const auto& point : g.Points->Points)
     for (const auto& m : point->Measurements)
-      if (MeasurementFails(*m, standards, oscillators, set)) ++count;
+      if (MeasurementFails(*m, context)) ++count;
   return count;
 }
 

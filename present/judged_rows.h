@@ -5,20 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
 #include "present/value_rows.h"
 
 namespace kyp {
 
 class TGrupo;
 class Tmedida;
-class TlistaStandard;
-class TListaOscLocalFI;
 
 enum class RowMark { None, Pass, Fail };  // None: shown as always (not judged, or no limits)
 
 struct JudgedRow {
-  std::string Label;  // without ":" (the view adds it)
+  RowKey Key = RowKey::Group;  // RowKey::Verdict for the verdict row
   std::string Value;  // a failing value ends with " " and the arrow of its side
   RowMark Mark = RowMark::None;
   bool operator==(const JudgedRow&) const = default;
@@ -29,11 +27,9 @@ using JudgedRows = std::vector<JudgedRow>;
 // "PASS", "FAIL", or "---" when nothing was judged). Without a set: rows as they are.
 JudgedRows JudgedValueRows(const Tmedida& m, const ValueRows& rows, const LimitSet* set);
 
-// True when m fails set.
-bool MeasurementFails(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-                      const LimitSet& set);
-// How many of the group's measurements fail set.
-int FailingMeasurementCount(const TGrupo& g, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-                            const LimitSet& set);
+// True when m fails the context's limits; false without limits.
+bool MeasurementFails(const Tmedida& m, const MeasureContext& context);
+// How many of the group's measurements fail the context's limits.
+int FailingMeasurementCount(const TGrupo& g, const MeasureContext& context);
 
 }  // namespace kyp

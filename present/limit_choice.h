@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
 
 namespace kyp {
 

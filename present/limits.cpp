@@ -28,22 +28,25 @@ std::optional<double> Count(std::string_view text) {
   return n ? std::optional<double>(*n) : std::nullopt;
 }
 
-std::optional<RowOutcome> JudgeRow(const Tmedida& m, std::string_view label, const LimitRules& r) {
-  if (label == t::kRowLivello || label == t::kRowPotenza) return Judge(TenthsNumber(m.Level), r.Level);
-  if (label == t::kRowCN) return Judge(TenthsNumber(m.Cn), {r.CnMin, std::nullopt});
-  if (label == t::kRowMer) return Judge(TenthsNumber(m.Mer), {r.MerMin, std::nullopt});
-  if (label == t::kRowBerBefore) return Judge(BerNumber(m.BerBefore), {std::nullopt, r.BerBeforeMax});
-  if (label == t::kRowBerAfter) return Judge(BerNumber(m.BerAfter), {std::nullopt, r.BerAfterMax});
-  if (label == t::kRowErrori) return Judge(Count(m.ErrorsNumber), {std::nullopt, r.ErrorsMax});
-  if (label == t::kRowVA) return Judge(TenthsNumber(m.Av), r.Va);
-  return std::nullopt;
+std::optional<RowOutcome> JudgeRow(const Tmedida& m, RowKey key, const LimitRules& r) {
+  switch (key) {
+    case RowKey::Level:
+    case RowKey::Power: return Judge(TenthsNumber(m.Level), r.Level);
+    case RowKey::CN: return Judge(TenthsNumber(m.Cn), {r.CnMin, std::nullopt});
+    case RowKey::MER: return Judge(TenthsNumber(m.Mer), {r.MerMin, std::nullopt});
+    case RowKey::BerBefore: return Judge(BerNumber(m.BerBefore), {std::nullopt, r.BerBeforeMax});
+    case RowKey::BerAfter: return Judge(BerNumber(m.BerAfter), {std::nullopt, r.BerAfterMax});
+    case RowKey::Errors: return Judge(Count(m.ErrorsNumber), {std::nullopt, r.ErrorsMax});
+    case RowKey::VA: return Judge(TenthsNumber(m.Av), r.Va);
+    default: return std::nullopt;  // the other rows have no bounds
+  }
 }
 
 }  // namespace
 
-std::optional<RowOutcome> MeasureJudgement::Outcome(std::string_view label) const {
+std::optional<RowOutcome> MeasureJudgement::Outcome(RowKey key) const {
   for (const RowJudgement& row : Rows)
-    if (row.Label == label) return row.Outcome;
+    if (row.Key == key) return row.Outcome;
   return std::nullopt;
 }
 
@@ -63,9 +66,9 @@ MeasureJudgement JudgeMeasurement(const Tmedida& m, const ValueRows& rows, const
   if (m.Band > kBandCable) return judgement;
   const LimitRules& rules = set.For(BandOf(m), SignalOf(m));
   for (const ValueRow& row : rows) {
-    const auto outcome = JudgeRow(m, row.Label, rules);
+    const auto outcome = JudgeRow(m, row.Key, rules);
     if (!outcome) continue;
-    judgement.Rows.push_back({row.Label, *outcome});
+    judgement.Rows.push_back({row.Key, *outcome});
     const Verdict v = *outcome == RowOutcome::Within ? Verdict::Pass : Verdict::Fail;
     judgement.Result = CombineVerdicts(judgement.Result, v);
   }

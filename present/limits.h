@@ -2,12 +2,10 @@
 // Judges a measurement against a limit set: the viewer marks the rows of its value list, the
 // report its lines, and kyp-export prints the verdicts, all from this one function.
 #include <optional>
-#include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
 #include "present/value_rows.h"
 
 namespace kyp {
@@ -17,10 +15,9 @@ class Tmedida;
 enum class RowOutcome { Within, Low, High };
 enum class Verdict { Unjudged, Pass, Fail };
 
-// One judged row, labelled as in the value list ("Livello", "Potenza", "C/N", "MER",
-// "BER (b)", "BER (a)", "Errori", "V-A").
+// One judged row: Level, Power, CN, MER, BerBefore, BerAfter, Errors or VA.
 struct RowJudgement {
-  std::string Label;
+  RowKey Key = RowKey::Level;
   RowOutcome Outcome = RowOutcome::Within;
   bool operator==(const RowJudgement&) const = default;
 };
@@ -29,8 +26,8 @@ struct MeasureJudgement {
   Verdict Result = Verdict::Unjudged;
   std::vector<RowJudgement> Rows;  // the judged rows only, in the order of the rows given
 
-  // The judgement of the row with that label, or none when that row was not judged.
-  std::optional<RowOutcome> Outcome(std::string_view label) const;
+  // The judgement of the row with that key, or none when that row was not judged.
+  std::optional<RowOutcome> Outcome(RowKey key) const;
 };
 
 // The kind of measurement whose rules apply to m.
@@ -48,7 +45,7 @@ MeasureJudgement JudgeMeasurement(const Tmedida& m, const ValueRows& rows, const
 // none fails and one passes, Unjudged when none was judged.
 Verdict CombineVerdicts(Verdict a, Verdict b);
 
-// "PASS", "FAIL", or empty for Unjudged.
+// "PASS", "FAIL", or empty for Unjudged: for drawing only, never to decide on.
 std::string_view VerdictText(Verdict v);
 
 }  // namespace kyp

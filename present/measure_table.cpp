@@ -5,34 +5,20 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include "model/tipos.h"
-#include "present/limits.h"
-#include "present/value_rows.h"
-#include "tables/ui_texts.h"
 
 namespace kyp {
 namespace {
 
-constexpr std::string_view kKeyColumns[] = {ui_text::kRowGruppo, ui_text::kRowPuntoDiMisura, ui_text::kRowNome};
-constexpr std::size_t kKeyColumnCount = std::size(kKeyColumns);
-constexpr std::size_t kCsvBlockBytes = std::size_t{1} << 16;
+constexpr RowKey kKeyColumns[] = {RowKey::Group, RowKey::Point, RowKey::Name};
 
-bool IsKeyColumn(std::string_view label) {
-  return std::find(std::begin(kKeyColumns), std::end(kKeyColumns), label) != std::end(kKeyColumns);
-}
-
-struct Entry {
-  const TGrupo* group;
-  const TPuntodemedida* point;
-  const Tmedida* measurement;
-  ValueRows rows;
-  Verdict verdict = Verdict::Unjudged;
-};
+bool IsKeyColumn(RowKey key) { return std::ranges::find(kKeyColumns, key) != std::end(kKeyColumns); }
 
 // Calls make(i) for every i below n, on a few threads when n is large; rethrows the first
 // exception. Each measurement's rows depend on it alone, and making them is most of a table.
@@ -69,44 +55,68 @@ void MakeEach(std::size_t n, const F& make) {
 
 }  // namespace
 
-MeasureTable BuildMeasureTable(const Tdatalogger& datalogger, const TlistaStandard& standards,
-                               const TListaOscLocalFI& oscillators, char decimal, const LimitSet* limits) {
-  const auto labels = ValueRowLabels();
-  std::vector<bool> used(labels.size(), false);
-  std::vector<Entry> entries;
-  for (const auto& group : datalogger.Groups)
+MeasureEntries CollectMeasureEntries(const Tdatalogger& datalogger, const MeasureContext& context,
+                                     const TGrupo* only) {
+  const auto keys = ValueRowKeys();
+  std::vector<bool> used(keys.size(), false);
+  MeasureEntries out;
+  for (const auto& group : datalogger.Groups) {
+    if (only != nullptr && group.get() != only) continue;
     for (const auto& point : group->Points->Points)
-      for (const auto& m : point->Measurements) entries.push_back({group.get(), point.get(), m.get(), {}});
-  MakeEach(entries.size(), [&](std::size_t i) {
-    Entry& e = entries[i];
-    e.rows = MeasureValueRows(*e.measurement, standards, oscillators, decimal);
-    if (limits != nullptr) e.verdict = JudgeMeasurement(*e.measurement, e.rows, *limits).Result;
+      for (const auto& m : point->Measurements)
+        out.Entries.push_back({group.get(), point.get(), m.get(), {}, Verdict::Unjudged});
+  }
+  MakeEach(out.Entries.size(), [&](std::size_t i) {
+    MeasureEntry& e = out.Entries[i];
+    e.Rows = MeasureValueRows(*e.Measurement, context);
+    if (context.Limits != nullptr) e.Result = JudgeMeasurement(*e.Measurement, e.Rows, *context.Limits).Result;
   });
-  for (const Entry& e : entries) {
-    for (const ValueRow& row : e.rows) {
-      const auto at = std::find(labels.begin(), labels.end(), row.Label);
-      if (at != labels.end()) used[static_cast<std::size_t>(at - labels.begin())] = true;
+  for (const MeasureEntry& e : out.Entries) {
+    for (const ValueRow& row : e.Rows) {
+      const auto at = std::ranges::find(keys, row.Key);
+      if (at != keys.end()) used[static_cast<std::size_t>(at - keys.begin())] = true;
     }
   }
+  out.Columns.assign(std::begin(kKeyColumns), std::end(kKeyColumns));
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (used[i] && !IsKeyColumn(keys[i])) out.Columns.push_back(keys[i]);
+  if (context.Limits != nullptr) out.Columns.push_back(RowKey::Verdict);
+  return out;
+}
 
+std::vector<std::string> MeasureTable::Header() const {
+  std::vector<std::string> header;
+  header.reserve(Columns.size());
+  for (RowKey key : Columns) header.emplace_back(RowLabel(key));
+  return header;
+}
+
+bool MeasureTable::AnyFails() const {
+  return std::ranges::any_of(Rows, [](const Row& row) { return row.Result == Verdict::Fail; });
+}
+
+MeasureTable BuildMeasureTable(const Tdatalogger& datalogger, const MeasureContext& context) {
+  MeasureEntries entries = CollectMeasureEntries(datalogger, context);
   MeasureTable table;
-  table.Header.assign(std::begin(kKeyColumns), std::end(kKeyColumns));
-  for (std::size_t i = 0; i < labels.size(); ++i)
-    if (used[i] && !IsKeyColumn(labels[i])) table.Header.emplace_back(labels[i]);
-  if (limits != nullptr) table.Header.emplace_back(ui_text::kVerdictColumn);
-
-  table.Rows.reserve(entries.size());
-  for (const Entry& e : entries) {
-    std::vector<std::string> cells(table.Header.size());
-    cells[0] = e.group->Name;
-    cells[1] = e.point->Name;
-    cells[2] = e.measurement->Name;
-    for (const ValueRow& row : e.rows) {
-      const auto at = std::find(table.Header.begin() + kKeyColumnCount, table.Header.end(), row.Label);
-      if (at != table.Header.end()) cells[static_cast<std::size_t>(at - table.Header.begin())] = row.Value;
-    }
-    if (limits != nullptr) cells.back() = VerdictText(e.verdict);
-    table.Rows.push_back(std::move(cells));
+  table.Columns = std::move(entries.Columns);
+  const auto column = [&](RowKey key) -> std::optional<std::size_t> {
+    const auto at = std::ranges::find(table.Columns, key);
+    if (at == table.Columns.end()) return std::nullopt;
+    return static_cast<std::size_t>(at - table.Columns.begin());
+  };
+  table.Rows.reserve(entries.Entries.size());
+  for (const MeasureEntry& e : entries.Entries) {
+    MeasureTable::Row row;
+    row.Cells.resize(table.Columns.size());
+    row.Cells[0] = e.Group->Name;
+    row.Cells[1] = e.Point->Name;
+    row.Cells[2] = e.Measurement->Name;
+    for (const ValueRow& value : e.Rows)
+      if (!IsKeyColumn(value.Key))
+        if (const auto at = column(value.Key)) row.Cells[*at] = value.Value;
+    row.Result = e.Result;
+    if (context.Limits != nullptr) row.Cells.back() = VerdictText(row.Result);
+    table.Rows.push_back(std::move(row));
   }
   return table;
 }
@@ -135,23 +145,33 @@ std::string CsvField(std::string_view text, char separator) {
   return field;
 }
 
+void AppendCsvRecord(std::string& text, const std::vector<std::string>& fields, char separator) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) text += separator;
+    AppendCsvField(text, fields[i], separator);
+  }
+  text += "\r\n";
+}
+
+void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields, char separator) {
+  std::string text;
+  AppendCsvRecord(text, fields, separator);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
 void WriteCsv(std::ostream& out, const MeasureTable& table, char decimal) {
   const char separator = CsvSeparator(decimal);
   // Records gathered into one text and written a block at a time, not field by field.
   std::string text;
   const auto record = [&](const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (i > 0) text += separator;
-      AppendCsvField(text, fields[i], separator);
-    }
-    text += "\r\n";
+    AppendCsvRecord(text, fields, separator);
     if (text.size() >= kCsvBlockBytes) {
       out.write(text.data(), static_cast<std::streamsize>(text.size()));
       text.clear();
     }
   };
-  record(table.Header);
-  for (const auto& row : table.Rows) record(row);
+  record(table.Header());
+  for (const auto& row : table.Rows) record(row.Cells);
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 

@@ -7,8 +7,16 @@
 namespace kyp {
 
 // Fixed point with exactly two decimals, no thousands separator, a blank and the unit:
-// "474.00 MHz", "45.20 dBuV".
+// "474.00 MHz", "45.20 dBuV". Rounded half away from zero on the decimal digits of value
+// (474.125 gives "474.13").
 std::string Fixed2(double value, std::string_view unit, char decimal = '.');
+// The same number without a unit: "474.00".
+std::string Fixed2Number(double value, char decimal = '.');
+// Scientific, the fewest mantissa digits that read back to the same double but at least one
+// decimal, a capital E and a two-digit exponent at least: "3.8E-05", "1.0E-08", "1.25E-04".
+std::string ScientificNumber(double value, char decimal = '.');
+// Fixed point with that many decimals, no unit: "52.3".
+std::string FixedText(double value, int decimals, char decimal = '.');
 
 // A measured text: the stored text itself when it holds "--" anywhere, else Fixed2 of the
 // accessor's value in "dB".

@@ -1,36 +1,27 @@
 #pragma once
-// A measurement's picture: decoded once into plain RGB, fitted into its panel by the view.
-#include <cstdint>
+// A measurement's picture as the panel and the report show it: upright, fitted into its box,
+// or a word that it cannot be read. The file is read in model/picture_file.
 #include <string>
-#include <string_view>
-#include <vector>
+
+#include "model/picture_file.h"
 
 namespace kyp {
 
-// 8-bit RGB, three bytes per pixel, rows top to bottom without padding. Empty: no picture.
-struct RgbPicture {
-  int Width = 0;
-  int Height = 0;
-  std::vector<std::uint8_t> Pixels;
-  bool Empty() const { return Pixels.empty(); }
+// What a picture's place shows.
+struct ShownPicture {
+  RgbPicture Picture;      // upright; empty when there is none to show
+  bool Unreadable = false; // a picture that cannot be read: "Immagine non leggibile" in its place
 };
 
-// Larger pictures are refused before anything is allocated: a damaged header can claim
-// 60000 x 60000 pixels.
-inline constexpr std::int64_t kMaxPicturePixels = 100'000'000;
-// Whether a header's size may be decoded: both sides positive, at most kMaxPicturePixels.
-constexpr bool AcceptablePictureSize(int width, int height) {
-  return width > 0 && height > 0 && static_cast<std::int64_t>(width) * height <= kMaxPicturePixels;
-}
-// Longest picture file read; a longer one is cut and then fails as damaged.
-inline constexpr std::size_t kMaxPictureFileBytes = 512u << 20;
-
-// The JPEG in bytes; empty when it is not a JPEG, too large, or damaged (any decoder warning,
-// a truncated file included).
-RgbPicture DecodeJpeg(std::string_view bytes);
-// The picture file at path; empty when it is missing (FileExistsOrFound), unreadable or fails
-// to decode. Never throws.
-RgbPicture LoadPicture(const std::string& path);
+// The picture turned as its EXIF orientation (1 to 8) says; any other value leaves it as stored.
+RgbPicture Oriented(RgbPicture picture, int orientation);
+// A missing picture shows nothing; one that does not decode at all shows the word; a damaged
+// one shows what decodes.
+ShownPicture PictureToShow(PictureFile file);
+// PictureToShow of the file at path.
+ShownPicture LoadShownPicture(const std::string& path);
+// Whether a picture read so far shows as a picture (whole or up to its damage).
+constexpr bool PictureReadable(PictureRead read) { return read == PictureRead::Damaged || read == PictureRead::Whole; }
 
 struct PictureRect {
   int X = 0;
@@ -43,5 +34,8 @@ struct PictureRect {
 // Where a picture goes in a panel: centred, at its own size when it fits, else scaled down with
 // its aspect ratio kept; never enlarged. Empty for an empty picture or panel.
 PictureRect FitPicture(int picture_width, int picture_height, int panel_width, int panel_height);
+// Where a picture goes in a box of fixed size (the report's): scaled up or down until it fills
+// the box in one direction, its aspect ratio kept, centred. Empty for an empty picture or box.
+PictureRect FillPicture(int picture_width, int picture_height, int box_width, int box_height);
 
 }  // namespace kyp

@@ -42,7 +42,7 @@ void FillDemodulator(const TPrograma& p, TProgramPanelView& view) {
 
 DemodulatorBox VisibleBox(int band, int carrier_mode) {
   // CarrierMode 2 is digital for the buttons and the combos, but shows no box.
-  if (carrier_mode != 1) return DemodulatorBox::None;
+  if (carrier_mode != kCarrierDigital) return DemodulatorBox::None;
   switch (band) {
     case kBandTerrestrial: return DemodulatorBox::Cofdm;
     case kBandSatellite: return DemodulatorBox::Qpsk;
@@ -76,21 +76,23 @@ std::vector<std::string> ChannelEntries(const TlistaStandard& standards, int sta
   const TStandard* s = standards.GetStandard(standard);
   if (!s) return entries;
   entries.reserve(static_cast<std::size_t>(s->ChannelCount()));
+  const bool digital = carrier_mode != kCarrierAnalogue;
   for (int i = 0; i < s->ChannelCount(); ++i)
     entries.push_back(ChannelEntryText(
-        s->ChannelName(i), carrier_mode != 0 ? s->DigitalFrequency(i) : s->AnalogueFrequency(i), decimal));
+        s->ChannelName(i), digital ? s->DigitalFrequency(i) : s->AnalogueFrequency(i), decimal));
   return entries;
 }
 
-TProgramPanelView ProgramPanelView(const TPrograma& p, const TlistaStandard& standards,
-                                   const TListaOscLocalFI& oscillators, char decimal) {
+TProgramPanelView ProgramPanelView(const TPrograma& p, const MeasureContext& context) {
+  const TlistaStandard& standards = context.Standards;
+  const char decimal = context.Decimal;
   TProgramPanelView view;
   // Widened once: the 16-bit field is never narrowed to a byte, so 300 cannot become 44.
   const int standard = p.StandardOrOscillator;
 
   view.ViewMode = PickAlways(p.MeterMode, Count(SettingCombo::ViewMode));
   if (p.Band <= kBandCable) view.PressedBand = p.Band;
-  view.Digital = p.CarrierMode != 0;
+  view.Digital = p.IsDigital();
 
   view.OscillatorListVisible = !HasChannelPlan(p.Band);
   if (view.OscillatorListVisible)
@@ -98,6 +100,7 @@ TProgramPanelView ProgramPanelView(const TPrograma& p, const TlistaStandard& sta
   else
     view.Standard = PickAlways(standard, standards.StandardCount());
 
+  const TListaOscLocalFI& oscillators = context.Oscillators;
   view.FrequencyText =
       MhzText(p.Band == kBandSatellite ? oscillators.SatelliteFrequency(p.Frequency, standard, p.Tone22kHz) : p.Frequency,
               decimal);
@@ -119,7 +122,7 @@ TProgramPanelView ProgramPanelView(const TPrograma& p, const TlistaStandard& sta
   view.Filter = IfBelow(p.Filter, SettingCombo::Filter);
 
   view.VisibleBox = VisibleBox(p.Band, p.CarrierMode);
-  if (p.CarrierMode != 0) FillDemodulator(p, view);
+  if (p.IsDigital()) FillDemodulator(p, view);
   return view;
 }
 

@@ -10,13 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "model/tipos.h"
+#include "present/measure_context.h"
 #include "tables/value_lists.h"
 
 namespace kyp {
 
-class TListaOscLocalFI;
-class TPrograma;
-class Tdatalogger;
 class TlistaStandard;
 
 // How a page sets one drop-down list.
@@ -126,14 +125,15 @@ struct TProgramPanelView {
   std::optional<std::string> QamSymbolRate;   // ESymbolrateQAM; none: leave the text
 };
 
-// Everything the panel shows for program (a TPrograma or a Tmedida); decimal is the
-// locale's decimal separator.
-TProgramPanelView ProgramPanelView(const TPrograma& program, const TlistaStandard& standards,
-                                   const TListaOscLocalFI& oscillators, char decimal);
+// Everything the panel shows for program (a TPrograma or a Tmedida), numbers with the
+// context's decimal separator (the locale's).
+TProgramPanelView ProgramPanelView(const TPrograma& program, const MeasureContext& context);
 
 // The variable-carrier label, edit and unit are shown for the selected audio-carrier entry
 // only when it is "VARIABILE"; audio_carrier_selected is CBAudioCarrier1's index after the pick.
-constexpr bool VariableCarrierVisible(int audio_carrier_selected) { return audio_carrier_selected == 3; }
+constexpr bool VariableCarrierVisible(int audio_carrier_selected) {
+  return audio_carrier_selected == kAudioCarrierVariable;
+}
 
 // A channel entry, "C21 [471.25 MHz]": two decimals with the given separator.
 std::string ChannelEntryText(std::string_view channel_name, std::int32_t khz, char decimal);

@@ -12,15 +12,14 @@ std::string ValueLine(std::string_view label, std::string_view value) {
   return line;
 }
 
-std::vector<std::string> BuildMeasureLines(const Tmedida& m, const TlistaStandard& standards,
-                                           const TListaOscLocalFI& oscillators, char decimal) {
-  return BuildMeasureLines(MeasureValueRows(m, standards, oscillators, decimal, RowOrder::Report));
+std::vector<std::string> BuildMeasureLines(const Tmedida& m, const MeasureContext& context) {
+  return BuildMeasureLines(MeasureValueRows(m, context, RowOrder::Report));
 }
 
 std::vector<std::string> BuildMeasureLines(const ValueRows& rows) {
   std::vector<std::string> lines;
   lines.reserve(kMeasureLineCount);
-  for (const ValueRow& row : rows) lines.push_back(ValueLine(row.Label, row.Value));
+  for (const ValueRow& row : rows) lines.push_back(ValueLine(RowLabel(row.Key), row.Value));
   while (lines.size() < static_cast<std::size_t>(kMeasureLineCount)) lines.emplace_back(ui_text::kReportFillerLine);
   return lines;
 }

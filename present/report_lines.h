@@ -11,8 +11,6 @@
 namespace kyp {
 
 class Tmedida;
-class TlistaStandard;
-class TListaOscLocalFI;
 
 // Lines per measurement: the longest row set (16 rows) plus at least one filler.
 inline constexpr int kMeasureLineCount = 17;
@@ -23,7 +21,6 @@ std::string ValueLine(std::string_view label, std::string_view value);
 // Exactly kMeasureLineCount lines: the rows of RowOrder::Report, then filler lines
 // (ui_text::kReportFillerLine).
 std::vector<std::string> BuildMeasureLines(const ValueRows& rows);
-std::vector<std::string> BuildMeasureLines(const Tmedida& m, const TlistaStandard& standards,
-                                           const TListaOscLocalFI& oscillators, char decimal = '.');
+std::vector<std::string> BuildMeasureLines(const Tmedida& m, const MeasureContext& context);
 
 }  // namespace kyp

@@ -16,15 +16,16 @@ std::vector<std::string> LineMarks(const ValueRows& rows, const MeasureJudgement
   std::vector<std::string> marks(static_cast<std::size_t>(kMeasureLineCount));
   // Lines beyond the count are not reported, so neither are their marks.
   for (std::size_t i = 0; i < rows.size() && i < marks.size(); ++i)
-    marks[i] = MarkText(judgement.Outcome(rows[i].Label));
+    marks[i] = MarkText(judgement.Outcome(rows[i].Key));
   return marks;
 }
 
 Verdict ReportConclusion(const std::vector<std::pair<std::string, Tmedida*>>& measures,
-                         const TlistaStandard& standards, const TListaOscLocalFI& oscillators, const LimitSet& set) {
+                         const MeasureContext& context) {
   Verdict conclusion = Verdict::Unjudged;
+  if (context.Limits == nullptr) return conclusion;
   for (const auto& [name, m] : measures) {
-    const MeasureJudgement judgement = JudgeMeasurement(*m, MeasureValueRows(*m, standards, oscillators), set);
+    const MeasureJudgement judgement = JudgeMeasurement(*m, MeasureValueRows(*m, context), *context.Limits);
     conclusion = CombineVerdicts(conclusion, judgement.Result);
   }
   return conclusion;

@@ -13,19 +13,18 @@
 namespace kyp {
 
 class Tmedida;
-class TlistaStandard;
-class TListaOscLocalFI;
 
 // "HI" for a value above its bound, "LO" below, empty within or not judged.
 std::string_view MarkText(std::optional<RowOutcome> outcome);
 
 // Exactly kMeasureLineCount marks, one beside each line BuildMeasureLines makes of rows: the
-// mark of the row's label in judgement, and empty for the filler lines.
+// mark of the row's key in judgement, and empty for the filler lines.
 std::vector<std::string> LineMarks(const ValueRows& rows, const MeasureJudgement& judgement);
 
-// The conclusion over the measurements of a report, as CollectMeasurements lists them: FAIL
-// when one fails, PASS when none fails and one passes, Unjudged when none was judged.
+// The conclusion over the measurements of a report, as CollectMeasurements lists them, judged
+// by the context's limits: FAIL when one fails, PASS when none fails and one passes, Unjudged
+// when none was judged or there are no limits.
 Verdict ReportConclusion(const std::vector<std::pair<std::string, Tmedida*>>& measures,
-                         const TlistaStandard& standards, const TListaOscLocalFI& oscillators, const LimitSet& set);
+                         const MeasureContext& context);
 
 }  // namespace kyp

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "tables/ui_texts.h"
 
@@ -24,7 +26,46 @@ std::string LeftTitle(bool digital) {
   return buffer;
 }
 
-bool ByX(const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; }
+constexpr auto ByX = [](const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; };
+
+// a div b rounded down, b positive, and what remains (from 0 to b - 1).
+std::pair<std::int64_t, std::int64_t> FloorDivide(std::int64_t a, std::int64_t b) {
+  std::int64_t q = a / b, r = a % b;
+  if (r < 0) {
+    r += b;
+    --q;
+  }
+  return {q, r};
+}
+
+// SpectrumSampleFrequency of samples 0, 1, 2, ... one step at a time, without a division per
+// sample: the floored quotient and remainder of (i - P div 2) x S by P advance by those of S,
+// and the truncated quotient is one more than the floored one for a negative numerator that
+// leaves a remainder.
+class SampleFrequencies {
+ public:
+  SampleFrequencies(std::uint16_t points, std::int32_t span, std::int32_t centre) : points_(points), centre_(centre) {
+    if (points == 0) return;
+    std::tie(q_, r_) = FloorDivide(-static_cast<std::int64_t>(points / 2) * span, points);
+    std::tie(step_q_, step_r_) = FloorDivide(span, points);
+  }
+  std::int64_t Next() {
+    if (points_ == 0) return 0;
+    const std::int64_t khz = q_ + (q_ < 0 && r_ != 0 ? 1 : 0) + centre_;
+    q_ += step_q_;
+    r_ += step_r_;
+    if (r_ >= points_) {
+      r_ -= points_;
+      ++q_;
+    }
+    return khz;
+  }
+
+ private:
+  std::int64_t points_;
+  std::int64_t centre_;
+  std::int64_t q_ = 0, r_ = 0, step_q_ = 0, step_r_ = 0;
+};
 
 // Index of the first point (ascending x) at or above x.
 std::size_t FirstAtOrAbove(std::span<const ChartPoint> points, double x) {
@@ -55,8 +96,9 @@ SpectrumView BuildSpectrum(const Tmedida& m, const TListaOscLocalFI& oscillators
   const TarrSpdata& trace = m.SpectrumData.Trace1;
   const std::size_t points = m.SpectrumData.Trace1Size(h);
   view.Points.reserve(points);
+  SampleFrequencies frequencies(h.Points, h.SpanWidth, h.CentreFrequency);
   for (std::size_t i = 0; i < points; ++i) {
-    std::int64_t khz = SpectrumSampleFrequency(i, h.Points, h.SpanWidth, h.CentreFrequency);
+    std::int64_t khz = frequencies.Next();
     if (satellite) {
       khz = Downlink(oscillators, khz, m);
       if (m.StandardOrOscillator == TListaOscLocalFI::kInvertingOscillator) view.Inverted = true;
@@ -121,20 +163,23 @@ std::vector<ChartPoint> ReduceToColumns(std::span<const ChartPoint> points, Axis
   if (lo > 0) out.push_back(points[lo - 1]);
   if (lo < hi) out.push_back(points[lo]);
   const double columnsPerUnit = pixelWidth / span;
-  long column = -1;
-  std::size_t best = 0;
-  for (std::size_t j = lo + 1; j + 1 < hi; ++j) {
-    const long c = std::clamp(static_cast<long>((points[j].x - visible.Min) * columnsPerUnit), 0L,
-                              static_cast<long>(pixelWidth) - 1);
-    if (c != column) {
-      if (column >= 0) out.push_back(points[best]);
-      column = c;
-      best = j;
-    } else if (points[j].y > points[best].y) {
-      best = j;
+  const auto column = [&](const ChartPoint& p) {
+    return std::clamp(static_cast<long>((p.x - visible.Min) * columnsPerUnit), 0L, static_cast<long>(pixelWidth) - 1);
+  };
+  // The points between the ends, column by column: the column grows with x, so each column's
+  // points are found by a search, and only their levels are compared one by one.
+  if (hi > lo + 2) {
+    const auto end = points.begin() + static_cast<std::ptrdiff_t>(hi - 1);
+    for (auto first = points.begin() + static_cast<std::ptrdiff_t>(lo + 1); first < end;) {
+      const long c = column(*first);
+      const auto last = std::partition_point(first, end, [&](const ChartPoint& p) { return column(p) <= c; });
+      auto best = first;
+      for (auto p = first + 1; p < last; ++p)
+        if (p->y > best->y) best = p;  // the first of equal levels
+      out.push_back(*best);
+      first = last;
     }
   }
-  if (column >= 0) out.push_back(points[best]);
   if (hi > lo + 1) out.push_back(points[hi - 1]);
   if (hi < points.size()) out.push_back(points[hi]);
   return out;

@@ -17,17 +17,22 @@ namespace {
 
 namespace t = ui_text;
 
-constexpr std::array<std::string_view, 18> kLabels = {
-    t::kRowGruppo, t::kRowNome,        t::kRowDateEOra,   t::kRowTipo,  t::kRowFrequenza, t::kRowPolarita,
-    t::kRowCanale, t::kRowPotenza,     t::kRowCN,         t::kRowQualita, t::kRowBerBefore, t::kRowBerAfter,
-    t::kRowMer,    t::kRowErrori,      t::kRowSpan,       t::kRowLivello, t::kRowVA,        t::kRowTemperatura};
+// In the order of RowKey.
+constexpr std::array<std::string_view, 20> kLabels = {
+    t::kRowGruppo,  t::kRowPuntoDiMisura, t::kRowNome,     t::kRowDateEOra,    t::kRowTipo,
+    t::kRowFrequenza, t::kRowPolarita,    t::kRowCanale,   t::kRowPotenza,     t::kRowCN,
+    t::kRowQualita, t::kRowBerBefore,     t::kRowBerAfter, t::kRowMer,         t::kRowErrori,
+    t::kRowSpan,    t::kRowLivello,       t::kRowVA,       t::kRowTemperatura, t::kVerdictColumn};
+static_assert(kLabels.size() == static_cast<std::size_t>(RowKey::Verdict) + 1);
 
-constexpr int kVerticalSupply = 2;    // 13 V
-constexpr int kHorizontalSupply = 3;  // 18 V
+using K = RowKey;
+constexpr std::array<RowKey, 18> kScreenKeys = {
+    K::Group,     K::Name,     K::DateTime, K::Type,   K::Frequency, K::Polarity, K::Channel, K::Power, K::CN,
+    K::Quality,   K::BerBefore, K::BerAfter, K::MER,   K::Errors,    K::Span,     K::Level,   K::VA,    K::Temperature};
 
 std::string_view PolarityText(int supply) {
-  if (supply == kVerticalSupply) return t::kPolarityVertical;
-  if (supply == kHorizontalSupply) return t::kPolarityHorizontal;
+  if (supply == kSupplyVertical) return t::kPolarityVertical;
+  if (supply == kSupplyHorizontal) return t::kPolarityHorizontal;
   return t::kPolarityNone;
 }
 
@@ -55,48 +60,51 @@ std::string TypeText(const TPrograma& p) {
   return text;
 }
 
-std::span<const std::string_view> ValueRowLabels() { return kLabels; }
+double TunedKhz(const Tmedida& m, const TListaOscLocalFI& oscillators) {
+  if (m.Band != kBandSatellite) return m.Frequency;
+  return oscillators.SatelliteFrequency(m.Frequency, m.StandardOrOscillator, m.Tone22kHz);
+}
 
-ValueRows MeasureValueRows(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-                           char decimal, RowOrder order) {
+std::string_view RowLabel(RowKey key) { return kLabels[static_cast<std::size_t>(key)]; }
+
+std::span<const RowKey> ValueRowKeys() { return kScreenKeys; }
+
+ValueRows MeasureValueRows(const Tmedida& m, const MeasureContext& context, RowOrder order) {
   ValueRows rows;
   rows.reserve(16);  // the longest row set
-  const auto add = [&rows](std::string_view label, std::string value) {
-    rows.push_back({std::string(label), std::move(value)});
-  };
+  const auto add = [&rows](RowKey key, std::string value) { rows.push_back({key, std::move(value)}); };
+  const char decimal = context.Decimal;
   const bool report = order == RowOrder::Report;
   const bool satellite = m.Band == kBandSatellite;
 
   const TGrupo* group = m.GetGroup();
-  add(t::kRowGruppo, group != nullptr ? group->Name : std::string());
-  if (report) add(t::kRowPuntoDiMisura, PointName(m));
-  add(t::kRowNome, m.Name);
-  add(t::kRowDateEOra, m.DateTime);
-  add(t::kRowTipo, TypeText(m));
-  const double khz = satellite ? oscillators.SatelliteFrequency(m.Frequency, m.StandardOrOscillator, m.Tone22kHz)
-                               : m.Frequency;
-  add(t::kRowFrequenza, Fixed2(khz / 1000.0, t::kUnitMHz, decimal));
-  if (satellite) add(t::kRowPolarita, std::string(PolarityText(m.RfVoltage)));
+  add(K::Group, group != nullptr ? group->Name : std::string());
+  if (report) add(K::Point, PointName(m));
+  add(K::Name, m.Name);
+  add(K::DateTime, m.DateTime);
+  add(K::Type, TypeText(m));
+  add(K::Frequency, Fixed2(TunedKhz(m, context.Oscillators) / 1000.0, t::kUnitMHz, decimal));
+  if (satellite) add(K::Polarity, std::string(PolarityText(m.RfVoltage)));
   if (!satellite)
-    if (const auto channel = ChannelText(m, standards)) add(t::kRowCanale, std::string(*channel));
+    if (const auto channel = ChannelText(m, context.Standards)) add(K::Channel, std::string(*channel));
 
   if (m.IsDigital()) {
-    add(t::kRowPotenza, Fixed2(m.LevelValue(), t::kUnitDBuV, decimal));
+    add(K::Power, Fixed2(m.LevelValue(), t::kUnitDBuV, decimal));
     const std::size_t cn = rows.size();
-    add(t::kRowCN, DbText(m.Cn, m.CnValue(), decimal));
-    add(t::kRowQualita, m.SignalQuality + std::string(t::kQualitySuffix));
+    add(K::CN, DbText(m.Cn, m.CnValue(), decimal));
+    add(K::Quality, m.SignalQuality + std::string(t::kQualitySuffix));
     if (report) std::swap(rows[cn], rows[cn + 1]);
-    add(t::kRowBerBefore, m.BerBefore);
-    if (m.Band != kBandCable) add(t::kRowBerAfter, m.BerAfter);
-    add(t::kRowMer, DbText(m.Mer, m.MerValue(), decimal));
-    if (!satellite) add(t::kRowErrori, std::to_string(m.ErrorsValue()));
-    add(t::kRowSpan, std::string(kSpanList.Text(m.Span)));
+    add(K::BerBefore, m.BerBefore);
+    if (m.Band != kBandCable) add(K::BerAfter, m.BerAfter);
+    add(K::MER, DbText(m.Mer, m.MerValue(), decimal));
+    if (!satellite) add(K::Errors, std::to_string(m.ErrorsValue()));
+    add(K::Span, std::string(kSpanList.Text(m.Span)));
   } else {
-    add(t::kRowLivello, Fixed2(m.LevelValue(), t::kUnitDBuV, decimal));
-    if (m.AudioCarrierIndex != 0 && !satellite) add(t::kRowVA, DbText(m.Av, m.AvValue(), decimal));
-    if (m.AudioCarrierIndex != 0) add(t::kRowCN, DbText(m.Cn, m.CnValue(), decimal));
+    add(K::Level, Fixed2(m.LevelValue(), t::kUnitDBuV, decimal));
+    if (m.AudioCarrierIndex != kAudioCarrierFm && !satellite) add(K::VA, DbText(m.Av, m.AvValue(), decimal));
+    if (m.AudioCarrierIndex != kAudioCarrierFm) add(K::CN, DbText(m.Cn, m.CnValue(), decimal));
   }
-  if (!m.Temperature.empty()) add(t::kRowTemperatura, m.Temperature + ' ' + std::string(t::kTemperatureUnit));
+  if (!m.Temperature.empty()) add(K::Temperature, m.Temperature + ' ' + std::string(t::kTemperatureUnit));
   return rows;
 }
 

@@ -6,16 +6,27 @@
 #include <string_view>
 #include <vector>
 
+#include "present/measure_context.h"
+
 namespace kyp {
 
 class TPrograma;
 class Tmedida;
-class TlistaStandard;
-class TListaOscLocalFI;
 
-// One row: the label without ":" (the view adds it) and the value text.
+// What a row shows. Everything that decides (limits, marks, table columns) goes by the key;
+// the label is drawn from it (RowLabel) only where a person reads it. Verdict is no value row:
+// it names the verdict row of the judged list and the verdict column of the table.
+enum class RowKey {
+  Group, Point, Name, DateTime, Type, Frequency, Polarity, Channel, Power, CN, Quality,
+  BerBefore, BerAfter, MER, Errors, Span, Level, VA, Temperature, Verdict,
+};
+
+// "Gruppo", "Punto di misura", ..., "Esito": the label of each key, without ":".
+std::string_view RowLabel(RowKey key);
+
+// One row: what it shows and the value text.
 struct ValueRow {
-  std::string Label;
+  RowKey Key = RowKey::Group;
   std::string Value;
   bool operator==(const ValueRow&) const = default;
 };
@@ -26,16 +37,19 @@ enum class RowOrder {
   Report,  // the report: "Punto di misura" after "Gruppo", Qualità before C/N
 };
 
-// The rows of m, in order, skipping those whose condition fails. Numbers use decimal as the
-// separator ('.' for the export, the locale's for the screen and the report).
-ValueRows MeasureValueRows(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-                           char decimal = '.', RowOrder order = RowOrder::Screen);
+// The rows of m, in order, skipping those whose condition fails; numbers with the context's
+// decimal separator.
+ValueRows MeasureValueRows(const Tmedida& m, const MeasureContext& context, RowOrder order = RowOrder::Screen);
+
+// The tuned frequency in kHz, as the Frequenza row shows it: a satellite frequency converted
+// by the oscillator, which gives -1 when it cannot.
+double TunedKhz(const Tmedida& m, const TListaOscLocalFI& oscillators);
 
 // "DIGITALE TERRESTRE", "ANALOGICA SATÉLLITE", ... or "FM" for an analogue radio off satellite.
 std::string TypeText(const TPrograma& p);
 
-// Every label the screen's list can show, once each, in the order of its rows (the C/N of an
+// Every key the screen's list can show, once each, in the order of its rows (the C/N of an
 // analogue measurement shares the column of the digital one).
-std::span<const std::string_view> ValueRowLabels();
+std::span<const RowKey> ValueRowKeys();
 
 }  // namespace kyp

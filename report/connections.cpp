@@ -1,14 +1,16 @@
 #include "report/connections.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QPainter>
 
 #include "model/tipos.h"
+#include "present/chart.h"
 #include "present/limits.h"
+#include "present/measure_context.h"
 #include "present/picture.h"
 #include "present/report_lines.h"
 #include "present/report_marks.h"
+#include "render/drawing.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 
 namespace kyp::report {
@@ -26,13 +28,6 @@ constexpr int kMeasureTextWidths[kMeasureLineCount] = {41, 31, 41, 51, 41, 41, 5
                                                        41, 41, 41, 41, 41, 41, 41, 41};
 static_assert(tx::kMeasureTextColumns.size() == kMeasureLineCount);
 
-// A renderer's image at the column's fixed size; white when there is none.
-QImage FixedSize(const ChartRenderer& render, const Tmedida& m, QSize size) {
-  QImage image = render ? render(m, size) : QImage();
-  if (image.isNull()) return WhiteImage(size);
-  return image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
 }  // namespace
 
 QImage WhiteImage(QSize size) {
@@ -41,28 +36,44 @@ QImage WhiteImage(QSize size) {
   return image;
 }
 
-ChartImages WhiteChartImages() {
-  auto white = [](const Tmedida&, QSize size) { return WhiteImage(size); };
-  return {white, white};
-}
+namespace {
 
-QImage PictureImage(const Tmedida& m, QSize size) {
+QImage ShownPictureImage(const ShownPicture& shown, QSize size) {
   QImage image = WhiteImage(size);
-  const RgbPicture picture = LoadPicture(m.PicturePath);
-  if (picture.Empty()) return image;
-  const QImage source(picture.Pixels.data(), picture.Width, picture.Height, picture.Width * 3, QImage::Format_RGB888);
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QRect(QPoint(0, 0), size), source);
+  if (shown.Unreadable) {
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter | Qt::TextWordWrap, Q(tx::kPictureUnreadable));
+  } else if (!shown.Picture.Empty()) {
+    const PictureRect box = FillPicture(shown.Picture.Width, shown.Picture.Height, size.width(), size.height());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(box.X, box.Y, box.Width, box.Height), render::ToImage(shown.Picture));
+  }
+  painter.end();
   return image;
 }
 
-ImageBytes BmpBytes(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "BMP");
-  return ImageBytes(bytes.begin(), bytes.end());
+}  // namespace
+
+QImage PictureImage(const Tmedida& m, QSize size) { return ShownPictureImage(LoadShownPicture(m.PicturePath), size); }
+
+DrawingPtr PictureGraphic(const Tmedida& m) {
+  const ShownPicture shown = LoadShownPicture(m.PicturePath);
+  if (shown.Picture.Empty() && !shown.Unreadable) return nullptr;
+  return std::make_shared<const render::Drawing>(
+      render::Drawing{ShownPictureImage(shown, kPictureImageSize), QSizeF(kPictureImageSize)});
+}
+
+DrawingPtr SpectrumGraphic(const Tmedida& m, const TListaOscLocalFI& oscillators) {
+  if (!m.HasSpectrum()) return nullptr;
+  Chart chart = SpectrumChart(BuildSpectrum(m, oscillators), tx::kReportChart1Title);
+  return std::make_shared<const render::Drawing>(render::ChartDrawing(std::move(chart), kSpectrumImageSize));
+}
+
+DrawingPtr SyncLineGraphic(const Tmedida& m) {
+  if (!m.HasSyncLine()) return nullptr;
+  Chart chart = SyncLineChart(BuildSyncLine(m.VideoHeader, m.VideoData), tx::kReportChart2Title);
+  return std::make_shared<const render::Drawing>(render::ChartDrawing(std::move(chart), kSyncLineImageSize));
 }
 
 std::string HeaderText(std::string_view label, std::string_view text) {
@@ -96,15 +107,20 @@ void HeaderConnection::SetDatalogger(const Tdatalogger& d) {
   KYPSerial = HeaderText(tx::kReportSerialLabel, d.SerialNumber);
 }
 
-Verdict HeaderConnection::SetLimits(const LimitSet* set, const MeasureItems& measures, const TlistaStandard& standards,
-                                    const TListaOscLocalFI& oscillators) {
+Verdict HeaderConnection::SetLimits(const MeasureItems& measures, const MeasureContext& context) {
   Conclusion.clear();
+  ConclusionColor.clear();
   LimitSetName.clear();
-  if (set == nullptr) return Verdict::Unjudged;
-  const Verdict conclusion = ReportConclusion(measures, standards, oscillators, *set);
+  if (context.Limits == nullptr) return Verdict::Unjudged;
+  const Verdict conclusion = ReportConclusion(measures, context);
   if (conclusion != Verdict::Unjudged) Conclusion = HeaderText(tx::kReportConclusionLabel, VerdictText(conclusion));
-  LimitSetName = HeaderText(tx::kReportLimitSetLabel, set->Name);
+  ConclusionColor = VerdictColor(conclusion);
+  LimitSetName = HeaderText(tx::kReportLimitSetLabel, context.Limits->Name);
   return conclusion;
+}
+
+void HeaderConnection::SetCreated(const QDateTime& when) {
+  Created = HeaderText(tx::kReportCreatedLabel, when.toString(Q(tx::kReportCreatedFormat)).toStdString());
 }
 
 std::vector<ColumnDef> HeaderConnection::Columns() {
@@ -114,6 +130,10 @@ std::vector<ColumnDef> HeaderConnection::Columns() {
     columns.push_back(StringColumn(std::string(tx::kHeaderLinePrefix) + std::to_string(i), 80));
   columns.push_back(StringColumn(tx::kHeaderConclusionColumn, 80, tx::kHeaderConclusionDescription));
   columns.push_back(StringColumn(tx::kHeaderLimitSetColumn, 80, tx::kHeaderLimitSetDescription));
+  columns.push_back(StringColumn(tx::kHeaderAllLinesColumn, 640, tx::kHeaderAllLinesDescription));
+  columns.push_back(StringColumn(tx::kHeaderCreatedColumn, 80, tx::kHeaderCreatedDescription));
+  columns.push_back(StringColumn(tx::kHeaderFailCountColumn, 80, tx::kHeaderFailCountDescription));
+  columns.push_back(StringColumn(tx::kHeaderConclusionColorColumn, 7, tx::kColorColumnDescription));
   return columns;
 }
 
@@ -123,6 +143,12 @@ void HeaderConnection::GetRow(RowWriter& row) {
   for (std::size_t i = 0; i < kHeaderLineCount; ++i) row.WriteString(i < Lines.size() ? Lines[i] : std::string());
   row.WriteString(Conclusion);
   row.WriteString(LimitSetName);
+  std::string all;
+  for (std::size_t i = 0; i < kHeaderLineCount && i < Lines.size(); ++i) all += (i > 0 ? "\n" : "") + Lines[i];
+  row.WriteString(std::move(all));
+  row.WriteString(Created);
+  row.WriteString(FailCount);
+  row.WriteString(ConclusionColor);
   ++HeaderRowCursor;
 }
 
@@ -141,6 +167,9 @@ std::vector<ColumnDef> MeasureConnection::Columns() {
     columns.push_back(StringColumn(std::string(tx::kMeasureMarkPrefix) + std::to_string(i), 2,
                                    tx::kMeasureMarkDescription));
   columns.push_back(StringColumn(tx::kMeasureVerdictColumn, 4, tx::kMeasureVerdictDescription));
+  columns.push_back(StringColumn(tx::kMeasureVerdictColorColumn, 7, tx::kColorColumnDescription));
+  columns.push_back(StringColumn(tx::kMeasureGroupNameColumn, 23, tx::kMeasureGroupNameDescription));
+  columns.push_back(StringColumn(tx::kMeasurePointNameColumn, 41, tx::kMeasurePointNameDescription));
   return columns;
 }
 
@@ -149,17 +178,69 @@ bool MeasureConnection::Eof() {
   return RowCursor >= count;
 }
 
+std::optional<std::size_t> MeasureConnection::RowsLeft() {
+  const int count = Measures ? static_cast<int>(Measures->size()) : 0;
+  return static_cast<std::size_t>(std::max(0, count - std::max(RowCursor, 0)));
+}
+
 void MeasureConnection::GetRow(RowWriter& row) {
   if (!Eof() && RowCursor >= 0) {
     const Tmedida& m = *(*Measures)[static_cast<std::size_t>(RowCursor)].second;
-    const ValueRows rows = MeasureValueRows(m, *Listastd, *ListaOscLocal, Decimal, RowOrder::Report);
+    const ValueRows rows = MeasureValueRows(m, *Context, RowOrder::Report);
     for (std::string& line : BuildMeasureLines(rows)) row.WriteString(std::move(line));
-    row.WriteGraphic(BmpBytes(PictureImage(m, kPictureImageSize)));
-    row.WriteGraphic(BmpBytes(FixedSize(Charts.Spectrum, m, kSpectrumImageSize)));
-    row.WriteGraphic(BmpBytes(FixedSize(Charts.SyncLine, m, kSyncLineImageSize)));
-    const MeasureJudgement judgement = Limits ? JudgeMeasurement(m, rows, *Limits) : MeasureJudgement{};
+    row.WriteGraphic(PictureGraphic(m));
+    row.WriteGraphic(SpectrumGraphic(m, Context->Oscillators));
+    row.WriteGraphic(SyncLineGraphic(m));
+    const MeasureJudgement judgement =
+        Context->Limits != nullptr ? JudgeMeasurement(m, rows, *Context->Limits) : MeasureJudgement{};
     for (std::string& mark : LineMarks(rows, judgement)) row.WriteString(std::move(mark));
     row.WriteString(std::string(VerdictText(judgement.Result)));
+    row.WriteString(std::string(VerdictColor(judgement.Result)));
+    const TGrupo* group = m.GetGroup();
+    const auto* point = dynamic_cast<const TPuntodemedida*>(m.Owner);
+    row.WriteString(group != nullptr ? group->Name : std::string());
+    row.WriteString(point != nullptr ? point->Name : std::string());
+  }
+  ++RowCursor;
+}
+
+PdfInfo ReportPdfInfo(const Tdatalogger& d, const MeasureItems& measures) {
+  PdfInfo info{std::string(tx::kReportPdfTitle) + d.SerialNumber, {}};
+  const TGrupo* last = nullptr;
+  for (const auto& [name, m] : measures) {
+    const TGrupo* group = m->GetGroup();
+    if (group == nullptr || group == last) continue;
+    if (last != nullptr) info.subject += tx::kReportPdfSubjectSeparator;
+    info.subject += group->Name;
+    last = group;
+  }
+  return info;
+}
+
+// ---- summary ------------------------------------------------------------------------------------
+
+void SummaryConnection::SetMeasures(const MeasureItems& measures, const MeasureContext& context) {
+  Rows = ReportSummaryRows(measures, context);
+  RowCursor = 0;
+}
+
+std::vector<ColumnDef> SummaryConnection::Columns() {
+  std::vector<ColumnDef> columns;
+  for (const auto& [name, width] : tx::kSummaryColumns) columns.push_back(StringColumn(name, width));
+  columns.push_back(StringColumn(tx::kSummaryColorColumn, 7, tx::kColorColumnDescription));
+  columns.push_back(StringColumn(tx::kSummaryVerdictColorColumn, 7, tx::kColorColumnDescription));
+  return columns;
+}
+
+void SummaryConnection::GetRow(RowWriter& row) {
+  if (RowCursor < Rows.size()) {
+    const SummaryRow& r = Rows[RowCursor];
+    for (const std::string* text : {&r.Group, &r.Point, &r.Measurement, &r.Type, &r.Frequency, &r.Channel,
+                                    &r.Level, &r.Quality})
+      row.WriteString(*text);
+    row.WriteString(std::string(VerdictText(r.Result)));
+    row.WriteString(std::string(r.Result == Verdict::Fail ? VerdictColor(r.Result) : std::string_view()));
+    row.WriteString(std::string(VerdictColor(r.Result)));
   }
   ++RowCursor;
 }

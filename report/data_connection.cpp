@@ -15,11 +15,10 @@ std::string_view Row::String(std::string_view column) const {
   return s ? std::string_view(*s) : std::string_view{};
 }
 
-const ImageBytes& Row::Image(std::string_view column) const {
-  static const ImageBytes kNone;
+const render::Drawing* Row::Graphic(std::string_view column) const {
   const Value* v = Find(column);
-  const auto* b = v ? std::get_if<ImageBytes>(v) : nullptr;
-  return b ? *b : kNone;
+  const auto* d = v ? std::get_if<DrawingPtr>(v) : nullptr;
+  return d ? d->get() : nullptr;
 }
 
 Row ReadRow(DataConnection& connection, const std::vector<ColumnDef>& columns) {
@@ -34,7 +33,7 @@ void MemoryConnection::GetRow(RowWriter& row) {
       if (const auto* s = std::get_if<std::string>(&v))
         row.WriteString(*s);
       else
-        row.WriteGraphic(std::get<ImageBytes>(v));
+        row.WriteGraphic(std::get<DrawingPtr>(v));
     }
   ++cursor_;
 }

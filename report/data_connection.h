@@ -1,14 +1,19 @@
 #pragma once
 // What the report engine pulls its data from: a connection defines its columns once, says
 // whether another row may be read, and writes one row's values in column order (a text, or
-// an image given as the bytes of an image file). Plain C++: the connections that draw their
-// images do so behind this interface.
-#include <cstdint>
+// a drawing: a picture or a chart). Plain C++: the drawings are made and painted by render/,
+// the engine only passes them on.
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+namespace kyp::render {
+struct Drawing;
+}
 
 namespace kyp::report {
 
@@ -22,14 +27,16 @@ struct ColumnDef {
   std::string description;
 };
 
-using ImageBytes = std::vector<std::uint8_t>;
-using Value = std::variant<std::string, ImageBytes>;
+// Shared: a connection held in memory hands the same drawing out again.
+using DrawingPtr = std::shared_ptr<const render::Drawing>;
+using Value = std::variant<std::string, DrawingPtr>;
 
 // Collects the values of one row as a connection writes them.
 class RowWriter {
  public:
   void WriteString(std::string value) { values_.emplace_back(std::move(value)); }
-  void WriteGraphic(ImageBytes bytes) { values_.emplace_back(std::move(bytes)); }
+  // None: the item stays white.
+  void WriteGraphic(DrawingPtr drawing) { values_.emplace_back(std::move(drawing)); }
   std::vector<Value> Take() { return std::move(values_); }
 
  private:
@@ -42,6 +49,9 @@ class DataConnection {
   virtual std::vector<ColumnDef> Columns() = 0;
   virtual bool Eof() = 0;
   virtual void GetRow(RowWriter& row) = 0;
+  // How many rows are still to be read, when the connection knows without reading them: the
+  // engine lays out every page (and counts them) before it paints the first.
+  virtual std::optional<std::size_t> RowsLeft() { return std::nullopt; }
 };
 
 // One row as the engine reads it: values looked up by column name. A connection that wrote
@@ -54,7 +64,8 @@ class Row {
       : columns_(columns), values_(std::move(values)) {}
 
   std::string_view String(std::string_view column) const;
-  const ImageBytes& Image(std::string_view column) const;
+  // None for no drawing.
+  const render::Drawing* Graphic(std::string_view column) const;
 
  private:
   const Value* Find(std::string_view column) const;
@@ -74,6 +85,7 @@ class MemoryConnection : public DataConnection {
 
   std::vector<ColumnDef> Columns() override { return columns_; }
   bool Eof() override { return cursor_ >= rows_.size(); }
+  std::optional<std::size_t> RowsLeft() override { return Eof() ? 0 : rows_.size() - cursor_; }
   void GetRow(RowWriter& row) override;
 
  private:

@@ -1,22 +1,33 @@
 #include "report/report_engine.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
-#include <QImage>
-#include <QPageLayout>
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
 #include <system_error>
+#include <utility>
 
+#include "files/config_paths.h"
+#include "files/text.h"
+#include "render/drawing.h"
+#include "render/qt_text.h"
 #include "report/band_layout.h"
+#include "report/bookmarks.h"
 #include "tables/ui_texts.h"
-#include "ui/qt_text.h"
 
 namespace kyp::report {
 
@@ -24,12 +35,6 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 constexpr int kPdfResolution = 300;
-
-QPageLayout PageLayoutOf(const ReportDefinition& def) {
-  // The margins are the definition's to apply; the device prints on the whole sheet.
-  return QPageLayout(QPageSize(QSizeF(def.page_width, def.page_height), QPageSize::Millimeter),
-                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-}
 
 Qt::Alignment AlignmentOf(Align align) {
   switch (align) {
@@ -40,100 +45,206 @@ Qt::Alignment AlignmentOf(Align align) {
   return Qt::AlignRight;
 }
 
+QColor ColorOf(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// The definition's fonts, measured on the device they are painted on.
+class DeviceMetrics : public TextMetrics {
+ public:
+  DeviceMetrics(const ReportDefinition& def, QPaintDevice& device, double dots_per_mm)
+      : def_(def), device_(device), scale_(dots_per_mm) {}
+
+  QFont Font(double font_size, bool bold) const {
+    QFont font = def_.font_family.empty() ? QFont() : QFont(Q(def_.font_family));
+    font.setPointSizeF(font_size);
+    font.setBold(bold);
+    return font;
+  }
+  double Width(std::string_view text, double font_size, bool bold) const override {
+    return Metrics(font_size, bold).horizontalAdvance(Q(text)) / scale_;
+  }
+  double LineHeight(double font_size, bool bold) const override {
+    return Metrics(font_size, bold).height() / scale_;
+  }
+
+ private:
+  const QFontMetricsF& Metrics(double font_size, bool bold) const {
+    const std::pair<double, bool> key{font_size, bold};
+    auto it = metrics_.find(key);
+    if (it == metrics_.end()) it = metrics_.emplace(key, QFontMetricsF(Font(font_size, bold), &device_)).first;
+    return it->second;
+  }
+
+  const ReportDefinition& def_;
+  QPaintDevice& device_;
+  double scale_;
+  mutable std::map<std::pair<double, bool>, QFontMetricsF> metrics_;
+};
+
+// Paints what the layout of a band says, in millimetres scaled to the device.
 class BandPainter {
  public:
-  BandPainter(QPainter& painter, const ReportDefinition& def, double dots_per_mm)
-      : painter_(painter), def_(def), scale_(dots_per_mm) {}
+  BandPainter(QPainter& painter, const ReportDefinition& def, QPaintDevice& device, double dots_per_mm)
+      : painter_(painter), def_(def), metrics_(def, device, dots_per_mm), scale_(dots_per_mm) {}
 
-  void Paint(const Band& band, double top, const Row& row, int page) {
-    for (const BandItem& item : band.items) {
-      const QRectF box((def_.margin_left + item.x) * scale_, (top + item.y) * scale_, item.width * scale_,
-                       item.height * scale_);
-      switch (item.kind) {
-        case ItemKind::Field: DrawText(item, box, Q(row.String(item.column))); break;
-        case ItemKind::Text: DrawText(item, box, Q(item.text)); break;
-        case ItemKind::PageNumber: DrawText(item, box, Q(item.text).replace("%p", QString::number(page))); break;
-        case ItemKind::Image: DrawImage(box, row.Image(item.column)); break;
+  void Paint(const Band& band, double top, const Row& row, PageNumbers numbers) {
+    const BandPaint paint = LayOutBand(def_, band, top, row, numbers, metrics_);
+    for (const Shape& shape : paint.shapes) {
+      painter_.save();
+      if (shape.kind == ShapeKind::Badge) {
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(ColorOf(shape.color));
+        const double radius = std::min(shape.box.height / 4, kBadgeRadius) * scale_;
+        painter_.drawRoundedRect(Rect(shape.box), radius, radius);
+      } else {
+        painter_.setPen(QPen(ColorOf(shape.color), kFrameWidth * scale_));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(Rect(shape.box));
       }
+      painter_.restore();
+    }
+    // No drawing leaves the box white.
+    for (const ImagePiece& image : paint.images)
+      if (const render::Drawing* drawing = row.Graphic(image.column))
+        render::PaintDrawing(painter_, Rect(image.box), *drawing);
+    for (const TextPiece& text : paint.texts) {
+      painter_.setFont(metrics_.Font(text.font_size, text.bold));
+      painter_.setPen(ColorOf(text.color));
+      painter_.drawText(Rect(text.box), AlignmentOf(text.align) | Qt::AlignVCenter | Qt::TextSingleLine,
+                        Q(text.text));
     }
   }
 
  private:
-  void DrawText(const BandItem& item, const QRectF& box, const QString& text) {
-    QFont font = def_.font_family.empty() ? QFont() : QFont(Q(def_.font_family));
-    font.setPointSizeF(item.font_size);
-    font.setBold(item.bold);
-    painter_.setFont(font);
-    painter_.setPen(Qt::black);
-    painter_.drawText(box, AlignmentOf(item.align) | Qt::AlignVCenter | Qt::TextSingleLine, text);
-  }
+  static constexpr double kBadgeRadius = 1.2;  // millimetres
+  static constexpr double kFrameWidth = 0.2;
 
-  void DrawImage(const QRectF& box, const ImageBytes& bytes) {
-    if (bytes.empty()) return;
-    QImage image;
-    // An image that does not decode leaves its box white, as a missing picture does.
-    if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size()))) return;
-    painter_.drawImage(box, image);
-  }
+  QRectF Rect(const Box& b) const { return QRectF(b.x * scale_, b.y * scale_, b.width * scale_, b.height * scale_); }
 
   QPainter& painter_;
   const ReportDefinition& def_;
+  DeviceMetrics metrics_;
   double scale_;
 };
 
-// Paints the whole report onto a device whose page layout is set; returns the number of pages.
-// Bindings are checked before anything is painted. target names the output in messages.
-int PaintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail,
-                QPagedPaintDevice& device, const PageProgress& progress, const std::string& target) {
+// The rows of a connection in reading order: read as the bands need them when the connection
+// tells its count, else all read beforehand so that the pages can be counted.
+class RowSource {
+ public:
+  RowSource(DataConnection* connection, std::vector<ColumnDef> columns)
+      : connection_(connection), columns_(std::move(columns)) {
+    if (connection_ == nullptr) return;
+    if (const std::optional<std::size_t> left = connection_->RowsLeft()) {
+      count_ = *left;
+      return;
+    }
+    while (!connection_->Eof()) read_.push_back(ReadRow(*connection_, columns_));
+    count_ = read_.size();
+    connection_ = nullptr;
+  }
+  const std::vector<ColumnDef>& Columns() const { return columns_; }
+  int Count() const { return static_cast<int>(count_); }
+  // The next row; an empty one when the connection ends before its count.
+  Row Next() {
+    if (connection_ != nullptr) return connection_->Eof() ? Row() : ReadRow(*connection_, columns_);
+    return next_ < read_.size() ? std::move(read_[next_++]) : Row();
+  }
+
+ private:
+  DataConnection* connection_;
+  std::vector<ColumnDef> columns_;
+  std::vector<Row> read_;
+  std::size_t next_ = 0;
+  std::size_t count_ = 0;
+};
+
+struct Painted {
+  int pages = 1;
+  std::vector<Bookmark> outline;
+};
+
+Painted PaintPages(const ReportDefinition& def, DataConnection& header, DataConnection& detail,
+                   QPagedPaintDevice& device, const std::string& target, const PageProgress& progress,
+                   const ReportExtras& extras) {
   const std::vector<ColumnDef> header_columns = header.Columns();
-  const std::vector<ColumnDef> detail_columns = detail.Columns();
-  CheckColumns(def, header_columns, detail_columns);
+  std::vector<ColumnDef> detail_columns = detail.Columns();
+  std::vector<ColumnDef> summary_columns = extras.summary ? extras.summary->Columns() : std::vector<ColumnDef>();
+  CheckColumns(def, header_columns, detail_columns, summary_columns);
+  RowSource details(&detail, std::move(detail_columns));
+  RowSource summary(extras.summary, std::move(summary_columns));
   const Row header_row = header.Eof() ? Row() : ReadRow(header, header_columns);
+  const ReportLayout layout = LayOutReport(def, {summary.Count(), details.Count()});
 
   const IoError failure = UnableToWrite(target);
   QPainter painter;
   if (!painter.begin(&device)) throw failure;
-  BandPainter bands(painter, def, device.logicalDpiY() / kMillimetresPerInch);
-  BandPlacer placer(def);
+  BandPainter bands(painter, def, device, device.logicalDpiY() / kMillimetresPerInch);
+  BookmarkTree bookmarks;
+  static const std::vector<std::string> kNoBookmarks;
+  const std::vector<std::string>& bookmark_columns = def.detail ? def.detail->bookmark_columns : kNoBookmarks;
   if (progress) progress(1);
 
-  // Paints what the placer returned; a band on a later page first turns the page.
+  // A band on a later page first turns the page.
   int page = 1;
-  auto place = [&](const std::vector<PlacedBand>& placed, const Row& detail_row) {
-    for (const PlacedBand& b : placed) {
-      if (b.page != page) {
-        if (!device.newPage()) throw failure;
-        page = b.page;
-        if (progress) progress(page);
-      }
-      bands.Paint(*def.band(b.kind), b.top, b.kind == BandKind::Detail ? detail_row : header_row, page);
+  for (const PlacedBand& b : layout.bands) {
+    if (b.page != page) {
+      if (!device.newPage()) throw failure;
+      page = b.page;
+      if (progress) progress(page);
     }
-  };
-  place(placer.Start(), Row());
-  while (!detail.Eof()) {
-    const Row row = ReadRow(detail, detail_columns);
-    place(placer.NextDetail(), row);
+    const Band& band = *def.band(b.kind);
+    const PageNumbers numbers{page, layout.pages};
+    if (b.kind == BandKind::Detail) {
+      const Row row = details.Next();
+      std::vector<std::string> path;
+      for (const std::string& column : bookmark_columns) path.emplace_back(Trim(row.String(column)));
+      if (!path.empty()) bookmarks.Add(path, page, b.top);
+      bands.Paint(band, b.top, row, numbers);
+    } else if (b.kind == BandKind::Summary) {
+      bands.Paint(band, b.top, summary.Next(), numbers);
+    } else {
+      bands.Paint(band, b.top, header_row, numbers);
+    }
   }
-  place(placer.Finish(), Row());
   if (!painter.end()) throw failure;
-  return page;
+  return {layout.pages, bookmarks.Roots()};
 }
 
 }  // namespace
+
+QPageLayout ReportPageLayout(const ReportDefinition& def) {
+  return QPageLayout(QPageSize(QSizeF(def.page_width, def.page_height), QPageSize::Millimeter),
+                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+int PaintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail,
+                QPagedPaintDevice& device, const std::string& target, const PageProgress& progress,
+                const ReportExtras& extras) {
+  return PaintPages(def, header, detail, device, target, progress, extras).pages;
+}
 
 QString ReportStatusText(Destination destination, int page) {
   const auto format = destination == Destination::File ? ui_text::kReportStatusFile : ui_text::kReportStatusPrint;
   return Q(format).replace("%p", QString::number(page));
 }
 
+namespace {
+std::string ProgramFolder() { return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(); }
+}  // namespace
+
 QString DefaultDefinitionFile() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(Q(ui_text::kReportDefinitionFile));
+  const std::optional<std::string> found = FindDataFile(DefinitionPlaces(ProgramFolder()));
+  return found ? QFile::decodeName(found->c_str()) : QString();
+}
+
+ReportDefinition ReadDefinitionFile(const std::string& path) {
+  // Looked for again: a definition put in place since the dialog opened is found.
+  return path.empty() ? ReadDefaultReportDefinition(ProgramFolder()) : ReadReportDefinition(path);
 }
 
 int WriteReportPdf(const ReportDefinition& def, DataConnection& header, DataConnection& detail,
-                   const std::string& pdf_path, const PageProgress& progress) {
+                   const std::string& pdf_path, const PageProgress& progress, const ReportExtras& extras) {
   const QString name = QFile::decodeName(pdf_path.c_str());
-  auto failure = [&](const QSaveFile& file) {
+  auto failure = [&](const QFileDevice& file) {
     return UnableToWrite(pdf_path, file.errorString().toStdString());
   };
   // The finished file is renamed over the chosen name: never over a device, a pipe or a
@@ -143,32 +254,35 @@ int WriteReportPdf(const ReportDefinition& def, DataConnection& header, DataConn
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
     throw UnableToWrite(pdf_path, ui_text::kNotARegularFile);
   // QSaveFile writes beside the chosen name and renames only on commit; dropped without a
-  // commit, it removes its temporary file.
+  // commit, it removes its temporary file. The pages go to a file of their own beside it
+  // first: the bookmarks are added to it once every page is written.
   QSaveFile file(name);
   if (!file.open(QIODevice::WriteOnly)) throw failure(file);
-  int pages = 0;
+  QTemporaryFile pages(QFileInfo(name).dir().filePath(Q(ui_text::kReportPagesFileTemplate)));
+  if (!pages.open()) throw failure(pages);
+  Painted painted;
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&pages);
     writer.setCreator(Q(ui_text::kReportPdfCreator));
     writer.setResolution(kPdfResolution);
-    writer.setPageLayout(PageLayoutOf(def));
-    pages = PaintReport(def, header, detail, writer, progress, pdf_path);
+    writer.setPageLayout(ReportPageLayout(def));
+    painted = PaintPages(def, header, detail, writer, pdf_path, progress, extras);
+  }
+  if (!pages.flush()) throw failure(pages);
+  try {
+    FinishPdf(QFile::encodeName(pages.fileName()).toStdString(), extras.info, painted.outline, def.page_height);
+  } catch (const std::runtime_error& e) {
+    throw UnableToWrite(pdf_path, e.what());
+  }
+  // The finished file into the chosen one, a piece at a time.
+  if (!pages.seek(0)) throw failure(pages);
+  constexpr qint64 kPiece = 1 << 16;
+  while (!pages.atEnd()) {
+    const QByteArray piece = pages.read(kPiece);
+    if (piece.isEmpty() || file.write(piece) != piece.size()) throw piece.isEmpty() ? failure(pages) : failure(file);
   }
   if (!file.commit()) throw failure(file);
-  return pages;
-}
-
-int PrintReport(const ReportDefinition& def, DataConnection& header, DataConnection& detail, QPrinter& printer,
-                const PageProgress& progress) {
-  printer.setCreator(Q(ui_text::kReportPdfCreator));
-  printer.setDocName(Q(ui_text::kReportJobTitle));
-  printer.setFullPage(true);
-  printer.setPageLayout(PageLayoutOf(def));
-  // Printing to a file leaves the printer without a name: the file is what failed then.
-  const QString file = printer.outputFileName();
-  const std::string target =
-      file.isEmpty() ? printer.printerName().toStdString() : QFile::encodeName(file).toStdString();
-  return PaintReport(def, header, detail, printer, progress, target);
+  return painted.pages;
 }
 
 }  // namespace kyp::report

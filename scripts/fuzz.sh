@@ -6,6 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz: clang++ is missing; install it with: scripts/install-deps.sh --fuzz" >&2
+  exit 1
+fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j8
 bin=build/fuzz/fuzz

@@ -8,6 +8,7 @@
 // The setting value lists live in tables/value_lists.h.
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace kyp::ui_text {
 
@@ -102,6 +103,11 @@ inline constexpr std::string_view kFailCountMany = " misure fuori limiti";
 inline constexpr std::string_view kTreeRoot = "log";
 inline constexpr std::string_view kImportPrompt = "Seleziona il file o la cartella datalogger";
 inline constexpr std::string_view kImportRootPath = "\\";
+// What an import left out: the box's heading above one message a line (the first
+// kSkippedFilesListed), then "e altri N"; the status bar's "N file non caricati".
+inline constexpr std::string_view kSkippedFilesHeading = "Alcuni file non sono stati caricati:";
+inline constexpr std::string_view kSkippedFilesMore = "e altri";      // then the number
+inline constexpr std::string_view kSkippedFilesStatus = "file non caricati";  // after the number
 
 // ---- Measures tab: value list ----------------------------------------------------------
 inline constexpr std::string_view kLVMedidaColumn0 = "Dato";
@@ -138,6 +144,10 @@ inline constexpr std::string_view kTemperatureFormat = "%s ºC";
 inline constexpr std::string_view kTemperatureUnit = "ºC";
 inline constexpr std::string_view kNoValueMarker = "--";  // a measured text holding it is shown as stored
 
+// ---- Measures tab: picture -------------------------------------------------------------
+// In place of a picture that cannot be read, centred in the panel and in the report's box.
+inline constexpr std::string_view kPictureUnreadable = "Immagine non leggibile";
+
 // ---- Measures tab: charts --------------------------------------------------------------
 inline constexpr std::string_view kChart1Title = "Spettro";
 inline constexpr std::string_view kChart1SeriesTitle = "Spettro";
@@ -168,10 +178,16 @@ inline constexpr std::string_view kReportJobTitle = "ReportPrinter Report";
 inline constexpr std::string_view kReportPdfName = "Adobe Acrobat (PDF)";
 inline constexpr std::string_view kReportPdfPattern = "*.pdf";
 inline constexpr std::string_view kReportPdfCreator = "Datalogger viewer for Feldator KYP ";  // trailing blank
+// The PDF's title: this and the serial number; its subject: the groups reported, ", " between.
+inline constexpr std::string_view kReportPdfTitle = "Report datalogger FELDATOR KYP – ";
+inline constexpr std::string_view kReportPdfSubjectSeparator = ", ";
+// The pages of a PDF report while its bookmarks are added (a QTemporaryFile template).
+inline constexpr std::string_view kReportPagesFileTemplate = ".kyp-report-XXXXXX.pdf";
 // The output set-up dialog's two destinations and the PDF name it proposes (in the user's
 // documents folder).
 inline constexpr std::string_view kReportSetupPrinter = "Stampante";
 inline constexpr std::string_view kReportSetupFile = "File PDF";
+inline constexpr std::string_view kReportSetupPreview = "Anteprima";
 inline constexpr std::string_view kReportDefaultPdfName = "informe.pdf";
 inline constexpr std::string_view kReportModelLabel = "Modello";
 inline constexpr std::string_view kReportSerialLabel = "Num. serie";
@@ -199,6 +215,10 @@ inline constexpr std::string_view kDefinitionOutsidePage = "the page has no room
 inline constexpr std::string_view kDefinitionBandTooTall = "the bands do not fit on one page";
 inline constexpr std::string_view kDefinitionNoColumn = "no such column in its connection:";
 inline constexpr std::string_view kDefinitionWrongColumnType = "the column holds another kind of value:";
+inline constexpr std::string_view kDefinitionColor = "a colour \"#RRGGBB\" is expected";
+inline constexpr std::string_view kDefinitionKeyNotForKind = "this kind of item takes no such key";
+// What ends a text cut short in the report.
+inline constexpr std::string_view kEllipsis = "…";
 // Report text lines: label, ": ", value, three blanks; a filler line is one blank.
 inline constexpr std::string_view kReportLineSeparator = ": ";
 inline constexpr std::string_view kReportLineTrailer = "   ";
@@ -235,6 +255,35 @@ inline constexpr std::string_view kHeaderConclusionColumn = "FieldConclusion";
 inline constexpr std::string_view kHeaderLimitSetColumn = "FieldLimitSet";
 inline constexpr std::string_view kHeaderConclusionDescription = "PASS when no reported measurement fails";
 inline constexpr std::string_view kHeaderLimitSetDescription = "Name of the limit set";
+// The header's other columns: the free lines as one text, when the report was made ("Creato:
+// 25/12/2026 14:51"), the count line and the conclusion's colour.
+inline constexpr std::string_view kHeaderAllLinesColumn = "FieldLinee";
+inline constexpr std::string_view kHeaderAllLinesDescription = "The eight header lines, one text";
+inline constexpr std::string_view kHeaderCreatedColumn = "FieldCreated";
+inline constexpr std::string_view kHeaderCreatedDescription = "When the report was made";
+inline constexpr std::string_view kHeaderFailCountColumn = "FieldFailCount";
+inline constexpr std::string_view kHeaderFailCountDescription = "How many measurements fail their limits";
+inline constexpr std::string_view kHeaderConclusionColorColumn = "FieldConclusionColor";
+inline constexpr std::string_view kMeasureVerdictColorColumn = "FieldMedVerdictColor";
+inline constexpr std::string_view kMeasureGroupNameColumn = "FieldMedGroupName";
+inline constexpr std::string_view kMeasureGroupNameDescription = "Name of the group";
+inline constexpr std::string_view kMeasurePointNameColumn = "FieldMedPointName";
+inline constexpr std::string_view kMeasurePointNameDescription = "Name of the measurement point";
+inline constexpr std::string_view kColorColumnDescription = "Colour #RRGGBB, empty for the item's own";
+inline constexpr std::string_view kReportCreatedLabel = "Creato";
+inline constexpr std::string_view kReportCreatedFormat = "dd/MM/yyyy HH:mm";  // a QDateTime format
+// The summary connection's columns (name, width), then its two colour columns.
+inline constexpr std::array<std::pair<std::string_view, int>, 9> kSummaryColumns = {{
+    {"FieldSumGrp", 41}, {"FieldSumPoint", 41}, {"FieldSumName", 41}, {"FieldSumType", 41},
+    {"FieldSumFrequency", 20}, {"FieldSumChannel", 10}, {"FieldSumLevel", 20}, {"FieldSumQuality", 20},
+    {"FieldSumVerdict", 4}}};
+inline constexpr std::string_view kSummaryColorColumn = "FieldSumColor";
+inline constexpr std::string_view kSummaryVerdictColorColumn = "FieldSumVerdictColor";
+// The summary's count line: the failing measurements, then all reported ones.
+inline constexpr std::string_view kReportFailCountFormat = "%d su %d misure fuori limiti";
+// Verdicts in the report: green PASS, red FAIL ("#RRGGBB").
+inline constexpr std::string_view kReportPassColor = "#1E8C3A";
+inline constexpr std::string_view kReportFailColor = "#C81E1E";
 inline constexpr std::string_view kReportConclusionLabel = "Esito";   // "Esito: FAIL"
 inline constexpr std::string_view kReportLimitSetLabel = "Limiti";    // "Limiti: Generale"
 
@@ -271,6 +320,89 @@ inline constexpr std::string_view kLimitsNone = "Nessuno";  // judge nothing
 inline constexpr std::string_view kMarkHigh = "HI";
 inline constexpr std::string_view kMarkLow = "LO";
 
+// ---- Measures tab: chart tools --------------------------------------------------------
+// Readouts: "471,25 MHz  52,3 dBuV" (two blanks between the parts), "Marker 666,00 MHz: 44,1 dBuV".
+inline constexpr std::string_view kReadoutSeparator = "  ";
+inline constexpr std::string_view kMarkerReadoutLabel = "Marker";
+inline constexpr std::string_view kPeakReadoutLabel = "Picco";
+inline constexpr std::string_view kReadoutValueSeparator = ": ";
+inline constexpr std::string_view kDeltaFrequencyLabel = "Δf";
+inline constexpr std::string_view kDeltaLevelLabel = "ΔdB";
+inline constexpr std::string_view kReferenceDeltaLabel = "Δ rif.";
+inline constexpr std::string_view kUnitMicroseconds = "µs";
+inline constexpr std::string_view kUnitVolt = "V";
+inline constexpr std::string_view kRangeDash = " – ";
+// Legend entries of the extra traces and the limit lines.
+inline constexpr std::string_view kReferenceLegend = "Riferimento: ";  // then the measurement
+inline constexpr std::string_view kMaxHoldLegend = "Max hold del punto: ";  // then the count
+inline constexpr std::string_view kMaxHoldOneTrace = " spettro";
+inline constexpr std::string_view kMaxHoldTraces = " spettri";
+inline constexpr std::string_view kLimitLineMin = "Min ";
+inline constexpr std::string_view kLimitLineMax = "Max ";
+// Context menus of the charts and the picture.
+inline constexpr std::string_view kChartUseReference = "Usa come riferimento";
+inline constexpr std::string_view kChartClearReference = "Rimuovi riferimento";
+inline constexpr std::string_view kChartMaxHold = "Max hold del punto";
+inline constexpr std::string_view kChartPeakMarker = "Marker sul picco";
+inline constexpr std::string_view kChartClearPeakMarker = "Rimuovi marker sul picco";
+inline constexpr std::string_view kChartFullView = "Vista completa";
+inline constexpr std::string_view kChartZoomOut = "Riduci zoom";
+inline constexpr std::string_view kCopyImage = "Copia immagine";
+inline constexpr std::string_view kSaveImage = "Salva immagine…";
+inline constexpr std::string_view kSaveImageTitle = "Salva immagine";
+inline constexpr std::string_view kSaveImagePng = "Immagine PNG (*.png)";
+inline constexpr std::string_view kSaveImageSvg = "Disegno SVG (*.svg)";
+inline constexpr std::string_view kImageSizeTitle = "Dimensione dell'immagine";
+inline constexpr std::string_view kImageWidth = "Larghezza";
+inline constexpr std::string_view kImageHeight = "Altezza";
+// The last part of a proposed image name: "CONDOMINIO_VIA_ROMA-P001-M0001-spettro.png".
+inline constexpr std::string_view kImageNameSpectrum = "spettro";
+inline constexpr std::string_view kImageNameSyncLine = "sincronismo";
+inline constexpr std::string_view kImageNamePicture = "immagine";
+inline constexpr std::string_view kImageNameSeparator = "-";
+// Accessible descriptions: the chart's title, then what it shows.
+inline constexpr std::string_view kDescriptionSeparator = ", ";
+inline constexpr std::string_view kDescriptionEmpty = "nessun dato";
+
+// ---- Data for spreadsheets and scripts -------------------------------------------------
+// A typed column is named by its row's label and its unit: "Frequenza (MHz)".
+inline constexpr std::string_view kDataUnitOpen = " (";
+inline constexpr std::string_view kDataUnitClose = ")";
+inline constexpr std::string_view kUnitPercent = "%";
+// The workbook: its sheets, its title, and the spectrum and limits sheets' headings.
+inline constexpr std::string_view kSheetMeasures = "Misure";
+inline constexpr std::string_view kSheetSpectra = "Spettri";
+inline constexpr std::string_view kSheetLimits = "Limiti";
+inline constexpr std::string_view kWorkbookTitle = "Datalogger FELDATOR KYP";
+inline constexpr std::string_view kSpectrumFrequencyColumn = "Frequenza (MHz)";
+inline constexpr std::string_view kSpectrumLevelColumn = "Livello (dBuV)";
+inline constexpr std::string_view kLimitsSetHeading = "Limiti";      // then the set's name
+inline constexpr std::string_view kLimitsCommentHeading = "Nota";    // then the set's comment
+inline constexpr std::string_view kLimitsBandColumn = "Banda";
+inline constexpr std::string_view kLimitsSignalColumn = "Segnale";
+inline constexpr std::string_view kLimitsSignalAnalogue = "ANALOGICA";
+inline constexpr std::string_view kLimitsSignalFm = "FM";
+inline constexpr std::string_view kLimitsSignalDigital = "DIGITALE";
+// The bound columns, in the order of the limits file's keys.
+inline constexpr std::array<std::string_view, 9> kLimitsBoundColumns = {
+    "Livello min (dBuV)", "Livello max (dBuV)", "C/N min (dB)", "MER min (dB)", "BER (b) max",
+    "BER (a) max",        "Errori max",         "V-A min (dB)", "V-A max (dB)"};
+// The viewer's export (Archivio menu): the command, its dialog and the status-bar message.
+inline constexpr std::string_view kAEsporta1Caption = "Esporta…";
+inline constexpr std::string_view kAEsporta1Hint = "Esportare le misure per un foglio di calcolo";
+inline constexpr std::string_view kExportTitle = "Esporta";
+inline constexpr std::string_view kExportXlsxFilter = "Cartella di lavoro Excel (*.xlsx)";
+inline constexpr std::string_view kExportCsvFilter = "CSV (*.csv)";
+inline constexpr std::string_view kExportGroups = "Misure da esportare";
+inline constexpr std::string_view kExportGroupChoice = "Gruppo %s";  // the group selected in the combo
+inline constexpr std::string_view kExportAllGroups = "Tutti i gruppi";
+inline constexpr std::string_view kExportFormat = "Formato:";
+inline constexpr std::string_view kExportFile = "File:";
+inline constexpr std::string_view kExportBrowse = "…";
+inline constexpr std::string_view kExportButton = "Esportare";
+inline constexpr std::string_view kExportCancelButton = kReportCancelButton;
+inline constexpr std::string_view kExportWritten = "Esportato: %s";  // the written file
+
 // ---- About box -------------------------------------------------------------------------
 inline constexpr std::string_view kAboutTitle = "cerca";
 inline constexpr std::string_view kAboutProductName = kAppTitle;
@@ -287,6 +419,11 @@ inline constexpr std::string_view kCannotRead = "Cannot read";
 inline constexpr std::string_view kUnableToWrite = "Unable to write to";
 inline constexpr std::string_view kNotARegularFile = "not a regular file";
 inline constexpr std::string_view kUnknownException = "Unknown exception";
+// A group folder the model refuses: "Cartella di gruppo ignorata: FOLDER (nome oltre 23
+// caratteri)", or "... FOLDER (stesso nome di GROUP)" for one equal but for letter case.
+inline constexpr std::string_view kSkippedGroupFolder = "Cartella di gruppo ignorata:";
+inline constexpr std::string_view kGroupNameTooLong = "(nome oltre 23 caratteri)";
+inline constexpr std::string_view kGroupNameTaken = "(stesso nome di";  // then the group's name and ")"
 
 // ---- TV standards and colour systems ---------------------------------------------------
 inline constexpr std::string_view kColourPal = "PAL";

@@ -14,18 +14,6 @@ constexpr std::array<const TValueList*, 18> kAllLists = {
     &kCofdmOffsetList,   &kQpskModeList,       &kLocalOscillatorList,   &kQamConstellationList,
     &kBandList,          &kCarrierTypeList};
 
-// Ends the bulk update however the fill leaves.
-class UpdateGuard {
- public:
-  explicit UpdateGuard(TComboTarget& combo) : combo_(combo) { combo_.BeginUpdate(); }
-  ~UpdateGuard() { combo_.EndUpdate(); }
-  UpdateGuard(const UpdateGuard&) = delete;
-  UpdateGuard& operator=(const UpdateGuard&) = delete;
-
- private:
-  TComboTarget& combo_;
-};
-
 }  // namespace
 
 std::span<const TValueList* const> AllValueLists() { return kAllLists; }
@@ -36,18 +24,14 @@ const TValueList* FindValueList(std::string_view name) {
   return nullptr;
 }
 
-void FillCombo(TComboTarget& combo, const TValueList& list, int first, int last, int preselect) {
-  // A bad range is the caller's fault; refuse it before the combo loses its entries.
+std::span<const std::string_view> ComboEntries(const TValueList& list, int first, int last) {
+  // A bad range is the caller's fault.
   if (!list.Contains(first) || !list.Contains(last))
-    throw std::out_of_range("FillCombo: entries " + std::to_string(first) + " to " + std::to_string(last) +
+    throw std::out_of_range("ComboEntries: entries " + std::to_string(first) + " to " + std::to_string(last) +
                             " outside the list \"" + std::string(list.Name) + "\" of " +
                             std::to_string(list.Count()) + " entries");
-  combo.Clear();
-  {
-    UpdateGuard guard(combo);
-    for (int i = first; i <= last; ++i) combo.Append(list.Entries[i]);
-  }
-  combo.Select(preselect >= 0 && preselect < combo.Count() ? preselect : -1);
+  if (last < first) return {};
+  return list.Entries.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1));
 }
 
 }  // namespace kyp

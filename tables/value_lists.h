@@ -1,6 +1,6 @@
 #pragma once
-// The meter's setting value lists: a stored setting is the 0-based index of its text.
-// FillCombo fills a drop-down list through TComboTarget, so this folder needs no widgets.
+// The meter's setting value lists: a stored setting is the 0-based index of its text. A page
+// fills its drop-down lists with the entries given here.
 #include <array>
 #include <span>
 #include <string_view>
@@ -47,6 +47,8 @@ inline constexpr std::array<std::string_view, 2> kCarrierType = {"ANALOGICA", "D
 }  // namespace value_text
 
 inline constexpr TValueList kSpanList{"span", value_text::kSpan};
+// The spans of kSpanList in MHz; "Tutto", the whole band, has no figure.
+inline constexpr std::array<int, 6> kSpanMhz = {10, 20, 50, 100, 200, 500};
 inline constexpr TValueList kFilterList{"filter", value_text::kFilter};
 inline constexpr TValueList kSupplyVoltageList{"supply_voltage", value_text::kSupplyVoltage};
 // Indexed through ToneToIndex, not by the stored tone value.
@@ -77,21 +79,15 @@ constexpr int ToneToIndex(int tone) { return tone == 0 ? 0 : tone == 129 ? 1 : 2
 // Entry of the carrier-type list for a stored CarrierMode.
 constexpr int CarrierTypeIndex(int carrier_mode) { return carrier_mode != 0 ? 1 : 0; }
 
-// What FillCombo needs of a drop-down list; the toolkit adapter lives with the windows.
-class TComboTarget {
- public:
-  virtual ~TComboTarget() = default;
-  virtual void Clear() = 0;
-  virtual void BeginUpdate() = 0;
-  virtual void EndUpdate() = 0;
-  virtual void Append(std::string_view utf8) = 0;
-  virtual int Count() const = 0;
-  virtual void Select(int index) = 0;  // -1: no entry selected
-};
+// Entries first..last (inclusive) of list, for a drop-down list; none when last is below first.
+// Throws std::out_of_range when first or last lies outside the list, so that a caller can
+// refuse a bad range before its drop-down list loses its entries.
+std::span<const std::string_view> ComboEntries(const TValueList& list, int first, int last);
 
-// Replaces the entries of combo by entries first..last (inclusive) of list and selects entry
-// preselect of the combo, or none when the combo holds no such entry. Throws std::out_of_range,
-// before touching the combo, when first or last lies outside the list.
-void FillCombo(TComboTarget& combo, const TValueList& list, int first, int last, int preselect);
+// The entry to select in a drop-down list of count entries: preselect, or -1 (none) when the
+// list holds no such entry.
+constexpr int PreselectedEntry(int count, int preselect) {
+  return preselect >= 0 && preselect < count ? preselect : -1;
+}
 
 }  // namespace kyp

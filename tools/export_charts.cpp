@@ -1,8 +1,11 @@
 #include "tools/export_charts.h"
 
+#include <optional>
+
 #include "model/tipos.h"
 #include "present/spectrum.h"
 #include "present/sync_line.h"
+#include "present/trace.h"
 #include "tables/lista_standard.h"
 #include "tools/json_writer.h"
 
@@ -25,6 +28,23 @@ void WriteChartsJson(JsonWriter& w, const Tmedida& m, const TListaOscLocalFI& os
     w.Bool(v.Inverted);
     w.Key("Marker");
     w.Double(v.Marker);
+    w.Key("MarkerLevel");
+    if (const std::optional<double> level = MarkerLevel(v.Points, v.Marker)) {
+      w.Double(*level);
+    } else {
+      w.Null();
+    }
+    w.Key("Peak");
+    if (const std::optional<ChartPoint> peak = SpectrumPeak(v.Points)) {
+      w.BeginObject();
+      w.Key("Frequency");
+      w.Double(peak->x);
+      w.Key("Level");
+      w.Double(peak->y);
+      w.EndObject();
+    } else {
+      w.Null();
+    }
     w.Key("Points");
     w.PointArray(v.Points);
     w.EndObject();

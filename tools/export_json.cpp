@@ -13,6 +13,7 @@
 #include "files/text.h"
 #include "model/program_settings.h"
 #include "model/tipos.h"
+#include "present/picture.h"
 #include "present/report_lines.h"
 #include "present/value_rows.h"
 #include "tools/export_charts.h"
@@ -57,8 +58,9 @@ void WriteProgramJson(JsonWriter& w, const TPrograma& p) {
   w.EndObject();
 }
 
-Verdict WriteMeasurementJson(JsonWriter& w, const Tmedida& m, const TlistaStandard& standards,
-                             const TListaOscLocalFI& oscillators, const LimitSet* limits) {
+Verdict WriteMeasurementJson(JsonWriter& w, const Tmedida& m, const MeasureContext& given) {
+  // Scripts read the numbers of the texts the same way on every machine.
+  const MeasureContext context{given.Standards, given.Oscillators, given.Limits, '.'};
   w.BeginObject();
   WriteProgramMembers(w, m);
   WriteTextMember(w, "ErrorsNumber", m.ErrorsNumber);
@@ -78,6 +80,8 @@ Verdict WriteMeasurementJson(JsonWriter& w, const Tmedida& m, const TlistaStanda
   WriteIntegerMember(w, "ErrorsValue", m.ErrorsValue());
   // Shown as the names are; the file is opened by its bytes.
   WriteTextMember(w, "PicturePath", DecodeText(m.PicturePath));
+  w.Key("PictureReadable");
+  w.Bool(PictureReadable(ProbePicture(m.PicturePath)));  // false also for no picture
   const auto& h = m.SpectrumHeader;
   w.Key("SpectrumHeader");
   w.BeginObject();
@@ -102,22 +106,22 @@ Verdict WriteMeasurementJson(JsonWriter& w, const Tmedida& m, const TlistaStanda
   w.Bool(m.HasSpectrum());
   w.Key("HasSyncLine");
   w.Bool(m.HasSyncLine());
-  const ValueRows value_rows = MeasureValueRows(m, standards, oscillators, '.');
+  const ValueRows value_rows = MeasureValueRows(m, context);
   w.Key("ValueList");
   w.BeginArray();
   for (const ValueRow& row : value_rows) {
     w.BeginArray();
-    w.String(row.Label);
+    w.String(RowLabel(row.Key));
     w.String(row.Value);
     w.EndArray();
   }
   w.EndArray();
   w.Key("ReportLines");
   w.BeginArray();
-  for (const std::string& line : BuildMeasureLines(m, standards, oscillators)) w.String(line);
+  for (const std::string& line : BuildMeasureLines(m, context)) w.String(line);
   w.EndArray();
-  WriteChartsJson(w, m, oscillators);
-  const MeasureJudgement judgement = limits != nullptr ? JudgeMeasurement(m, value_rows, *limits) : MeasureJudgement{};
+  WriteChartsJson(w, m, context.Oscillators);
+  const MeasureJudgement judgement = context.Limits != nullptr ? JudgeMeasurement(m, value_rows, *context.Limits) : MeasureJudgement{};
   w.Key("Verdict");
   WriteVerdictJson(w, judgement);
   w.EndObject();
@@ -133,10 +137,8 @@ namespace {
 // batches waits: memory stays that of a few hundred measurements whatever the card.
 class MeasurementTexts {
  public:
-  MeasurementTexts(std::vector<const Tmedida*> measurements, std::size_t depth, const TlistaStandard& standards,
-                   const TListaOscLocalFI& oscillators, const LimitSet* limits)
-      : measurements_(std::move(measurements)), depth_(depth), standards_(standards), oscillators_(oscillators),
-        limits_(limits) {
+  MeasurementTexts(std::vector<const Tmedida*> measurements, std::size_t depth, const MeasureContext& context)
+      : measurements_(std::move(measurements)), depth_(depth), context_(context) {
     const std::size_t batches = (measurements_.size() + kBatch - 1) / kBatch;
     // A small card is written at once: threads would cost more than they save.
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
@@ -165,7 +167,7 @@ class MeasurementTexts {
   Verdict WriteNext(JsonWriter& w) {
     assert(w.Depth() == depth_);
     const std::size_t k = written_++;
-    if (workers_.empty()) return WriteMeasurementJson(w, *measurements_[k], standards_, oscillators_, limits_);
+    if (workers_.empty()) return WriteMeasurementJson(w, *measurements_[k], context_);
     const std::size_t batch = k / kBatch, i = k % kBatch;
     Slot& slot = slots_[batch % slots_.size()];
     if (i == 0) {
@@ -182,7 +184,7 @@ class MeasurementTexts {
     const std::size_t batch_end = std::min(measurements_.size(), (batch + 1) * kBatch);
     Verdict verdict;
     if (writing_own_batch_) {
-      verdict = WriteMeasurementJson(w, *measurements_[k], standards_, oscillators_, limits_);
+      verdict = WriteMeasurementJson(w, *measurements_[k], context_);
     } else {
       if (slot.error) std::rethrow_exception(slot.error);
       const std::size_t start = i == 0 ? 0 : slot.ends[i - 1];
@@ -234,7 +236,7 @@ class MeasurementTexts {
         for (std::size_t k = batch * kBatch; k < end; ++k) {
           {
             JsonWriter w(slot.text, depth_);
-            slot.verdicts.push_back(WriteMeasurementJson(w, *measurements_[k], standards_, oscillators_, limits_));
+            slot.verdicts.push_back(WriteMeasurementJson(w, *measurements_[k], context_));
           }
           slot.ends.push_back(slot.text.size());
         }
@@ -251,9 +253,7 @@ class MeasurementTexts {
 
   const std::vector<const Tmedida*> measurements_;
   const std::size_t depth_;
-  const TlistaStandard& standards_;
-  const TListaOscLocalFI& oscillators_;
-  const LimitSet* const limits_;
+  const MeasureContext context_;
   std::vector<Slot> slots_;       // batch b in slot b % size
   std::size_t written_ = 0;       // measurements written, by the writer's thread only
   bool writing_own_batch_ = false;  // the batch being written is made by the writer's thread
@@ -272,13 +272,12 @@ constexpr std::size_t kMeasurementDepth = 6;
 
 }  // namespace
 
-bool WriteDataloggerJson(std::ostream& out, const Tdatalogger& d, const TlistaStandard& standards,
-                         const TListaOscLocalFI& oscillators, const LimitSet* limits) {
+bool WriteDataloggerJson(std::ostream& out, const Tdatalogger& d, const MeasureContext& context) {
   std::vector<const Tmedida*> measurements;
   for (const auto& g : d.Groups)
     for (const auto& pt : g->Points->Points)
       for (const auto& m : pt->Measurements) measurements.push_back(m.get());
-  MeasurementTexts texts(std::move(measurements), kMeasurementDepth, standards, oscillators, limits);
+  MeasurementTexts texts(std::move(measurements), kMeasurementDepth, context);
 
   JsonWriter w(out);
   bool any_fails = false;

@@ -1,7 +1,8 @@
 #include "tools/export_pdf.h"
 
+#include <QDateTime>
 #include <QFile>
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,17 +10,17 @@
 #include <iostream>
 
 #include "files/errors.h"
+#include "files/runtime_dir.h"
 #include "files/text.h"
 #include "model/import.h"
 #include "model/tipos.h"
-#include "report/report_charts.h"
+#include "present/measure_context.h"
+#include "present/report_summary.h"
+#include "render/qt_text.h"
 #include "report/report_definition.h"
 #include "report/report_engine.h"
-#include "tables/lista_standard.h"
+#include "tools/import_options.h"
 #include "tools/limit_options.h"
-#include "ui/qt_text.h"
-#include "ui/spectrum_chart.h"
-#include "ui/sync_line_chart.h"
 
 namespace kyp::report {
 
@@ -50,9 +51,8 @@ std::vector<const TGrupo*> ChosenGroups(const Tdatalogger& d, const std::vector<
 
 }  // namespace
 
-PdfReport ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-              const PdfExport& job) {
-  const ReportDefinition def = ReadReportDefinition(job.definition);
+PdfReport ExportPdf(const Tdatalogger& d, const MeasureContext& context, const PdfExport& job) {
+  const ReportDefinition def = ReadDefinitionFile(job.definition);
   MeasureItems measures;
   for (const TGrupo* g : ChosenGroups(d, job.groups)) g->Points->CollectMeasurements(measures);
 
@@ -60,38 +60,38 @@ PdfReport ExportPdf(const Tdatalogger& d, const TlistaStandard& standards, const
   header.SetDatalogger(d);
   header.Lines = job.lines;
   PdfReport report;
-  report.conclusion = header.SetLimits(job.limits, measures, standards, oscillators);
+  report.conclusion = header.SetLimits(measures, context);
+  header.SetCreated(QDateTime::currentDateTime());
   MeasureConnection detail;
   detail.Measures = &measures;
-  detail.Listastd = &standards;
-  detail.ListaOscLocal = &oscillators;
-  detail.Limits = job.limits;
-  // The same texts as the viewer's report.
-  detail.Decimal = LocaleDecimal();
-  detail.Charts = job.charts;
-  report.pages = WriteReportPdf(def, header, detail, job.output);
+  detail.Context = &context;
+  SummaryConnection summary;
+  summary.SetMeasures(measures, context);
+  header.FailCount = FailCountText(summary.Rows);
+  report.pages = WriteReportPdf(def, header, detail, job.output, {}, {&summary, ReportPdfInfo(d, measures)});
   return report;
 }
 
-int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, const LimitOptions& limits) {
+int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, const LimitOptions& limits,
+                 const MeasureContext& tables, bool keep_going) {
   auto usage = [](const std::string& what) {
     std::cerr << "kyp-export: " << what << "\nTry 'kyp-export --help'.\n";
     return 2;
   };
   PdfExport job;
   std::string folder;
-  bool have_definition = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
     const bool takes_value = word == "--group" || word == "--line" || word == "--definition";
     if (takes_value && i + 1 == args.size()) return usage(word + " needs a value");
+    // An empty definition stands for the default one: never what an empty name was meant to say.
+    if (word == "--definition" && args[i + 1].empty()) return usage(word + " needs a value");
     if (word == "--group") {
       job.groups.push_back(args[++i]);
     } else if (word == "--line") {
       job.lines.push_back(args[++i]);
     } else if (word == "--definition") {
       job.definition = args[++i];
-      have_definition = true;
     } else if (job.output.empty()) {
       job.output = word;
     } else if (folder.empty()) {
@@ -107,22 +107,21 @@ int RunPdfExport(int argc, char** argv, const std::vector<std::string>& args, co
   // No window: fonts and images still need a platform, and the offscreen one needs no display
   // (a platform the caller set is kept).
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  // The report draws its charts with the viewer's chart widgets.
-  QApplication app(argc, argv);
-  if (!have_definition) job.definition = QFile::encodeName(DefaultDefinitionFile()).toStdString();
+  // Often run outside a login session (cron, CI, ssh), where Qt would warn on stderr.
+  const PrivateRuntimeDir runtime_dir;
+  // The fonts of the page need the toolkit's Gui, no widget.
+  QGuiApplication app(argc, argv);
   try {
     const std::optional<LimitSet> set = ChosenLimitSet(limits);
-    job.limits = set ? &*set : nullptr;
+    // The same texts as the viewer's report.
+    const MeasureContext context{tables.Standards, tables.Oscillators, set ? &*set : nullptr, LocaleDecimal()};
     Tdatalogger datalogger;
-    ImportFolder(datalogger, folder);
-    const TlistaStandard standards;
-    const TListaOscLocalFI oscillators{};
-    TSpectrumChart spectrum;
-    TSyncLineChart sync_line;
-    job.charts = ViewerChartImages(spectrum, sync_line, oscillators);
+    const ExportImport import = ImportForExport(datalogger, folder.c_str(), keep_going, std::cerr);
+    if (!import.Usable) return 1;
     // The status agrees with the report's conclusion: only the reported groups count.
-    const PdfReport report = ExportPdf(datalogger, standards, oscillators, job);
-    return limits.FailOnLimits && report.conclusion == Verdict::Fail ? kLimitsFailedStatus : 0;
+    const PdfReport report = ExportPdf(datalogger, context, job);
+    const int limits_status = limits.FailOnLimits && report.conclusion == Verdict::Fail ? kLimitsFailedStatus : 0;
+    return ExportStatus(limits_status, keep_going, import);
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 1;

@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "present/measure_context.h"
+#include "tables/lista_standard.h"
 #include "tools/export_pdf.h"
+#include "tools/import_options.h"
 #include "tools/limit_options.h"
 
 int main(int argc, char** argv) {
@@ -17,9 +20,14 @@ int main(int argc, char** argv) {
     std::cerr << "kyp-export: " << e.what() << "\nTry 'kyp-export --help'.\n";
     return 2;
   }
+  bool keep_going = false;
+  argc = kyp::TakeKeepGoing(argc, argv, keep_going);
   if (argc < 2 || std::string_view(argv[1]) != "--pdf") {
     std::cerr << "kyp-export-pdf: started by kyp-export --pdf; see 'kyp-export --help'.\n";
     return 2;
   }
-  return kyp::report::RunPdfExport(argc, argv, std::vector<std::string>(argv + 2, argv + argc), limit_options);
+  const kyp::TlistaStandard standards;
+  const kyp::TListaOscLocalFI oscillators{};
+  return kyp::report::RunPdfExport(argc, argv, std::vector<std::string>(argv + 2, argv + argc), limit_options,
+                                   kyp::MeasureContext{standards, oscillators}, keep_going);
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
 
 namespace kyp {
 

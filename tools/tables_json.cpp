@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "present/measure_context.h"
 #include "tables/lista_standard.h"
 #include "tables/value_lists.h"
 
@@ -9,7 +10,9 @@ namespace kyp {
 
 using nlohmann::ordered_json;
 
-ordered_json TablesJson(const TlistaStandard& standards, const TListaOscLocalFI& oscillators) {
+ordered_json TablesJson(const MeasureContext& tables) {
+  const TlistaStandard& standards = tables.Standards;
+  const TListaOscLocalFI& oscillators = tables.Oscillators;
   ordered_json standard_rows = ordered_json::array();
   for (int i = 0; i < standards.StandardCount(); ++i) {
     const TStandard& s = *standards.GetStandard(i);

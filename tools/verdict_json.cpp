@@ -29,7 +29,7 @@ void WriteVerdictJson(JsonWriter& w, const MeasureJudgement& judgement) {
   w.BeginArray();
   for (const RowJudgement& row : judgement.Rows) {
     w.BeginArray();
-    w.String(row.Label);
+    w.String(RowLabel(row.Key));
     w.String(OutcomeName(row.Outcome));
     w.EndArray();
   }

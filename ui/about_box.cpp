@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/images.h"
-#include "ui/qt_text.h"
 #include "ui/version_info.h"
 
 namespace kyp {

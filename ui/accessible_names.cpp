@@ -5,9 +5,9 @@
 #include <QWidget>
 
 #include "model/tipos.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "tables/value_lists.h"
-#include "ui/qt_text.h"
 
 namespace kyp {
 

@@ -2,26 +2,34 @@
 
 #include <QComboBox>
 
-#include "ui/qt_text.h"
+#include "render/qt_text.h"
 
 namespace kyp {
+namespace {
 
-void TQtComboTarget::Clear() { combo_->clear(); }
+// Updates resume however the fill leaves.
+class UpdatesOff {
+ public:
+  explicit UpdatesOff(QComboBox* combo) : combo_(combo) { combo_->setUpdatesEnabled(false); }
+  ~UpdatesOff() { combo_->setUpdatesEnabled(true); }
+  UpdatesOff(const UpdatesOff&) = delete;
+  UpdatesOff& operator=(const UpdatesOff&) = delete;
 
-void TQtComboTarget::BeginUpdate() { combo_->setUpdatesEnabled(false); }
+ private:
+  QComboBox* combo_;
+};
 
-void TQtComboTarget::EndUpdate() { combo_->setUpdatesEnabled(true); }
-
-void TQtComboTarget::Append(std::string_view utf8) { combo_->addItem(Q(utf8)); }
-
-int TQtComboTarget::Count() const { return combo_->count(); }
-
-// QComboBox takes -1 as no selection, as the target does.
-void TQtComboTarget::Select(int index) { combo_->setCurrentIndex(index); }
+}  // namespace
 
 void FillCombo(QComboBox* combo, const TValueList& list, int first, int last, int preselect) {
-  TQtComboTarget target(combo);
-  FillCombo(target, list, first, last, preselect);
+  const auto entries = ComboEntries(list, first, last);
+  combo->clear();
+  {
+    const UpdatesOff quiet(combo);
+    for (std::string_view entry : entries) combo->addItem(Q(entry));
+  }
+  // QComboBox takes -1 as no selection.
+  combo->setCurrentIndex(PreselectedEntry(combo->count(), preselect));
 }
 
 void FillCombo(QComboBox* combo, const TValueList& list, int preselect) {

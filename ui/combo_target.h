@@ -1,26 +1,14 @@
 #pragma once
-// FillCombo on a toolkit combo box.
+// Fills a toolkit combo box with entries of a value list.
 #include "tables/value_lists.h"
 
 class QComboBox;
 
 namespace kyp {
 
-class TQtComboTarget : public TComboTarget {
- public:
-  explicit TQtComboTarget(QComboBox* combo) : combo_(combo) {}
-  void Clear() override;
-  void BeginUpdate() override;
-  void EndUpdate() override;
-  void Append(std::string_view utf8) override;
-  int Count() const override;
-  void Select(int index) override;
-
- private:
-  QComboBox* combo_;
-};
-
-// Replaces the entries of combo by entries first..last of list and selects entry preselect.
+// Replaces the entries of combo by entries first..last of list and selects entry preselect, or
+// none when the combo holds no such entry. Throws std::out_of_range, before touching the combo,
+// when first or last lies outside the list.
 void FillCombo(QComboBox* combo, const TValueList& list, int first, int last, int preselect);
 // The same with every entry of list.
 void FillCombo(QComboBox* combo, const TValueList& list, int preselect);

@@ -2,8 +2,8 @@
 
 #include <QMessageBox>
 
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
-#include "ui/qt_text.h"
 
 namespace kyp {
 namespace {
@@ -14,6 +14,11 @@ QString& Title() {
 }
 
 ErrorBoxFunction& Box() {
+  static ErrorBoxFunction box;
+  return box;
+}
+
+ErrorBoxFunction& WarningBox() {
   static ErrorBoxFunction box;
   return box;
 }
@@ -44,6 +49,19 @@ void SetErrorBox(ErrorBoxFunction box) { Box() = std::move(box); }
 void ShowException(const std::exception& e) { Show(e.what()); }
 
 void ShowUnknownException() { Show(std::string(ui_text::kUnknownException)); }
+
+void SetWarningBox(ErrorBoxFunction box) { WarningBox() = std::move(box); }
+
+void ShowWarning(const std::string& text) {
+  if (WarningBox()) {
+    WarningBox()(ApplicationTitle(), Q(text));
+    return;
+  }
+  QMessageBox box(QMessageBox::Warning, ApplicationTitle(), Q(text), QMessageBox::Ok, QApplication::activeWindow());
+  box.setObjectName("WarningBox");
+  box.setTextFormat(Qt::PlainText);  // a file name may hold "<"
+  box.exec();
+}
 
 KypApplication::KypApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

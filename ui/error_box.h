@@ -27,6 +27,11 @@ void SetErrorBox(ErrorBoxFunction box);
 void ShowException(const std::exception& e);
 void ShowUnknownException();
 
+// The warning box (what an import left out), titled as the error box; text shown as it stands.
+// Replaceable as the error box is; an empty function restores the message box.
+void SetWarningBox(ErrorBoxFunction box);
+void ShowWarning(const std::string& text);
+
 // Runs a command handler; whatever it throws goes to the error box before it can unwind
 // through the toolkit's own frames.
 template <class F>

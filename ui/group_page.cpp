@@ -11,18 +11,17 @@
 
 #include "present/group_panel.h"
 #include "present/judged_rows.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/entry_object.h"
 #include "ui/named_controls.h"
-#include "ui/qt_text.h"
 #include "ui/widgets.h"
 
 namespace kyp {
 
 namespace tx = ui_text;
 
-TGroupPage::TGroupPage(const TlistaStandard& standards, const TListaOscLocalFI& oscillators, QWidget* parent)
-    : QWidget(parent), standards_(standards), oscillators_(oscillators) {
+TGroupPage::TGroupPage(const MeasureContext& context, QWidget* parent) : QWidget(parent), context_(context) {
   setObjectName("TabGrp");
   auto* col = new QVBoxLayout(ScrollingContent(this));
   auto* top = new QHBoxLayout;
@@ -104,18 +103,15 @@ void TGroupPage::ShowGroupOptions(int i) {
   ShowFailCount(g);
 }
 
-void TGroupPage::SetLimits(const LimitSet* set) {
-  limits_ = set;
-  ShowFailCount(GroupAt(CurrentIndex()));
-}
+void TGroupPage::ShowFailCount() { ShowFailCount(GroupAt(CurrentIndex())); }
 
 void TGroupPage::ShowFailCount(const TGrupo* g) {
-  if (g == nullptr || limits_ == nullptr) {
+  if (g == nullptr || context_.Limits == nullptr) {
     LFailCount->clear();
     LFailCount->hide();
     return;
   }
-  LFailCount->setText(Q(FailCountText(FailingMeasurementCount(*g, standards_, oscillators_, *limits_))));
+  LFailCount->setText(Q(FailCountText(FailingMeasurementCount(*g, context_))));
   LFailCount->show();
 }
 

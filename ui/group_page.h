@@ -13,15 +13,13 @@ class QLineEdit;
 
 namespace kyp {
 
-struct LimitSet;
-class TListaOscLocalFI;
+struct MeasureContext;
 class TRadioGroup;
-class TlistaStandard;
 
 class TGroupPage : public QWidget {
  public:
-  // The standards and the oscillators outlive the page.
-  TGroupPage(const TlistaStandard& standards, const TListaOscLocalFI& oscillators, QWidget* parent = nullptr);
+  // The context outlives the page; its limits decide the fail count.
+  explicit TGroupPage(const MeasureContext& context, QWidget* parent = nullptr);
 
   void ApplyCaptions();
   // The panel is display-only.
@@ -31,8 +29,8 @@ class TGroupPage : public QWidget {
   void FillGroupList(const Tdatalogger& d);
   // Shows the options and the fail count of the group at index i of CBlistgrp1.
   void ShowGroupOptions(int i);
-  // Borrowed: the set the fail count judges by (none: no count); shows the current group's.
-  void SetLimits(const LimitSet* set);
+  // Shows the current group's fail count again, for limits that changed.
+  void ShowFailCount();
   // Makes g the current entry of CBlistgrp1, without a change event; its index there, or -1.
   int SelectGroup(const TGrupo* g);
   // The group of entry i of CBlistgrp1; none for no such entry.
@@ -56,9 +54,7 @@ class TGroupPage : public QWidget {
   // LFailCount: how many of g's measurements fail the limits; hidden without a group or limits.
   void ShowFailCount(const TGrupo* g);
 
-  const TlistaStandard& standards_;
-  const TListaOscLocalFI& oscillators_;
-  const LimitSet* limits_ = nullptr;
+  const MeasureContext& context_;
 };
 
 }  // namespace kyp

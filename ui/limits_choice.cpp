@@ -3,9 +3,9 @@
 #include <QInputDialog>
 #include <QSettings>
 
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/error_box.h"
-#include "ui/qt_text.h"
 
 namespace kyp {
 namespace {
@@ -14,15 +14,6 @@ constexpr const char* kJudgeKey = "limits/judge";
 constexpr const char* kSetKey = "limits/set";
 
 }  // namespace
-
-QColor MarkColour(RowMark mark) {
-  switch (mark) {
-    case RowMark::Pass: return QColor(0, 128, 0);
-    case RowMark::Fail: return QColor(Qt::red);
-    case RowMark::None: break;
-  }
-  return {};
-}
 
 LimitChoice RememberedLimitChoice() {
   const QSettings settings;

@@ -8,14 +8,15 @@
 
 #include "present/judged_rows.h"
 #include "present/limit_choice.h"
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
+#include "render/chart_overlay.h"
 
 class QWidget;
 
 namespace kyp {
 
-// The colour of a judged value, a failing tree node and the verdict row; invalid for None.
-QColor MarkColour(RowMark mark);
+// The colours of judged values: the same on the list, the tree and the spectrum's limit lines.
+using render::MarkColour;
 
 LimitChoice RememberedLimitChoice();
 void RememberLimitChoice(const LimitChoice& choice);

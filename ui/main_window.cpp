@@ -27,6 +27,7 @@
 #include "model/import.h"
 #include "present/judged_rows.h"
 #include "present/limit_choice.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/about_box.h"
 #include "ui/accessible_names.h"
@@ -39,7 +40,8 @@
 #include "ui/named_controls.h"
 #include "ui/navigation_tree.h"
 #include "ui/program_page.h"
-#include "ui/qt_text.h"
+#include "ui/export_dialog.h"
+#include "ui/skipped_files_note.h"
 
 namespace kyp {
 
@@ -77,6 +79,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   SetApplicationTitle(Q(tx::kAppTitle));
   Standards = std::make_unique<TlistaStandard>();
   Oscillators = std::make_unique<TListaOscLocalFI>();
+  Context = std::make_unique<MeasureContext>(MeasureContext{*Standards, *Oscillators});
   Datalogger = std::make_unique<Tdatalogger>();
   Picker = BrowseForFolder;
   setAcceptDrops(true);
@@ -113,6 +116,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ProgressBar1->setFixedSize(353, 17);
   ProgressBar1->setTextVisible(false);
   bottom->addWidget(ProgressBar1);
+  AddSkippedFilesNote(Panel1);
   bottom->addStretch(1);
   column->addWidget(Panel1);
   setCentralWidget(central);
@@ -122,7 +126,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   connect(TV1, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* current, QTreeWidgetItem*) { RunGuarded([&] { TV1Change(current); }); });
   // Only a user's choice: a selection made by the program raises no change.
-  connect(CBlistgrp1, &QComboBox::activated, this, [this](int) { RunGuarded([this] { CBlistgrp1Change(); }); });
+  connect(TabGrp->CBlistgrp1, &QComboBox::activated, this, [this](int) { RunGuarded([this] { CBlistgrp1Change(); }); });
 
   setWindowTitle(ApplicationTitle());
   ResetTree();
@@ -150,6 +154,7 @@ TForm1::~TForm1() {
   // The widgets go first, so that none of their signals reaches a half-destroyed window.
   delete takeCentralWidget();
   Datalogger.reset();
+  Context.reset();
   Oscillators.reset();
   Standards.reset();
 }
@@ -166,6 +171,11 @@ void TForm1::CreateActions() {
   Aprint = make("Aprint", &print);
   FilePrintSetup1 = make("FilePrintSetup1", nullptr);
   ALimiti1 = make("ALimiti1", nullptr);
+  AEsporta1 = make("AEsporta1", nullptr);
+  AEsporta1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  // Data to export exactly when there is a report to make.
+  connect(Aprint, &QAction::enabledChanged, AEsporta1, &QAction::setEnabled);
+  connect(AEsporta1, &QAction::triggered, this, [this] { RunGuarded([this] { AEsporta1Execute(); }); });
   FileExit1 = make("FileExit1", &exit);
   About1 = make("About1", nullptr);
   connect(AImport1, &QAction::triggered, this, [this] { RunGuarded([this] { AImport1Execute(); }); });
@@ -184,6 +194,7 @@ void TForm1::CreateMenuAndToolBar() {
   File1->addAction(AImport1);
   File1->addSeparator();
   File1->addAction(Aprint);
+  File1->addAction(AEsporta1);
   File1->addSeparator();
   File1->addAction(FilePrintSetup1);
   File1->addSeparator();
@@ -212,14 +223,11 @@ void TForm1::CreateMenuAndToolBar() {
 }
 
 void TForm1::CreatePages() {
-  TabGrp = new TGroupPage(*Standards, *Oscillators, PageControl1);
-  Tabprg = new TProgramPage(*Standards, *Oscillators, PageControl1);
-  Tabmeasures = new TMeasurePage(PageControl1);
+  TabGrp = new TGroupPage(*Context, PageControl1);
+  Tabprg = new TProgramPage(*Context, PageControl1);
+  Tabmeasures = new TMeasurePage(*Context, PageControl1);
   for (QWidget* page : {static_cast<QWidget*>(TabGrp), static_cast<QWidget*>(Tabprg), static_cast<QWidget*>(Tabmeasures)})
     PageControl1->addTab(page, QString());
-  LinkGroupControls();
-  LinkProgramControls();
-  LinkMeasureControls();
 }
 
 // ---- captions and window events ---------------------------------------------------------------
@@ -234,6 +242,8 @@ void TForm1::ApplyCaptions() {
   Aprint->setToolTip(Q(tx::kAprintHint));
   ALimiti1->setText(Q(tx::kALimiti1Caption));
   ALimiti1->setToolTip(Q(tx::kALimiti1Hint));
+  AEsporta1->setText(Q(tx::kAEsporta1Caption));
+  AEsporta1->setToolTip(Q(tx::kAEsporta1Hint));
   File1->setTitle(Q(tx::kFile1));
   Help1->setTitle(Q(tx::kHelp1));
   About1->setText(Q(tx::kAbout1Caption));
@@ -268,10 +278,6 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::FormResize() { Tabmeasures->SplitInHalves(); }
 
-void TForm1::Splitter2Moved() { Tabmeasures->Splitter2Moved(); }
-
-void TForm1::Splitter4Moved() { Tabmeasures->Splitter4Moved(); }
-
 void TForm1::About1Execute() {
   TAboutBox box(this);
   box.exec();
@@ -289,10 +295,14 @@ void TForm1::FilePrintSetup1Execute() {
   dialog.exec();
 }
 
+void TForm1::AEsporta1Execute() {
+  RunExportCommand(*this, *Datalogger, *Context, TabGrp->GroupAt(TabGrp->CurrentIndex()));
+}
+
 void TForm1::ALimiti1Execute() {
   // Read again, so that a file the user has just edited is offered; a damaged one throws here.
   LimitFile file = DefaultLimitFile();
-  const int current = LimitChoiceIndex(&file, LimitSetInUse);
+  const int current = LimitChoiceIndex(&file, Context->Limits);
   QStringList items;
   for (const std::string& item : LimitChoiceItems(&file)) items.append(Q(item));
   int chosen = 0;
@@ -304,16 +314,15 @@ void TForm1::ALimiti1Execute() {
 }
 
 void TForm1::ApplyLimitSet(const LimitSet* set) {
-  LimitSetInUse = set;
-  Tabmeasures->Limits = set;
-  TabGrp->SetLimits(set);
+  Context->Limits = set;
+  TabGrp->ShowFailCount();
   if (set == nullptr) {
     TV1->MarkFailing({});
   } else {
-    TV1->MarkFailing([this, set](const Tmedida& m) { return MeasurementFails(m, *Standards, *Oscillators, *set); });
+    TV1->MarkFailing([this](const Tmedida& m) { return MeasurementFails(m, *Context); });
   }
-  if (auto* m = dynamic_cast<Tmedida*>(NodeData(TV1->currentItem())))
-    Tabmeasures->FillMeasureList(*m, *Standards, *Oscillators);
+  if (auto* m = dynamic_cast<Tmedida*>(TNavigationTree::NodeData(TV1->currentItem())))
+    Tabmeasures->FillMeasureList(*m);
 }
 
 // ---- import -----------------------------------------------------------------------------------
@@ -331,12 +340,14 @@ void TForm1::AImport1Execute() {
 
 void TForm1::ImportPath(QString folder) {
   FolderPath = folder;
+  ReportSkippedFiles(this, {});
   ProgressBar1->setValue(ProgressBar1->minimum());
   ProgressBar1->show();
   PageControl1->setCurrentIndex(0);
   // Let the window system take the picker away first, so that the repaint covers where it was.
   QGuiApplication::sync();
   repaint();
+  TImportProblems problems;
   try {
     WaitCursor wait;
     struct HideBar {
@@ -346,7 +357,8 @@ void TForm1::ImportPath(QString folder) {
         bar->repaint();
       }
     } hide_bar{ProgressBar1};
-    ImportFolder(*Datalogger, QFile::encodeName(folder).toStdString(), progress_sink_.get());
+    Tabmeasures->ForgetImport();
+    problems = ImportFolder(*Datalogger, QFile::encodeName(folder).toStdString(), progress_sink_.get());
     Aprint->setEnabled(Datalogger->GroupCount() > 0);
   } catch (...) {
     // A load that stops part-way has already freed the objects of the previous import that
@@ -359,6 +371,8 @@ void TForm1::ImportPath(QString folder) {
   RememberFolder(folder);
   RebuildTree();
   FillGroupList();
+  // After the card is shown, so that the list can be read beside it.
+  ReportSkippedFiles(this, problems);
 }
 
 void TForm1::ImportLater(const QString& folder) {
@@ -389,32 +403,18 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 // ---- navigation tree --------------------------------------------------------------------------
 
-TCompoBase* TForm1::NodeData(const QTreeWidgetItem* node) { return TNavigationTree::NodeData(node); }
-
-int TForm1::NodeImage(const QTreeWidgetItem* node) { return TNavigationTree::NodeImage(node); }
-
-int TForm1::NodeSelectedImage(const QTreeWidgetItem* node) { return TNavigationTree::NodeSelectedImage(node); }
-
 QTreeWidgetItem* TForm1::ResetTree() { return TV1->ResetTree(Datalogger.get()); }
 
 void TForm1::RebuildTree() { TV1->RebuildTree(Datalogger.get()); }
 
-void TForm1::AddGroupNodes(QTreeWidgetItem* node) { TV1->AddGroupNodes(node); }
-
-void TForm1::AddMeasurementNodes(QTreeWidgetItem* node) { TV1->AddMeasurementNodes(node); }
-
-void TForm1::TV1Expanded(QTreeWidgetItem* node) { TV1->TV1Expanded(node); }
-
-void TForm1::TV1Collapsed(QTreeWidgetItem* node) { TV1->TV1Collapsed(node); }
-
 // A selected node makes its group current and shows its page.
 void TForm1::TV1Change(QTreeWidgetItem* node) {
-  TCompoBase* data = NodeData(node);
+  TCompoBase* data = TNavigationTree::NodeData(node);
   if (data == nullptr) return;
 
   if (auto* group = dynamic_cast<TGrupo*>(data)) {
     SelectGroup(group);
-    ShowProgram(CBlistgrp1->currentIndex(), CBprgName->currentIndex());
+    ShowProgram(TabGrp->CurrentIndex(), Tabprg->CBprgName->currentIndex());
     PageControl1->setCurrentIndex(0);
     return;
   }
@@ -435,7 +435,7 @@ void TForm1::TV1Change(QTreeWidgetItem* node) {
     if (group == nullptr) return;
     SelectGroup(group);
     Tabprg->SelectProgram(program);
-    ShowProgram(CBlistgrp1->currentIndex(), CBprgName->currentIndex());
+    ShowProgram(TabGrp->CurrentIndex(), Tabprg->CBprgName->currentIndex());
     PageControl1->setCurrentIndex(1);
   }
 }
@@ -446,7 +446,7 @@ void TForm1::FillGroupList() {
   TabGrp->FillGroupList(*Datalogger);
   FillProgramNames(0);
   // With no group left, the program entries would refer to freed programs.
-  if (TabGrp->Count() == 0) CBprgName->clear();
+  if (TabGrp->Count() == 0) Tabprg->CBprgName->clear();
 }
 
 void TForm1::FillProgramNames(int i) {
@@ -459,8 +459,6 @@ int TForm1::SelectGroup(TGrupo* g) {
   FillProgramNames(TabGrp->CurrentIndex());
   return found;
 }
-
-void TForm1::ShowGroupOptions(int i) { TabGrp->ShowGroupOptions(i); }
 
 QTreeWidgetItem* TForm1::FindGroupNode(const TCompoBase* o) const { return TV1->GroupNode(o); }
 
@@ -475,7 +473,7 @@ void TForm1::FillSettingLists() { Tabprg->FillSettingLists(); }
 void TForm1::ShowProgram(int a, int b) { Tabprg->ShowProgram(*Datalogger, a, b); }
 
 void TForm1::ShowMeasurement(int g, int p, int m) {
-  Tabmeasures->ShowMeasurement(*Datalogger, *Standards, *Oscillators, g, p, m);
+  Tabmeasures->ShowMeasurement(*Datalogger, g, p, m);
 }
 
 void TForm1::ShowMeasurementSettings(Tmedida* m) { Tabprg->ShowMeasurementSettings(m); }

@@ -10,15 +10,11 @@
 
 #include "model/import.h"
 #include "model/tipos.h"
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
+#include "present/measure_context.h"
 #include "tables/lista_standard.h"
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPrinter;
@@ -26,8 +22,6 @@ class QProgressBar;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
-class QToolButton;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace kyp {
@@ -35,11 +29,7 @@ namespace kyp {
 class TGroupPage;
 class TMeasurePage;
 class TNavigationTree;
-class TPictureView;
 class TProgramPage;
-class TRadioGroup;
-class TSpectrumChart;
-class TSyncLineChart;
 
 // Steps the window's progress bar during an import.
 class TProgressBarSink : public TProgressSink {
@@ -66,11 +56,11 @@ class TForm1 : public QMainWindow {
   void ApplyCaptions();
   void FormShow();
   void FormResize();
-  void Splitter2Moved();
-  void Splitter4Moved();
   void About1Execute();
   void AprintExecute();
   void FilePrintSetup1Execute();
+  // "Esporta…": the measurements as a workbook or a CSV file (ui/export_dialog).
+  void AEsporta1Execute();
   // "Limiti…": re-reads the limits file, asks for a set or none, applies and remembers it.
   void ALimiti1Execute();
   // Judges by set (none: nothing is judged): the value list shown and the tree marks follow.
@@ -86,15 +76,7 @@ class TForm1 : public QMainWindow {
   // ---- navigation tree (TNavigationTree)
   QTreeWidgetItem* ResetTree();
   void RebuildTree();
-  void AddGroupNodes(QTreeWidgetItem* node);
-  void AddMeasurementNodes(QTreeWidgetItem* node);
   void TV1Change(QTreeWidgetItem* node);
-  void TV1Expanded(QTreeWidgetItem* node);
-  void TV1Collapsed(QTreeWidgetItem* node);
-  // The model object of a node; none for no node or a node without data.
-  static TCompoBase* NodeData(const QTreeWidgetItem* node);
-  static int NodeImage(const QTreeWidgetItem* node);
-  static int NodeSelectedImage(const QTreeWidgetItem* node);
 
   // ---- group panel (TGroupPage)
   // Refills CBlistgrp1 with the groups in model order and makes the first current.
@@ -104,8 +86,6 @@ class TForm1 : public QMainWindow {
   void FillProgramNames(int i);
   // Makes g the current group of CBlistgrp1 and lists its programs; its index there, or -1.
   int SelectGroup(TGrupo* g);
-  // Shows the options of the group at index i of CBlistgrp1.
-  void ShowGroupOptions(int i);
   // The tree node of group o; none when o is no group or has no node.
   QTreeWidgetItem* FindGroupNode(const TCompoBase* o) const;
   // A group chosen in CBlistgrp1 is selected in the tree, which makes it current.
@@ -129,9 +109,11 @@ class TForm1 : public QMainWindow {
 
   // The import's folder picker; BrowseForFolder unless replaced.
   FolderPicker Picker;
-  // The limits file read (none: damaged) and the set in use, one of its sets or none.
+  // The tables and the set in use (one of LimitsFile's sets, or none), for the pages and the
+  // report; they draw numbers with the locale's separator of the moment (LocaleContext).
+  std::unique_ptr<MeasureContext> Context;
+  // The limits file read (none: damaged).
   std::optional<LimitFile> LimitsFile;
-  const LimitSet* LimitSetInUse = nullptr;
   // The limit set chooser: entries, current entry, chosen entry; true when one was chosen.
   using LimitsChooser = std::function<bool(const QStringList&, int, int&)>;
   LimitsChooser ChooseLimits;
@@ -139,11 +121,12 @@ class TForm1 : public QMainWindow {
   // Shows the report dialog modally with the window's objects; none: no dialog.
   std::function<void(TForm1&)> ShowReportDialog;
 
-  // ---- components of the frame
+  // ---- the frame, its menus, the tree and the three pages; each page holds its own controls
   QAction* AImport1 = nullptr;
   QAction* Aprint = nullptr;
   QAction* FilePrintSetup1 = nullptr;
   QAction* ALimiti1 = nullptr;
+  QAction* AEsporta1 = nullptr;
   QAction* FileExit1 = nullptr;
   QAction* About1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
@@ -160,103 +143,6 @@ class TForm1 : public QMainWindow {
   TProgramPage* Tabprg = nullptr;
   TMeasurePage* Tabmeasures = nullptr;
 
-  // ---- the pages' controls, under the names the window has always had; each page owns its own
-
-  // Groups tab
-  QLabel* LCurrentGrp1 = nullptr;
-  QComboBox* CBlistgrp1 = nullptr;
-  QGroupBox* GBoptions = nullptr;
-  QCheckBox* CBGrpFM = nullptr;
-  QCheckBox* CBGrpBandPause = nullptr;
-  TRadioGroup* RGGrpMeasureType = nullptr;
-  QLabel* LRepeticion = nullptr;
-  QLineEdit* EGrprepetition = nullptr;
-  QLabel* LPeriodo = nullptr;
-  QLineEdit* EGrpPeriod = nullptr;
-
-  // Programs tab
-  QGroupBox* gbvarios = nullptr;
-  QLabel* LNombre = nullptr;
-  QComboBox* CBprgName = nullptr;
-  QLabel* LBVM1 = nullptr;
-  QComboBox* CBVM1 = nullptr;
-  QLabel* LBanda = nullptr;
-  QWidget* Pband = nullptr;
-  QToolButton* SPband0 = nullptr;
-  QToolButton* SPband2 = nullptr;
-  QToolButton* SPBand1 = nullptr;
-  QLabel* Ltipo = nullptr;
-  QWidget* Panel7 = nullptr;
-  QToolButton* Sptipo0 = nullptr;
-  QToolButton* Sptipo1 = nullptr;
-  QLabel* LBSTD1 = nullptr;
-  QComboBox* Standard_PTerr = nullptr;
-  QComboBox* CBOSCLOCALSAT = nullptr;
-  QLabel* LFrecuency = nullptr;
-  QLineEdit* Efrec = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* LCanal = nullptr;
-  QComboBox* CBchannel = nullptr;
-  QGroupBox* GBSUPPLY1 = nullptr;
-  QLabel* LVoltage1 = nullptr;
-  QComboBox* CBVolt1 = nullptr;
-  QLabel* Ltone22K1 = nullptr;
-  QComboBox* CBTone1 = nullptr;
-  QLabel* LDiseqc1 = nullptr;
-  QComboBox* CBDS1 = nullptr;
-  QGroupBox* GBaudioanalog1 = nullptr;
-  QLabel* LIndexaudioan1 = nullptr;
-  QComboBox* CBAudioCarrier1 = nullptr;
-  QLabel* LEAudioCarrier3 = nullptr;
-  QLineEdit* EAudiocarrier3 = nullptr;
-  QLabel* LMHz3 = nullptr;
-  QGroupBox* GBSPECTRO1 = nullptr;
-  QLabel* LDefSpectrumSpan1 = nullptr;
-  QComboBox* CBSpan0 = nullptr;
-  QLabel* LFilter1 = nullptr;
-  QComboBox* CBFilter1 = nullptr;
-  QGroupBox* GB_COFDM = nullptr;
-  QLabel* LMode1 = nullptr;
-  QComboBox* CBMODECOFDM = nullptr;
-  QLabel* LSpectrumInv1 = nullptr;
-  QComboBox* CBSpectrumINV1 = nullptr;
-  QLabel* LGI = nullptr;
-  QComboBox* CBIGCOFDM = nullptr;
-  QLabel* LBWCOFDM = nullptr;
-  QComboBox* CBBWCOFDM = nullptr;
-  QLabel* LPrioCofdm = nullptr;
-  QComboBox* CBPRCOFDM = nullptr;
-  QLabel* LOffsetCOFDM = nullptr;
-  QComboBox* CBOFFSETCOFDM = nullptr;
-  QGroupBox* GBQPSK = nullptr;
-  QLabel* LMode2 = nullptr;
-  QComboBox* CBMODEQPSK = nullptr;
-  QLabel* LSpectrumInv3 = nullptr;
-  QComboBox* CBSpectrumINV3 = nullptr;
-  QLabel* LSymbolrate1 = nullptr;
-  QLineEdit* Esymbolrate = nullptr;
-  QGroupBox* GBQAM = nullptr;
-  QLabel* LSpectrumInv2 = nullptr;
-  QComboBox* CBSpectrumINV2 = nullptr;
-  QLabel* LConstelacion = nullptr;
-  QComboBox* CBConstellationQAM = nullptr;
-  QLabel* LSymbolrate2 = nullptr;
-  QLineEdit* ESymbolrateQAM = nullptr;
-
-  // Measures tab
-  QSplitter* Splitter3 = nullptr;
-  QWidget* Panel2 = nullptr;
-  QSplitter* Splitter2 = nullptr;
-  QTreeWidget* LVMedida = nullptr;
-  QWidget* Panel5 = nullptr;
-  TSpectrumChart* Chart1 = nullptr;
-  QWidget* Panel4 = nullptr;
-  QSplitter* Splitter4 = nullptr;
-  QWidget* Panel3 = nullptr;
-  TPictureView* Image1 = nullptr;
-  QWidget* Panel6 = nullptr;
-  TSyncLineChart* Chart2 = nullptr;
-
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -269,9 +155,6 @@ class TForm1 : public QMainWindow {
   void CreateActions();
   void CreateMenuAndToolBar();
   void CreatePages();
-  void LinkGroupControls();
-  void LinkProgramControls();
-  void LinkMeasureControls();
 
   std::unique_ptr<TProgressBarSink> progress_sink_;
   std::unique_ptr<QPrinter> printer_;

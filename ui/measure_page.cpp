@@ -8,13 +8,16 @@
 #include <algorithm>
 
 #include "present/judged_rows.h"
+#include "present/limit_lines.h"
+#include "present/trace.h"
+#include "present/measure_context.h"
 #include "present/value_rows.h"
+#include "render/qt_text.h"
 #include "tables/lista_standard.h"
 #include "tables/ui_texts.h"
 #include "ui/limits_choice.h"
 #include "ui/named_controls.h"
 #include "ui/picture_view.h"
-#include "ui/qt_text.h"
 #include "ui/spectrum_chart.h"
 #include "ui/sync_line_chart.h"
 
@@ -51,7 +54,7 @@ View* FillPanel(QWidget* panel, View* view) {
 
 }  // namespace
 
-TMeasurePage::TMeasurePage(QWidget* parent) : QWidget(parent) {
+TMeasurePage::TMeasurePage(const MeasureContext& context, QWidget* parent) : QWidget(parent), context_(context) {
   setObjectName("Tabmeasures");
   auto* fill = new QVBoxLayout(this);
   fill->setContentsMargins(0, 0, 0, 0);
@@ -127,8 +130,7 @@ void TMeasurePage::Splitter2Moved() { SetFirstPane(Splitter4, LVMedida->width(),
 
 void TMeasurePage::Splitter4Moved() { SetFirstPane(Splitter2, Panel3->width(), Panel2->width()); }
 
-void TMeasurePage::ShowMeasurement(const Tdatalogger& d, const TlistaStandard& standards,
-                                   const TListaOscLocalFI& oscillators, int g, int p, int m) {
+void TMeasurePage::ShowMeasurement(const Tdatalogger& d, int g, int p, int m) {
   if (g < 0 || g >= d.GroupCount()) return;
   const TlistaPuntoMedidas& points = *d.GetGroup(g)->Points;
   if (p < 0 || p >= points.Count()) return;
@@ -136,7 +138,7 @@ void TMeasurePage::ShowMeasurement(const Tdatalogger& d, const TlistaStandard& s
   if (m < 0 || m >= point.Count()) return;
   const Tmedida& measurement = *point.Measurements[static_cast<std::size_t>(m)];
 
-  FillMeasureList(measurement, standards, oscillators);
+  FillMeasureList(measurement);
   // The page may be hidden still (the tab is switched after this), so the wish is kept, not
   // read back from the widget.
   const bool spectrum = measurement.HasSpectrum();
@@ -144,27 +146,41 @@ void TMeasurePage::ShowMeasurement(const Tdatalogger& d, const TlistaStandard& s
   Chart1->setVisible(spectrum);
   Chart2->setVisible(sync_line);
   // A hidden chart keeps what it showed last.
-  if (spectrum) Chart1->ShowSpectrum(measurement, oscillators);
+  if (spectrum) Chart1->ShowSpectrum(measurement, context_.Oscillators);
   if (sync_line) Chart2->ShowSyncLine(measurement);
   ShowPicture(measurement);
+  const MeasurementNames names{d.GetGroup(g)->Name, point.Name, measurement.Name};
+  Chart1->SetNames(names);
+  Chart2->SetNames(names);
+  Image1->SetNames(names);
+  // The max hold reads the point's other spectra only when asked for.
+  Chart1->SetHoldSource([&point, &measurement, &oscillators = context_.Oscillators] {
+    return PointMaxHold(point, measurement, oscillators);
+  });
 }
 
-void TMeasurePage::FillMeasureList(const Tmedida& m, const TlistaStandard& standards,
-                                   const TListaOscLocalFI& oscillators) {
-  const JudgedRows rows = JudgedValueRows(m, MeasureValueRows(m, standards, oscillators, LocaleDecimal()), Limits);
+void TMeasurePage::ForgetImport() {
+  Chart1->ClearReference();
+  Chart1->SetHoldSource({});
+}
+
+void TMeasurePage::FillMeasureList(const Tmedida& m) {
+  const JudgedRows rows = JudgedValueRows(m, MeasureValueRows(m, LocaleContext(context_)), context_.Limits);
+  QFont bold = LVMedida->font();
+  bold.setBold(true);
   QList<QTreeWidgetItem*> items;
   items.reserve(static_cast<qsizetype>(rows.size()));
   for (const JudgedRow& row : rows) {
-    auto* item = new QTreeWidgetItem({Q(row.Label + std::string(tx::kRowLabelSuffix)), Q(row.Value)});
+    const std::string label = std::string(RowLabel(row.Key)) + std::string(tx::kRowLabelSuffix);
+    auto* item = new QTreeWidgetItem({Q(label), Q(row.Value)});
     if (row.Mark != RowMark::None) item->setForeground(1, MarkColour(row.Mark));
+    // The verdict row stands out from the measured values above it.
+    if (row.Key == RowKey::Verdict)
+      for (int column : {0, 1}) item->setFont(column, bold);
     items.append(item);
   }
-  // The verdict row stands out from the measured values above it.
-  if (Limits != nullptr && !items.isEmpty()) {
-    QFont bold = LVMedida->font();
-    bold.setBold(true);
-    for (int column : {0, 1}) items.back()->setFont(column, bold);
-  }
+  // The spectrum's limit lines follow the same limits.
+  Chart1->SetLimitLines(SpectrumLimitLines(m, context_.Limits, LocaleDecimal()));
   // One insertion and one layout for the whole list.
   LVMedida->setUpdatesEnabled(false);
   LVMedida->clear();

@@ -9,16 +9,15 @@ class QTreeWidget;
 
 namespace kyp {
 
-class TListaOscLocalFI;
+struct MeasureContext;
 class TPictureView;
 class TSpectrumChart;
 class TSyncLineChart;
-class TlistaStandard;
-struct LimitSet;
 
 class TMeasurePage : public QWidget {
  public:
-  explicit TMeasurePage(QWidget* parent = nullptr);
+  // The context outlives the page; its limits judge the value list.
+  explicit TMeasurePage(const MeasureContext& context, QWidget* parent = nullptr);
 
   void ApplyCaptions();
 
@@ -29,16 +28,14 @@ class TMeasurePage : public QWidget {
   void Splitter4Moved();
 
   // Shows measurement m of point p of group g of d; an index outside its list changes nothing.
-  void ShowMeasurement(const Tdatalogger& d, const TlistaStandard& standards, const TListaOscLocalFI& oscillators,
-                       int g, int p, int m);
-  // Refills LVMedida with the rows of m, numbers with the locale's decimal separator, judged by
-  // Limits when there are limits.
-  void FillMeasureList(const Tmedida& m, const TlistaStandard& standards, const TListaOscLocalFI& oscillators);
+  void ShowMeasurement(const Tdatalogger& d, int g, int p, int m);
+  // Refills LVMedida with the rows of m, numbers with the context's decimal separator, judged
+  // by its limits when there are limits.
+  void FillMeasureList(const Tmedida& m);
   // Shows the picture of m, or none.
   void ShowPicture(const Tmedida& m);
-
-  // The set the value list is judged by; none: nothing is judged. The window owns it.
-  const LimitSet* Limits = nullptr;
+  // Before another import: the spectrum's reference goes, and nothing refers to the model.
+  void ForgetImport();
 
   QSplitter* Splitter3 = nullptr;
   QWidget* Panel2 = nullptr;
@@ -56,6 +53,9 @@ class TMeasurePage : public QWidget {
  protected:
   // The toolkit sizes the page only while it is visible.
   void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  const MeasureContext& context_;
 };
 
 }  // namespace kyp

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/qt_text.h"
+#include "render/qt_text.h"
 
 namespace kyp {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/images.h"
 #include "ui/limits_choice.h"
-#include "ui/qt_text.h"
 
 namespace kyp {
 
@@ -27,6 +27,11 @@ TTreeNode* AsNode(QTreeWidgetItem* item) {
 const TTreeNode* AsNode(const QTreeWidgetItem* item) {
   return item != nullptr && item->type() == TTreeNode::kType ? static_cast<const TTreeNode*>(item) : nullptr;
 }
+
+// How deep a node lies below the datalogger's root node.
+constexpr int kGroupLevel = 1;  // a group
+constexpr int kListLevel = 2;   // a group's program list or point list
+constexpr int kItemLevel = 3;   // a program or a point
 
 int LevelOf(const QTreeWidgetItem* node) {
   int level = 0;
@@ -125,7 +130,8 @@ TTreeNode* TNavigationTree::AddNode(QTreeWidgetItem* parent, const std::string& 
 bool TNavigationTree::IsFolderNode(const QTreeWidgetItem* node) {
   if (node == nullptr) return false;
   const int level = LevelOf(node);
-  return level == 1 || level == 2 || (level == 3 && dynamic_cast<TPuntodemedida*>(NodeData(node)) != nullptr);
+  return level == kGroupLevel || level == kListLevel ||
+         (level == kItemLevel && dynamic_cast<TPuntodemedida*>(NodeData(node)) != nullptr);
 }
 
 // Expanding runs the expand handler for every node with children, expanded already or not.

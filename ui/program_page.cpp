@@ -12,12 +12,12 @@
 #include <initializer_list>
 #include <utility>
 
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "tables/value_lists.h"
 #include "ui/combo_target.h"
 #include "ui/entry_object.h"
 #include "ui/named_controls.h"
-#include "ui/qt_text.h"
 
 namespace kyp {
 
@@ -82,8 +82,7 @@ std::vector<QToolButton*> ButtonRow(QWidget* panel, std::initializer_list<std::p
 
 }  // namespace
 
-TProgramPage::TProgramPage(const TlistaStandard& standards, const TListaOscLocalFI& oscillators, QWidget* parent)
-    : QWidget(parent), standards_(standards), oscillators_(oscillators) {
+TProgramPage::TProgramPage(const MeasureContext& context, QWidget* parent) : QWidget(parent), context_(context) {
   setObjectName("Tabprg");
   CreateGeneralBox();
   CreateSettingBoxes();
@@ -282,7 +281,7 @@ void TProgramPage::MakeReadOnly() {
 
 void TProgramPage::FillSettingLists() {
   Standard_PTerr->clear();
-  for (std::string_view name : standards_.StandardNames()) Standard_PTerr->addItem(Q(name));
+  for (std::string_view name : context_.Standards.StandardNames()) Standard_PTerr->addItem(Q(name));
   if (Standard_PTerr->count() > 0) Standard_PTerr->setCurrentIndex(0);
   for (const TSettingComboFill& fill : kSettingComboFills) {
     if (fill.Combo == SettingCombo::LocalOscillator) {
@@ -327,7 +326,7 @@ void TProgramPage::ShowMeasurementSettings(Tmedida* m) {
 }
 
 void TProgramPage::ShowSettings(const TPrograma& p) {
-  const TProgramPanelView view = ProgramPanelView(p, standards_, oscillators_, LocaleDecimal());
+  const TProgramPanelView view = ProgramPanelView(p, LocaleContext(context_));
   Apply(CBVM1, view.ViewMode);
   if (view.PressedBand) ShowBand(*view.PressedBand);
   (view.Digital ? Sptipo1 : Sptipo0)->setChecked(true);
@@ -367,8 +366,8 @@ void TProgramPage::ShowSettings(const TPrograma& p) {
 }
 
 void TProgramPage::ShowBand(int band) {
-  QToolButton* const buttons[] = {SPband0, SPBand1, SPband2};
-  if (band >= 0 && band < 3) buttons[band]->setChecked(true);
+  QToolButton* const buttons[kBandCount] = {SPband0, SPBand1, SPband2};
+  if (band >= 0 && band < kBandCount) buttons[band]->setChecked(true);
 }
 
 void TProgramPage::ShowVariableCarrier(int audio_carrier_selected) {

@@ -16,8 +16,8 @@ namespace kyp {
 
 class TProgramPage : public QWidget {
  public:
-  // The standards and the oscillators outlive the page.
-  TProgramPage(const TlistaStandard& standards, const TListaOscLocalFI& oscillators, QWidget* parent = nullptr);
+  // The context outlives the page.
+  explicit TProgramPage(const MeasureContext& context, QWidget* parent = nullptr);
 
   void ApplyCaptions();
   // The panel is display-only.
@@ -114,8 +114,7 @@ class TProgramPage : public QWidget {
   void CreateSettingBoxes();
   QWidget* CreateDemodulatorBoxes();
 
-  const TlistaStandard& standards_;
-  const TListaOscLocalFI& oscillators_;
+  const MeasureContext& context_;
 };
 
 }  // namespace kyp

@@ -1,87 +1,135 @@
 #include "ui/spectrum_chart.h"
 
-#include <QAreaSeries>
-#include <QLineSeries>
-#include <QPainter>
-#include <QValueAxis>
-#include <algorithm>
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
 
 #include "model/tipos.h"
+#include "present/spectrum.h"
+#include "render/qt_text.h"
 #include "tables/ui_texts.h"
-#include "ui/qt_text.h"
 
 namespace kyp {
 
+namespace tx = ui_text;
+
 TSpectrumChart::TSpectrumChart(const QString& objectName, QWidget* parent)
-    : TChartView(objectName, Q(ui_text::kChart1Title), parent), upper_(new QLineSeries(this)) {
-  view_.Marker = -1;
-  series_ = new QAreaSeries(upper_);
-  series_->setName(Q(ui_text::kChart1SeriesTitle));
-  series_->setPen(Qt::NoPen);
-  series_->setBrush(QColor(0, 255, 0));
-  series_->setPointsVisible(false);
-  chart()->addSeries(series_);
-  series_->attachAxis(AxisX());
-  series_->attachAxis(AxisY());
-  connect(AxisX(), &QValueAxis::rangeChanged, this, &TSpectrumChart::Reduce);
-  connect(chart(), &QChart::plotAreaChanged, this, &TSpectrumChart::Reduce);
+    : TChartView(objectName, ChartKind::Area, tx::kChart1Title, tx::kChart1SeriesTitle, ImageKind::Spectrum,
+                 parent) {
+  peak_action_ = NewAction("AMarkerPicco", tx::kChartPeakMarker, QKeySequence(Qt::Key_P));
+  clear_peak_ = NewAction("ARimuoviMarkerPicco", tx::kChartClearPeakMarker);
+  use_reference_ = NewAction("AUsaRiferimento", tx::kChartUseReference);
+  clear_reference_ = NewAction("ARimuoviRiferimento", tx::kChartClearReference);
+  max_hold_ = NewAction("AMaxHold", tx::kChartMaxHold);
+  max_hold_->setCheckable(true);
+  connect(peak_action_, &QAction::triggered, this, &TSpectrumChart::PlacePeak);
+  connect(clear_peak_, &QAction::triggered, this, &TSpectrumChart::ClearPeak);
+  connect(use_reference_, &QAction::triggered, this, &TSpectrumChart::UseAsReference);
+  connect(clear_reference_, &QAction::triggered, this, &TSpectrumChart::ClearReference);
+  connect(max_hold_, &QAction::triggered, this, &TSpectrumChart::ShowMaxHold);
+  Rebuild();
 }
 
 void TSpectrumChart::ShowSpectrum(const Tmedida& m, const TListaOscLocalFI& oscillators) {
-  view_ = BuildSpectrum(m, oscillators);
-  series_->setName(Q(view_.SeriesTitle));
-  AxisY()->setTitleText(Q(view_.LeftTitle));
-  AxisX()->setTitleText(Q(view_.BottomTitle));
-  AxisX()->setReverse(view_.Inverted);
-  double minX = 0;
-  double maxX = 1;
-  if (!view_.Points.empty() && view_.Points.front().x < view_.Points.back().x) {
-    minX = view_.Points.front().x;
-    maxX = view_.Points.back().x;
-  } else if (!view_.Points.empty()) {
-    minX = view_.Points.front().x - 0.5;
-    maxX = minX + 1;
+  peak_.reset();
+  hold_.reset();
+  hold_coarse_.clear();
+  Show(SpectrumChart(BuildSpectrum(m, oscillators), Data().Title));
+  Rebuild();
+}
+
+void TSpectrumChart::UseAsReference() {
+  if (Data().Points.empty()) return;
+  reference_ = Reference{MeasurementTitle(Names()), Data().Points, CoarseEnvelope(Data().Points)};
+  Rebuild();
+}
+
+void TSpectrumChart::ClearReference() {
+  reference_.reset();
+  Rebuild();
+}
+
+void TSpectrumChart::ShowMaxHold(bool on) {
+  hold_.reset();
+  if (on && hold_source_) {
+    HeldTrace held = hold_source_();
+    if (held.Held > 0) hold_ = std::move(held);
   }
-  showing_ = true;
-  SetRanges(minX, maxX, view_.Min, view_.Max);
-  showing_ = false;
-  Reduce();  // once for the new ranges and plot area, which may also equal the last ones
+  hold_coarse_ = hold_ ? CoarseEnvelope(hold_->Points) : std::vector<ChartPoint>{};
+  Rebuild();
 }
 
-AxisRange TSpectrumChart::VisibleRange() const { return {AxisX()->min(), AxisX()->max()}; }
-
-PlotArea TSpectrumChart::Plot() const {
-  const QRectF r = chart()->mapToScene(chart()->plotArea()).boundingRect();
-  return {r.left(), r.top(), r.width(), r.height()};
+void TSpectrumChart::PlacePeak() {
+  peak_ = PeakInRange(Data().Points, ShownX());
+  Rebuild();
 }
 
-void TSpectrumChart::Reduce() {
-  if (showing_) return;
-  // Before the first layout the plot is empty: the view's width bounds it.
-  const double plotWidth = chart()->plotArea().width();
-  const int columns = plotWidth >= 1 ? static_cast<int>(plotWidth) : std::max(width(), 1);
-  const std::vector<ChartPoint> reduced = ReduceToColumns(view_.Points, VisibleRange(), columns);
-  QList<QPointF> points;
-  points.reserve(static_cast<qsizetype>(reduced.size()));
-  for (const ChartPoint& p : reduced) points.append({p.x, p.y});
-  upper_->replace(points);
-  // The marker belongs to no chart item: Qt would repaint only the items that moved and leave
-  // pieces of the old line where the background did not change.
-  viewport()->update();
+void TSpectrumChart::ClearPeak() {
+  peak_.reset();
+  Rebuild();
 }
 
-void TSpectrumChart::drawForeground(QPainter* painter, const QRectF& rect) {
-  QChartView::drawForeground(painter, rect);
-  const std::optional<MarkerLine> marker =
-      FrecMarker(view_.Marker, view_.Points, VisibleRange(), Plot(), view_.Inverted);
-  if (!marker) return;
-  painter->save();
-  painter->setRenderHint(QPainter::Antialiasing, false);
-  painter->setPen(QPen(Qt::red, 1, Qt::SolidLine));
-  painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  const double x = static_cast<double>(marker->X);
-  painter->drawLine(QLineF(x, marker->Top, x, marker->Bottom));
-  painter->restore();
+void TSpectrumChart::SetLimitLines(std::vector<LimitLine> lines) {
+  limits_ = std::move(lines);
+  Rebuild();
+}
+
+void TSpectrumChart::Rebuild() {
+  const char decimal = LocaleDecimal();
+  overlay_ = {};
+  if (reference_)
+    overlay_.Traces.push_back({reference_->Points, reference_->Coarse, render::kReferenceColour,
+                               ReferenceLegendText(reference_->Title)});
+  if (hold_)
+    overlay_.Traces.push_back({hold_->Points, hold_coarse_, render::kHoldColour, MaxHoldLegendText(hold_->Held)});
+  overlay_.Limits = limits_;
+  if (peak_) overlay_.Peak = peak_->x;
+  overlay_.Corner = SpectrumCornerTexts(Data().Points, Data().Marker, peak_, decimal);
+  max_hold_->setChecked(hold_.has_value());
+  Describe();
+  update();
+}
+
+std::optional<Readout> TSpectrumChart::ReadoutAt(double x) const {
+  if (!reference_) return SpectrumCursor(Data().Points, x, nullptr, LocaleDecimal());
+  const Trace reference(reference_->Points);
+  return SpectrumCursor(Data().Points, x, &reference, LocaleDecimal());
+}
+
+void TSpectrumChart::PaintTools(QPainter& painter, const render::ChartLayout& layout) const {
+  render::PaintOverlay(painter, Data(), layout, overlay_);
+}
+
+std::string TSpectrumChart::Description() const {
+  const char decimal = LocaleDecimal();
+  std::optional<std::string> marker;
+  if (const std::optional<double> level = MarkerLevel(Data().Points, Data().Marker))
+    marker = MarkerReadoutText(Data().Marker, *level, decimal);
+  return SpectrumDescription(Data().Title, ShownX(), ShownY(), !Data().Points.empty(), marker, decimal);
+}
+
+void TSpectrumChart::AddMenuEntries(QMenu& menu) {
+  const bool points = !Data().Points.empty();
+  peak_action_->setEnabled(points);
+  menu.addAction(peak_action_);
+  if (peak_) menu.addAction(clear_peak_);
+  menu.addSeparator();
+  use_reference_->setEnabled(points);
+  clear_reference_->setEnabled(reference_.has_value());
+  max_hold_->setEnabled(points && hold_source_ != nullptr);
+  menu.addAction(use_reference_);
+  menu.addAction(clear_reference_);
+  menu.addAction(max_hold_);
+  menu.addSeparator();
+}
+
+void TSpectrumChart::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_P && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    PlacePeak();
+    event->accept();
+    return;
+  }
+  TChartView::keyPressEvent(event);
 }
 
 }  // namespace kyp

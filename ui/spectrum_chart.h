@@ -1,11 +1,16 @@
 #pragma once
 // The spectrum chart: the lime area of a measurement's trace and the red marker at its
-// tuned frequency. The series only ever holds one point per pixel column of the plot.
-#include "present/spectrum.h"
-#include "ui/chart_view.h"
+// tuned frequency, drawn with one point per pixel column; and the tools of a spectrum reader:
+// the marker's level, a peak marker, a reference trace kept across measurements, the max hold
+// of the measurement's point and the limit lines of the level's window.
+#include <functional>
+#include <optional>
+#include <vector>
 
-class QAreaSeries;
-class QLineSeries;
+#include "present/limit_lines.h"
+#include "present/trace.h"
+#include "render/chart_overlay.h"
+#include "ui/chart_view.h"
 
 namespace kyp {
 
@@ -17,28 +22,64 @@ class TSpectrumChart : public TChartView {
  public:
   explicit TSpectrumChart(const QString& objectName = QString(), QWidget* parent = nullptr);
 
-  // Shows the trace of m (satellite frequencies through oscillators) with the zoom undone.
+  // Shows the trace of m (satellite frequencies through oscillators) with the zoom undone; the
+  // peak marker and the max hold go, the reference stays.
   void ShowSpectrum(const Tmedida& m, const TListaOscLocalFI& oscillators);
   // The tuned frequency of the marker, MHz; -1 before the first spectrum.
-  double CurrentFrec() const { return view_.Marker; }
-  // Every point of the trace, before the reduction.
-  const SpectrumView& View() const { return view_; }
-  QAreaSeries* Series() const { return series_; }
+  double CurrentFrec() const { return Data().Marker; }
+
+  struct Reference {
+    std::string Title;  // "CONDOMINIO_VIA_ROMA / P001 / M0001"
+    std::vector<ChartPoint> Points;
+    std::vector<ChartPoint> Coarse;  // drawn on every paint: its envelope kept
+  };
+  // "Usa come riferimento": the trace shown becomes the reference of every spectrum shown next.
+  void UseAsReference();
+  // "Rimuovi riferimento"; also what another import does.
+  void ClearReference();
+  const std::optional<Reference>& ReferenceTrace() const { return reference_; }
+
+  // Computes the max hold of the measurement shown; none: the command is off.
+  using HoldSource = std::function<HeldTrace()>;
+  void SetHoldSource(HoldSource source) { hold_source_ = std::move(source); }
+  // "Max hold del punto", on or off.
+  void ShowMaxHold(bool on);
+  const std::optional<HeldTrace>& Hold() const { return hold_; }
+
+  // "Marker sul picco" (key P): a second marker on the highest sample of the visible range.
+  void PlacePeak();
+  void ClearPeak();
+  const std::optional<ChartPoint>& Peak() const { return peak_; }
+
+  // The level window of the limits judging the measurement shown; none without limits.
+  void SetLimitLines(std::vector<LimitLine> lines);
+
+  // What the tools draw over the chart now.
+  const render::ChartOverlay& Overlay() const { return overlay_; }
 
  protected:
-  void drawForeground(QPainter* painter, const QRectF& rect) override;
+  std::optional<Readout> ReadoutAt(double x) const override;
+  void PaintTools(QPainter& painter, const render::ChartLayout& layout) const override;
+  std::string Description() const override;
+  void AddMenuEntries(QMenu& menu) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  AxisRange VisibleRange() const;
-  PlotArea Plot() const;
-  // Refills the series for the visible range and the plot's width in pixels.
-  void Reduce();
+  // overlay_ from the state; it points into reference_ and hold_.
+  void Rebuild();
 
-  SpectrumView view_;
-  QLineSeries* upper_;
-  QAreaSeries* series_;
-  // While a new spectrum sets its ranges: reduced once, after the layout settled.
-  bool showing_ = false;
+  std::optional<Reference> reference_;
+  HoldSource hold_source_;
+  std::optional<HeldTrace> hold_;
+  std::vector<ChartPoint> hold_coarse_;
+  std::optional<ChartPoint> peak_;
+  std::vector<LimitLine> limits_;
+  render::ChartOverlay overlay_;
+  QAction* peak_action_;
+  QAction* clear_peak_;
+  QAction* use_reference_;
+  QAction* clear_reference_;
+  QAction* max_hold_;
 };
 
 }  // namespace kyp

@@ -1,9 +1,7 @@
 #pragma once
 // The sync-line chart: one video line of an analogue measurement as a red line, volts over
-// microseconds, referred to the level found near its start.
+// microseconds, referred to the level found near its start; the cursor reads time and voltage.
 #include "ui/chart_view.h"
-
-class QLineSeries;
 
 namespace kyp {
 
@@ -16,10 +14,10 @@ class TSyncLineChart : public TChartView {
 
   // Shows the line of m with the zoom undone; a line too short to refer stays empty.
   void ShowSyncLine(const Tmedida& m);
-  QLineSeries* Series() const { return series_; }
 
- private:
-  QLineSeries* series_;
+ protected:
+  std::optional<Readout> ReadoutAt(double x) const override;
+  std::string Description() const override;
 };
 
 }  // namespace kyp

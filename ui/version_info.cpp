@@ -24,10 +24,10 @@ std::optional<VersionStrings> DefaultSource(const std::string& path) {
 
 const char* KeyOf(int selector) {
   switch (selector) {
-    case 0: return "OriginalFilename";
-    case 1: case 2: case 5: case 7: return "FileVersion";
-    case 6: return "ProductName";
-    case 8: return "Filedescription";
+    case kVersionOriginalFilename: return "OriginalFilename";
+    case kVersionLessLast: case kVersionLast: case kVersionFirst: case kVersionWhole: return "FileVersion";
+    case kVersionProductName: return "ProductName";
+    case kVersionDescription: return "Filedescription";
     default: return nullptr;
   }
 }
@@ -67,15 +67,15 @@ std::string GetVersionInfo(const std::string& path, int selector) {
   if (it == strings->end()) return {};
   const std::string& s = it->second;
   switch (selector) {
-    case 1: {
+    case kVersionLessLast: {
       const auto dot = s.rfind('.');
       return dot == std::string::npos ? std::string() : s.substr(0, dot);
     }
-    case 2: {
+    case kVersionLast: {
       const auto dot = s.rfind('.');
       return dot == std::string::npos ? s : s.substr(dot + 1);
     }
-    case 5:
+    case kVersionFirst:
       return s.substr(0, s.find('.'));
     default:
       return s;
@@ -84,7 +84,7 @@ std::string GetVersionInfo(const std::string& path, int selector) {
 
 std::string VersionText(const std::string& path) {
   int numbers[4] = {0, 0, 0, 0};
-  std::string s = GetVersionInfo(path, 7);
+  std::string s = GetVersionInfo(path, kVersionWhole);
   for (int taken = 0; !s.empty() && taken < 4; ++taken) {
     const auto dot = s.find('.');
     const std::string_view part = std::string_view(s).substr(0, dot);
@@ -94,7 +94,7 @@ std::string VersionText(const std::string& path) {
     }
     // A component that is no number stays 0 and stops the parse: s is left as it is.
   }
-  if (numbers[1] != 0 || numbers[2] != 0) return GetVersionInfo(path, 1);
+  if (numbers[1] != 0 || numbers[2] != 0) return GetVersionInfo(path, kVersionLessLast);
   return std::to_string(numbers[0]) + "." + std::to_string(numbers[1]);
 }
 

@@ -20,9 +20,17 @@ std::string RunningProgramPath();
 // only the running program (the compiled-in strings) and nothing of other files.
 void SetVersionSource(VersionSource source);
 
-// 0 "OriginalFilename"; 1 "FileVersion" less its last component; 2 its last component;
-// 5 its first component; 6 "ProductName"; 7 the whole "FileVersion"; 8 "Filedescription";
-// any other selector, a missing string or a file without information: empty.
+// The selectors of GetVersionInfo, numbered as the program has always numbered them.
+inline constexpr int kVersionOriginalFilename = 0;  // "OriginalFilename"
+inline constexpr int kVersionLessLast = 1;          // "FileVersion" less its last component
+inline constexpr int kVersionLast = 2;              // its last component
+inline constexpr int kVersionFirst = 5;             // its first component
+inline constexpr int kVersionProductName = 6;       // "ProductName"
+inline constexpr int kVersionWhole = 7;             // the whole "FileVersion"
+inline constexpr int kVersionDescription = 8;       // "Filedescription"
+
+// The string the selector names; any other selector, a missing string or a file without
+// information: empty.
 std::string GetVersionInfo(const std::string& path, int selector);
 // The short version of the about box: major.minor when the second and third components are 0,
 // else "FileVersion" less its last component.

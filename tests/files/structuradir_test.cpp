@@ -26,12 +26,8 @@ const TStructuradir* Child(const TStructuradir& node, std::string_view name) {
   return nullptr;
 }
 
-// The fixtures' own paths must not hold "log", which would make every folder the datalogger.
 class ScanTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (dir.path().find("log") != std::string::npos) GTEST_SKIP() << "temporary path holds \"log\"";
-  }
   test::TempDir dir;
 };
 
@@ -82,29 +78,45 @@ TEST_F(ScanTest, FindsTheLogFolder) {
   dir.mkdir("data/LOG/G1/meas");
   dir.mkdir("blog/x/G2/meas");
   dir.mkdir("up/LOG/log/G3/meas");
+  dir.mkdir("logan/card/log/G4/meas");
+  dir.mkdir("catalogo/G5/meas");
+  dir.mkdir("card/log/G6/meas");
+  dir.mkdir("own/log/G7/meas");
   dir.write("file/Log", "");
 
-  // No "log" in the path: the entry named log in any case, as stored on disk.
+  // The entry named log in any case, as stored on disk.
   EXPECT_EQ(FindLogFolder(dir / "data"), dir / "data/LOG");
   EXPECT_EQ(FindLogFolder(dir / "data//"), dir / "data/LOG");
   EXPECT_EQ(FindLogFolder(dir / "file"), dir / "file/Log");  // a plain file matches too
   EXPECT_EQ(FindLogFolder(dir / "blog"), "");
   EXPECT_EQ(FindLogFolder(dir / "missing"), "");
 
-  const struct { std::string picked, folder; } cases[] = {
-      {dir / "data", dir / "data/LOG"},
-      {dir / "data/", dir / "data/LOG"},
-      {dir / "blog/x", dir / "blog/x"},          // "log" inside a word: used directly
-      {dir / "up/LOG", dir / "up/LOG/log"},      // upper case does not count; looks inside
+  // Only the chosen folder's own name counts, never "log" elsewhere in its path.
+  const struct {
+    std::string picked, folder;  // folder empty: no datalogger
+    const char* group;
+  } cases[] = {
+      {dir / "own/log", dir / "own/log", "G7"},
+      {dir / "own/log/", dir / "own/log", "G7"},
+      {dir / "data/LOG", dir / "data/LOG", "G1"},                 // FAT cards show LOG
+      {dir / "up/LOG", dir / "up/LOG", "log"},                    // itself named so: its log is a group
+      {dir / "card", dir / "card/log", "G6"},
+      {dir / "data", dir / "data/LOG", "G1"},
+      {dir / "data/", dir / "data/LOG", "G1"},
+      {dir / "logan/card", dir / "logan/card/log", "G4"},         // "log" higher up in the path
+      {dir / "blog/x", "", nullptr},                              // nor inside a word: nothing
+      {dir / "blog", "", nullptr},
+      {dir / "catalogo", "", nullptr},
   };
   for (const auto& c : cases) {
     const auto root = ScanDatalogger(c.picked);
     EXPECT_EQ(root->ParentPath, c.folder) << c.picked;
-    EXPECT_FALSE(root->Entries.empty()) << c.picked;
+    if (c.group == nullptr) {
+      EXPECT_TRUE(root->Entries.empty()) << c.picked;
+    } else {
+      EXPECT_EQ(NamesOf(*root), Names{std::string(c.group) + "/"}) << c.picked;
+    }
   }
-  const auto none = ScanDatalogger(dir / "data/LOG");  // holds no "log" entry: nothing
-  EXPECT_TRUE(none->Entries.empty());
-  EXPECT_EQ(none->ParentPath, "");
 }
 
 TEST_F(ScanTest, FindsTheLogFolderOfTheCurrentFolderForAnEmptyPath) {

@@ -22,7 +22,8 @@ constexpr const char* kPoint = "card/log/G1/meas/P1/";
 struct Row {
   const char* name;
   std::function<void(const test::TempDir&)> setup;
-  // The import's message, the fixture's path written as DIR; empty: the import succeeds.
+  // The import's message about the file it left out, the fixture's path written as DIR; empty:
+  // everything loads.
   std::string message;
   std::function<void(const Tdatalogger&)> check;
 };
@@ -117,11 +118,7 @@ TEST(DamagedInputTest, EachGivesAModelOrOneMessage) {
     Tdatalogger d;
     const std::string chosen = ::access((dir / "chosen").c_str(), F_OK) == 0 ? dir / "chosen" : dir / "card";
     std::string message;
-    try {
-      ImportFolder(d, chosen);
-    } catch (const KypError& e) {
-      message = e.what();
-    }
+    for (const TImportProblem& p : ImportFolder(d, chosen)) message += (message.empty() ? "" : "\n") + p.Message;
     std::string expected = r.message;
     if (const auto at = expected.find("DIR"); at != std::string::npos) expected.replace(at, 3, dir.path());
     EXPECT_EQ(message, expected);

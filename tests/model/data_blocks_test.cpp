@@ -137,8 +137,38 @@ TEST(VideoTest, ReadsTheSyncLine) {
   EXPECT_EQ(header_only.VideoHeader.Samples, 0);
   EXPECT_FALSE(header_only.HasSyncLine());
 
-  m.LoadVideo(dir / "missing.vid");  // nothing to read: what was there stays
-  EXPECT_EQ(m.VideoHeader.Samples, 5);
+}
+
+// A reload starts from nothing, as the spectrum's does: no byte of the earlier line survives.
+TEST(VideoTest, AReloadClearsTheEarlierLineFirst) {
+  test::TempDir dir;
+  const std::string full = dir.write("full.vid", Video(1, 5, 5));
+  auto six = Video(3, 9, 0);
+  six.resize(6);  // shorter than its header
+  const struct {
+    const char* what;
+    std::string path;
+    std::uint32_t format;
+    std::uint16_t reserved, samples;
+    std::vector<std::uint8_t> stored;
+  } cases[] = {
+      {"shorter than its header", dir.write("six.vid", six), 3, 0xBEEF, 0, {}},
+      {"fewer samples", dir.write("short.vid", Video(0, 6, 2)), 0, 0xBEEF, 6, {0, 7}},
+      {"no samples", dir.write("zero.vid", Video(0, 0, 3)), 0, 0xBEEF, 0, {}},
+      {"empty file", dir.write("empty.vid", ""), 0, 0, 0, {}},
+      {"missing file", dir / "missing.vid", 0, 0, 0, {}},
+  };
+  for (const auto& c : cases) {
+    Tmedida m(nullptr);
+    m.LoadVideo(full);
+    ASSERT_TRUE(m.HasSyncLine());
+    m.LoadVideo(c.path);
+    EXPECT_EQ(m.VideoHeader.LineFormat, c.format) << c.what;
+    EXPECT_EQ(m.VideoHeader.Reserved, c.reserved) << c.what;
+    EXPECT_EQ(m.VideoHeader.Samples, c.samples) << c.what;
+    EXPECT_EQ(m.VideoData.Samples, c.stored) << c.what;
+    EXPECT_EQ(m.HasSyncLine(), c.samples != 0) << c.what;
+  }
 }
 
 TEST(VideoTest, SyncLineOnlyForAnalogueWithAudioCarrier) {

@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 
@@ -277,78 +279,178 @@ TEST_F(ImportTest, CompanionsInOtherLetterCaseAndAPointFolderNamedDataMes) {
   EXPECT_EQ(sink.steps, 1 + 1 + 1 + 4);
 }
 
-// ---- Errors: they stop the import; what was appended before stays ------------------------------
+// ---- Damaged files and refused group folders: left out and named; everything else loads ----
 
-template <class E>
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const E& e) {
-    return e.what();
+using Kind = TImportProblem::Kind;
+
+// One loaded card in short: per group its name, options Period and FmPause, programs and measurements.
+std::string Outline(const Tdatalogger& d) {
+  std::string out = "SN=" + d.SerialNumber;
+  for (const auto& g : d.Groups) {
+    out += " " + g->Name + "(" + std::to_string(g->FmPause) + "," + std::to_string(g->Period) + ")[";
+    for (const auto& p : g->Programs->Programs) out += p->Name + " ";
+    for (const auto& pt : g->Points->Points) {
+      out += pt->Name + ":";
+      for (const auto& m : pt->Measurements) out += m->Name + ",";
+    }
+    out += "]";
   }
-  return "no error";
+  return out;
 }
 
-TEST_F(ImportTest, AProgramValueOutOfRangeStopsTheImport) {
-  const std::string bad = dir.write("log/G1/prog/P1.prg", "[Main]\r\nBand=300\r\n");
-  dir.write("log/G1/meas_notes.txt", "");
-  EXPECT_EQ(ErrorOf<RangeError>([&] { Import(); }), "Range check error: " + bad + " [Main] Band=300");
-  ASSERT_EQ(datalogger.GroupCount(), 1);
-  EXPECT_EQ(datalogger.GetGroup(0)->Name, "G1");
-  EXPECT_EQ(datalogger.GetGroup(0)->Programs->Count(), 0);  // the program being read is discarded
+TEST(ImportProblemsTest, EachDamagedFileIsLeftOutAndNamed) {
+  const char* good_mes = kDigitalTerrestrial;
+  struct Row {
+    const char* name;
+    // Writes the card under log/; returns false when the system cannot make the fixture.
+    std::function<bool(const test::TempDir&, std::string& reason)> setup;
+    std::vector<std::pair<Kind, std::string>> problems;  // DIR for the fixture, REASON for setup's
+    std::string outline;
+  };
+  auto unreadable = [](const test::TempDir& dir, std::string_view rel, std::string& reason) {
+    const auto f = test::MakeUnreadable(dir, rel);
+    if (f) reason = std::strerror(f->error);
+    return f.has_value();
+  };
+  const std::vector<Row> rows = {
+      {"a program value out of range",
+       [&](const test::TempDir& dir, std::string&) {
+         dir.write("log/G1/prog/P1.prg", "[Main]\r\nBand=300\r\n");
+         dir.write("log/G1/prog/P2.prg", "[Main]\r\nBand=1\r\n");
+         dir.write("log/G1/meas/P1/M1.mes", good_mes);
+         dir.write("log/G2/meas/P1/M1.mes", good_mes);
+         return true;
+       },
+       {{Kind::DamagedFile, "Range check error: DIR/log/G1/prog/P1.prg [Main] Band=300"}},
+       "SN= G1(0,1)[P2 P1:M1,] G2(0,1)[P1:M1,]"},
+      {"a measurement value out of range",
+       [&](const test::TempDir& dir, std::string&) {
+         dir.write("log/G1/meas/P1/M1.mes", "[Main]\r\nBand=1\r\n[Satellite]\r\nLocalOsc=40000\r\n");
+         dir.write("log/G1/meas/P1/M2.mes", good_mes);
+         dir.write("log/G1/meas/P2/M1.mes", good_mes);
+         return true;
+       },
+       {{Kind::DamagedFile, "Range check error: DIR/log/G1/meas/P1/M1.mes [Satellite] LocalOsc=40000"}},
+       "SN= G1(0,1)[P1:M2,P2:M1,]"},
+      {"a group option out of range: all its options as if it were absent",
+       [&](const test::TempDir& dir, std::string&) {
+         dir.write("log/G1/G1.grp", "[Options]\r\nFmPause=1\r\nPeriod=70000\r\n");
+         dir.write("log/G1/meas/P1/M1.mes", good_mes);
+         return true;
+       },
+       {{Kind::DamagedFile, "Range check error: DIR/log/G1/G1.grp [Options] Period=70000"}},
+       "SN= G1(0,1)[P1:M1,]"},
+      {"damaged files in two groups, named in load order",
+       [&](const test::TempDir& dir, std::string&) {
+         dir.write("log/G2/prog/Q.prg", "[Main]\r\nCarrierMode=256\r\n");
+         dir.write("log/G1/meas/P1/M1.mes", "[Main]\r\nBand=256\r\n");
+         dir.write("log/G1/meas/P1/M2.mes", good_mes);
+         dir.write("log/G2/meas/P1/M1.mes", good_mes);
+         dir.write("log/s.txt", "[System]\r\nSN=7\r\n");
+         return true;
+       },
+       {{Kind::DamagedFile, "Range check error: DIR/log/G1/meas/P1/M1.mes [Main] Band=256"},
+        {Kind::DamagedFile, "Range check error: DIR/log/G2/prog/Q.prg [Main] CarrierMode=256"}},
+       "SN=7 G1(0,1)[P1:M2,] G2(0,1)[P1:M1,]"},
+      {"an unreadable measurement file",
+       [&](const test::TempDir& dir, std::string& reason) {
+         dir.write("log/G1/meas/P1/M2.mes", good_mes);
+         return unreadable(dir, "log/G1/meas/P1/M1.mes", reason);
+       },
+       {{Kind::DamagedFile, "Cannot read DIR/log/G1/meas/P1/M1.mes: REASON"}},
+       "SN= G1(0,1)[P1:M2,]"},
+      {"an unreadable companion leaves its measurement out",
+       [&](const test::TempDir& dir, std::string& reason) {
+         dir.write("log/G1/meas/P1/M1.mes", good_mes);
+         dir.write("log/G1/meas/P1/M2.mes", good_mes);
+         return unreadable(dir, "log/G1/meas/P1/M1.spc", reason);
+       },
+       {{Kind::DamagedFile, "Cannot read DIR/log/G1/meas/P1/M1.spc: REASON"}},
+       "SN= G1(0,1)[P1:M2,]"},
+      {"an unreadable system file",
+       [&](const test::TempDir& dir, std::string& reason) {
+         dir.write("log/G1/meas/P1/M1.mes", good_mes);
+         dir.write("log/b.txt", "[System]\r\nSN=9\r\n");
+         return unreadable(dir, "log/a.txt", reason);
+       },
+       {{Kind::DamagedFile, "Cannot read DIR/log/a.txt: REASON"}},
+       "SN=9 G1(0,1)[P1:M1,]"},
+      {"an unreadable group file",
+       [&](const test::TempDir& dir, std::string& reason) {
+         dir.write("log/G1/meas/P1/M1.mes", good_mes);
+         return unreadable(dir, "log/G1/G1.grp", reason);
+       },
+       {{Kind::DamagedFile, "Cannot read DIR/log/G1/G1.grp: REASON"}},
+       "SN= G1(0,1)[P1:M1,]"},
+      {"a group folder named with 24 characters",
+       [&](const test::TempDir& dir, std::string&) {
+         dir.write("log/ABCDEFGHIJKLMNOPQRSTUVWX/meas/P1/M1.mes", good_mes);
+         dir.write("log/ABCDEFGHIJKLMNOPQRSTUVW/meas/P1/M1.mes", good_mes);  // 23: kept
+         return true;
+       },
+       {{Kind::SkippedGroup,
+         "Cartella di gruppo ignorata: DIR/log/ABCDEFGHIJKLMNOPQRSTUVWX (nome oltre 23 caratteri)"}},
+       "SN= ABCDEFGHIJKLMNOPQRSTUVW(0,1)[P1:M1,]"},
+      {"group folders equal but for letter case",
+       [&](const test::TempDir& dir, std::string&) {
+         dir.write("log/Gruppo/meas/P1/M1.mes", good_mes);
+         dir.write("log/gruppo/meas/P2/M1.mes", good_mes);
+         dir.write("log/GRUPPO/meas/P3/M1.mes", good_mes);
+         return true;
+       },
+       {{Kind::SkippedGroup, "Cartella di gruppo ignorata: DIR/log/Gruppo (stesso nome di GRUPPO)"},
+        {Kind::SkippedGroup, "Cartella di gruppo ignorata: DIR/log/gruppo (stesso nome di GRUPPO)"}},
+       "SN= GRUPPO(0,1)[P3:M1,]"},
+      {"an accented name counts its characters, not its bytes",
+       [&](const test::TempDir& dir, std::string&) {
+         dir.write("log/\xC3\xA0" + std::string(22, 'x') + "/meas/P1/M1.mes", good_mes);  // 23 characters
+         return true;
+       },
+       {},
+       "SN= \xC3\xA0xxxxxxxxxxxxxxxxxxxxxx(0,1)[P1:M1,]"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const test::TempDir dir;
+    std::string reason;
+    if (!r.setup(dir, reason)) {
+      std::cout << "[ SKIPPED  ] " << r.name << ": no way to make a file unreadable for this user\n";
+      continue;
+    }
+    Tdatalogger d;
+    CountingSink sink;
+    const TImportProblems problems = ImportFolder(d, dir / "log", &sink);
+    std::vector<std::pair<Kind, std::string>> got;
+    for (const TImportProblem& p : problems) got.emplace_back(p.What, p.Message);
+    auto expected = r.problems;
+    for (auto& [kind, message] : expected) {
+      if (const auto at = message.find("DIR"); at != std::string::npos) message.replace(at, 3, dir.path());
+      if (const auto at = message.find("REASON"); at != std::string::npos) message.replace(at, 6, reason);
+    }
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(AnyDamagedFile(problems),
+              std::ranges::any_of(expected, [](const auto& p) { return p.first == Kind::DamagedFile; }));
+    EXPECT_EQ(Outline(d), r.outline);
+  }
 }
 
-TEST_F(ImportTest, AMeasurementValueOutOfRangeKeepsItsPoint) {
-  const std::string bad =
-      dir.write("log/G1/meas/P1/M1.mes", "[Main]\r\nBand=1\r\n[Satellite]\r\nLocalOsc=40000\r\n");
-  EXPECT_EQ(ErrorOf<RangeError>([&] { Import(); }), "Range check error: " + bad + " [Satellite] LocalOsc=40000");
-  ASSERT_EQ(datalogger.GroupCount(), 1);
-  ASSERT_EQ(datalogger.GetGroup(0)->Points->Count(), 1);
-  EXPECT_EQ(datalogger.GetGroup(0)->Points->Get(0)->Name, "P1");
-  EXPECT_EQ(datalogger.GetGroup(0)->Points->Get(0)->Count(), 0);
+TEST_F(ImportTest, ADamagedFileStillStepsTheProgress) {
+  dir.write("log/G1/prog/P1.prg", "[Main]\r\nBand=300\r\n");
+  dir.write("log/G1/G1.grp", "[Options]\r\nPeriod=70000\r\n");
+  dir.write("log/G1/meas/P1/M1.mes", "[Main]\r\nBand=300\r\n");
+  Import();
+  // Steps: G1; G1.grp, meas, prog; P1 (point); M1.mes; P1.prg.
+  EXPECT_EQ(entries, 7);
+  EXPECT_EQ(sink.steps, 7);
 }
 
-TEST_F(ImportTest, AGroupOptionOutOfRangeKeepsTheGroup) {
-  const std::string bad = dir.write("log/G1/G1.grp", "[Options]\r\nFmPause=1\r\nPeriod=70000\r\n");
-  dir.write("log/G1/meas_notes.txt", "");
-  EXPECT_EQ(ErrorOf<RangeError>([&] { Import(); }), "Range check error: " + bad + " [Options] Period=70000");
-  ASSERT_EQ(datalogger.GroupCount(), 1);
-  EXPECT_EQ(datalogger.GetGroup(0)->FmPause, 1);
-  EXPECT_EQ(datalogger.GetGroup(0)->Period, 1);
-}
-
-TEST_F(ImportTest, AnUnreadableMeasurementFileStopsTheImport) {
-  const auto mes = test::MakeUnreadable(dir, "log/G1/meas/P1/M1.mes");
-  if (!mes) GTEST_SKIP() << "no way to make a file unreadable for this user";
-  EXPECT_EQ(ErrorOf<IoError>([&] { Import(); }), "Cannot read " + mes->path + ": " + std::strerror(mes->error));
-  ASSERT_EQ(datalogger.GroupCount(), 1);
-  ASSERT_EQ(datalogger.GetGroup(0)->Points->Count(), 1);
-  EXPECT_EQ(datalogger.GetGroup(0)->Points->Get(0)->Count(), 0);  // the measurement is discarded
-}
-
-TEST_F(ImportTest, AnUnreadableCompanionStopsTheImport) {
-  dir.write("log/G1/meas/P1/M1.mes", kDigitalTerrestrial);
-  const auto spc = test::MakeUnreadable(dir, "log/G1/meas/P1/M1.spc");
-  if (!spc) GTEST_SKIP() << "no way to make a file unreadable for this user";
-  EXPECT_EQ(ErrorOf<IoError>([&] { Import(); }), "Cannot read " + spc->path + ": " + std::strerror(spc->error));
-  ASSERT_EQ(datalogger.GroupCount(), 1);
-  EXPECT_EQ(datalogger.GetGroup(0)->Points->Get(0)->Count(), 0);
-}
-
-TEST_F(ImportTest, AnUnreadableSystemFileStopsTheImport) {
-  const auto txt = test::MakeUnreadable(dir, "log/s.txt");
-  if (!txt) GTEST_SKIP() << "no way to make a file unreadable for this user";
-  datalogger.SerialNumber = "before";
-  EXPECT_EQ(ErrorOf<IoError>([&] { Import(); }), "Cannot read " + txt->path + ": " + std::strerror(txt->error));
-  EXPECT_EQ(datalogger.SerialNumber, "before");
-}
-
-TEST_F(ImportTest, AnUnreadableGroupFileStopsTheImport) {
-  dir.write("log/G1/meas_notes.txt", "");
-  const auto grp = test::MakeUnreadable(dir, "log/G1/G1.grp");
-  if (!grp) GTEST_SKIP() << "no way to make a file unreadable for this user";
-  EXPECT_EQ(ErrorOf<IoError>([&] { Import(); }), "Cannot read " + grp->path + ": " + std::strerror(grp->error));
-  EXPECT_EQ(datalogger.GroupCount(), 1);
+TEST_F(ImportTest, AReimportForgetsTheEarlierProblems) {
+  dir.write("log/G1/prog/P1.prg", "[Main]\r\nBand=300\r\n");
+  dir.mkdir("log/G1/meas");
+  EXPECT_EQ(ImportFolder(datalogger, dir / "log").size(), 1u);
+  dir.write("log/G1/prog/P1.prg", "[Main]\r\nBand=1\r\n");
+  EXPECT_TRUE(ImportFolder(datalogger, dir / "log").empty());
+  EXPECT_EQ(datalogger.GetGroup(0)->Programs->Count(), 1);
 }
 
 // ---- Mends: odd trees end, nothing that is not a file is read, nothing is written --------------

@@ -1,5 +1,6 @@
 #include "model/ini_file.h"
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -137,6 +138,17 @@ TEST(IniWriterTest, ErasesAndWritesSectionsWithCrLfLines) {
   w.WriteString("Audio", "CarrierIndex", "1");
   w.Flush();
   EXPECT_EQ(Slurp(f), "[Main]\r\nBand=-3\r\nX=2\r\nRefLevel=7\r\n\r\n[Audio]\r\nCarrierIndex=1\r\n\r\n");
+}
+
+TEST(IniWriterTest, UnboundWriterKeepsTheTextAndTouchesNoFile) {
+  test::TempDir dir;
+  const std::string f = dir / "p.prg";
+  IniWriter w = IniWriter::Unbound(f);
+  w.WriteInteger("Main", "Band", 1);
+  w.WriteString("Audio", "CarrierIndex", "2");
+  w.Flush();
+  EXPECT_EQ(w.Text(), "[Main]\r\nBand=1\r\n\r\n[Audio]\r\nCarrierIndex=2\r\n\r\n");
+  EXPECT_FALSE(std::filesystem::exists(f));
 }
 
 TEST(IniWriterTest, RefusedWriteNamesTheFile) {

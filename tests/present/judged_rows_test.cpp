@@ -46,17 +46,19 @@ TEST(JudgedValueRows, MarksArrowsAndTheVerdictRow) {
     SCOPED_TRACE(c.name);
     test::MeasureFixture f;
     const Tmedida& m = f.Add({0, 1, 1});
-    const ValueRows rows = MeasureValueRows(m, f.standards, f.oscillators);
+    const ValueRows rows = MeasureValueRows(m, f.context);
     const JudgedRows judged = JudgedValueRows(m, rows, c.set ? &*c.set : nullptr);
     ASSERT_EQ(judged.size(), rows.size() + (c.verdict != nullptr ? 1 : 0));
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      const auto it = c.marks.find(rows[i].Label);
+      const std::string label(RowLabel(rows[i].Key));
+      const auto it = c.marks.find(label);
       const Mark want = it != c.marks.end() ? it->second : Mark{N, ""};
       const std::string value = *want.arrow != '\0' ? rows[i].Value + " " + want.arrow : rows[i].Value;
-      EXPECT_EQ(judged[i], (JudgedRow{rows[i].Label, value, want.mark})) << rows[i].Label;
+      EXPECT_EQ(judged[i], (JudgedRow{rows[i].Key, value, want.mark})) << label;
     }
     if (c.verdict != nullptr) {
-      EXPECT_EQ(judged.back(), (JudgedRow{"Esito", c.verdict, c.verdict_mark}));
+      EXPECT_EQ(judged.back(), (JudgedRow{RowKey::Verdict, c.verdict, c.verdict_mark}));
+      EXPECT_EQ(RowLabel(judged.back().Key), "Esito");
     }
   }
 }
@@ -68,11 +70,15 @@ TEST(FailingMeasurementCount, CountsTheGroupsFailingMeasurements) {
   f.Add({0, 1, 1}, "M3").Level = "---";  // not judged
   f.Add({1, 1, 1}, "M4").Level = "100";  // satellite: no bound in the set
   const LimitSet set = LevelSet(35, 70);
-  EXPECT_EQ(FailingMeasurementCount(*f.group, f.standards, f.oscillators, set), 1);
+  const MeasureContext judging{f.standards, f.oscillators, &set};
+  EXPECT_EQ(FailingMeasurementCount(*f.group, judging), 1);
+  EXPECT_EQ(FailingMeasurementCount(*f.group, f.context), 0);  // no limits: nothing fails
   const auto& ms = f.point->Measurements;
   const bool fails[] = {true, false, false, false};
-  for (std::size_t i = 0; i < ms.size(); ++i)
-    EXPECT_EQ(MeasurementFails(*ms[i], f.standards, f.oscillators, set), fails[i]) << ms[i]->Name;
+  for (std::size_t i = 0; i < ms.size(); ++i) {
+    EXPECT_EQ(MeasurementFails(*ms[i], judging), fails[i]) << ms[i]->Name;
+    EXPECT_FALSE(MeasurementFails(*ms[i], f.context)) << ms[i]->Name;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace kyp {
 namespace {
 
 using Rows = std::vector<RowJudgement>;
+using K = RowKey;
 constexpr auto W = RowOutcome::Within;
 constexpr auto L = RowOutcome::Low;
 constexpr auto H = RowOutcome::High;
@@ -34,27 +35,27 @@ struct Case {
 TEST(JudgeMeasurement, EachKindAgainstEveryBound) {
   const Case cases[] = {
       {"DVB-T: MER unreadable, BER after below the meter's floor", {0, 1, 1}, {},
-       {{"Potenza", W}, {"C/N", W}, {"BER (b)", W}, {"BER (a)", W}, {"Errori", W}}, Verdict::Pass},
+       {{K::Power, W}, {K::CN, W}, {K::BerBefore, W}, {K::BerAfter, W}, {K::Errors, W}}, Verdict::Pass},
       {"DVB-T: weak, noisy, many errors", {0, 1, 1},
        {{&Tmedidabase::Level, "280"}, {&Tmedidabase::Mer, "240dB"}, {&Tmedidabase::ErrorsNumber, "6"}},
-       {{"Potenza", L}, {"C/N", W}, {"BER (b)", W}, {"BER (a)", W}, {"MER", L}, {"Errori", H}}, Verdict::Fail},
+       {{K::Power, L}, {K::CN, W}, {K::BerBefore, W}, {K::BerAfter, W}, {K::MER, L}, {K::Errors, H}}, Verdict::Fail},
       {"DVB-T: every value exactly on its bound", {0, 1, 1},
        {{&Tmedidabase::Level, "700dB"}, {&Tmedidabase::Cn, "200"}, {&Tmedidabase::Mer, "250"},
         {&Tmedidabase::BerBefore, "1.0E-3"}, {&Tmedidabase::BerAfter, "2.0E-4"}, {&Tmedidabase::ErrorsNumber, "5"}},
-       {{"Potenza", W}, {"C/N", W}, {"BER (b)", W}, {"BER (a)", W}, {"MER", W}, {"Errori", W}}, Verdict::Pass},
+       {{K::Power, W}, {K::CN, W}, {K::BerBefore, W}, {K::BerAfter, W}, {K::MER, W}, {K::Errors, W}}, Verdict::Pass},
       {"DVB-T: a floor above the maximum still fails", {0, 1, 1}, {{&Tmedidabase::BerAfter, "<3.0E-4"}},
-       {{"Potenza", W}, {"C/N", W}, {"BER (b)", W}, {"BER (a)", H}, {"Errori", W}}, Verdict::Fail},
+       {{K::Power, W}, {K::CN, W}, {K::BerBefore, W}, {K::BerAfter, H}, {K::Errors, W}}, Verdict::Fail},
       {"DVB-S: no errors row, BER before too high", {1, 1, 1}, {{&Tmedidabase::BerBefore, "2,0E-3"}},
-       {{"Potenza", W}, {"C/N", W}, {"BER (b)", H}, {"BER (a)", W}}, Verdict::Fail},
+       {{K::Power, W}, {K::CN, W}, {K::BerBefore, H}, {K::BerAfter, W}}, Verdict::Fail},
       {"DVB-C: no BER after row", {2, 1, 1}, {{&Tmedidabase::Level, "710"}},
-       {{"Potenza", H}, {"C/N", W}, {"BER (b)", W}, {"Errori", W}}, Verdict::Fail},
+       {{K::Power, H}, {K::CN, W}, {K::BerBefore, W}, {K::Errors, W}}, Verdict::Fail},
       {"analogue TV: V-A and C/N", {0, 0, 1}, {{&Tmedidabase::Av, "151"}},
-       {{"Livello", W}, {"V-A", H}, {"C/N", W}}, Verdict::Fail},
+       {{K::Level, W}, {K::VA, H}, {K::CN, W}}, Verdict::Fail},
       {"analogue TV: unreadable texts are not judged", {2, 0, 1},
        {{&Tmedidabase::Level, ""}, {&Tmedidabase::Av, "---"}, {&Tmedidabase::Cn, "--"}}, {}, Verdict::Unjudged},
       {"analogue satellite: no V-A row", {1, 0, 2}, {{&Tmedidabase::Level, "349"}},
-       {{"Livello", L}, {"C/N", W}}, Verdict::Fail},
-      {"FM: the level alone", {0, 0, 0}, {}, {{"Livello", W}}, Verdict::Pass},
+       {{K::Level, L}, {K::CN, W}}, Verdict::Fail},
+      {"FM: the level alone", {0, 0, 0}, {}, {{K::Level, W}}, Verdict::Pass},
   };
   const LimitSet set = FullSet();
   for (const Case& c : cases) {
@@ -62,7 +63,7 @@ TEST(JudgeMeasurement, EachKindAgainstEveryBound) {
     test::MeasureFixture f;
     Tmedida& m = f.Add(c.tuning);
     for (const auto& [field, text] : c.texts) m.*field = text;
-    const MeasureJudgement j = JudgeMeasurement(m, MeasureValueRows(m, f.standards, f.oscillators), set);
+    const MeasureJudgement j = JudgeMeasurement(m, MeasureValueRows(m, f.context), set);
     EXPECT_EQ(j.Rows, c.rows);
     EXPECT_EQ(j.Result, c.verdict);
   }
@@ -80,17 +81,17 @@ TEST(JudgeMeasurement, OnlyTheBoundsOfTheMeasurementsKindApply) {
     Rows rows;
     Verdict verdict;
   } const cases[] = {
-      {{0, 1, 1}, "800", {{"Potenza", W}}, Verdict::Pass},
-      {{0, 1, 1}, "499", {{"Potenza", L}}, Verdict::Fail},
+      {{0, 1, 1}, "800", {{K::Power, W}}, Verdict::Pass},
+      {{0, 1, 1}, "499", {{K::Power, L}}, Verdict::Fail},
       {{1, 1, 1}, "800", {}, Verdict::Unjudged},         // satellite: no rules at all
       {{0, 0, 1}, "800", {}, Verdict::Unjudged},         // analogue TV is not FM
-      {{0, 0, 0}, "800", {{"Livello", H}}, Verdict::Fail},
+      {{0, 0, 0}, "800", {{K::Level, H}}, Verdict::Fail},
       {{1, 0, 0}, "800", {}, Verdict::Unjudged},         // satellite without sound is analogue, not FM
   };
   for (const Row& c : cases) {
     Tmedida& m = f.Add(c.tuning);
     m.Level = c.level;
-    const MeasureJudgement j = JudgeMeasurement(m, MeasureValueRows(m, f.standards, f.oscillators), set);
+    const MeasureJudgement j = JudgeMeasurement(m, MeasureValueRows(m, f.context), set);
     EXPECT_EQ(j.Rows, c.rows) << int(c.tuning.Band) << " " << c.level;
     EXPECT_EQ(j.Result, c.verdict) << int(c.tuning.Band) << " " << c.level;
   }
@@ -101,10 +102,10 @@ TEST(JudgeMeasurement, TheReportOrderGivesTheSameRowsInItsOrder) {
   Tmedida& m = f.Add({0, 1, 1});
   const LimitSet set = FullSet();
   const MeasureJudgement j =
-      JudgeMeasurement(m, MeasureValueRows(m, f.standards, f.oscillators, ',', RowOrder::Report), set);
+      JudgeMeasurement(m, MeasureValueRows(m, {f.standards, f.oscillators, nullptr, ','}, RowOrder::Report), set);
   EXPECT_EQ(j.Result, Verdict::Pass);
-  EXPECT_EQ(j.Outcome("C/N"), W);
-  EXPECT_EQ(j.Outcome("MER"), std::nullopt);  // "---"
+  EXPECT_EQ(j.Outcome(K::CN), W);
+  EXPECT_EQ(j.Outcome(K::MER), std::nullopt);  // "---"
 }
 
 TEST(CombineVerdicts, FailWinsThenPass) {

@@ -54,12 +54,13 @@ class MeasureFixture {
 
   static std::vector<std::string> LabelsOf(const ValueRows& rows) {
     std::vector<std::string> labels;
-    for (const ValueRow& r : rows) labels.push_back(r.Label);
+    for (const ValueRow& r : rows) labels.emplace_back(RowLabel(r.Key));
     return labels;
   }
 
   TlistaStandard standards;
   TListaOscLocalFI oscillators;
+  const MeasureContext context{standards, oscillators};  // no limits, '.'
   Tdatalogger datalogger;
   TGrupo* group = nullptr;
   TPuntodemedida* point = nullptr;

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
 #include "present/limits.h"
 #include "present/value_rows.h"
 #include "tests/present/measure_fixture.h"
@@ -21,7 +21,7 @@ class MeasureTableTest : public ::testing::Test, protected test::MeasureFixture 
  protected:
   std::string Csv(char decimal) {
     std::ostringstream out;
-    WriteCsv(out, BuildMeasureTable(datalogger, standards, oscillators, decimal), decimal);
+    WriteCsv(out, BuildMeasureTable(datalogger, {standards, oscillators, nullptr, decimal}), decimal);
     return out.str();
   }
 };
@@ -35,15 +35,16 @@ TEST_F(MeasureTableTest, UnionOfColumnsInRowOrderOneRowPerMeasurementInModelOrde
   Add({0, 0, 1, 0, 48250, ""}, "TV");                  // analogue TV: V-A
   datalogger.AddGroup("empty");
 
-  const MeasureTable table = BuildMeasureTable(datalogger, standards, oscillators);
+  const MeasureTable table = BuildMeasureTable(datalogger, context);
   const Cells header = {"Gruppo",  "Punto di misura", "Nome",    "date e ora", "Tipo",    "Frequenza",
                         "Polarità", "Canale",         "Potenza", "C/N",        "Qualità", "BER (b)",
                         "BER (a)", "MER",             "Span",    "Livello",    "V-A",     "Temperatura"};
-  EXPECT_EQ(table.Header, header);
+  EXPECT_EQ(table.Header(), header);
   ASSERT_EQ(table.Rows.size(), 3u);
   const auto cell = [&](std::size_t row, std::string_view column) {
-    const auto at = std::find(table.Header.begin(), table.Header.end(), column);
-    return table.Rows[row].at(static_cast<std::size_t>(at - table.Header.begin()));
+    const auto labels = table.Header();
+    const auto at = std::find(labels.begin(), labels.end(), column);
+    return table.Rows[row].Cells.at(static_cast<std::size_t>(at - labels.begin()));
   };
   const struct { std::size_t row; const char* column; const char* value; } cases[] = {
       {0, "Gruppo", "G1"},       {0, "Punto di misura", "P1"}, {0, "Nome", "FM"},        {0, "Tipo", "FM"},
@@ -53,6 +54,31 @@ TEST_F(MeasureTableTest, UnionOfColumnsInRowOrderOneRowPerMeasurementInModelOrde
       {2, "C/N", "23.50 dB"},    {2, "Span", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(cell(c.row, c.column), c.value) << c.row << " " << c.column;
+}
+
+TEST_F(MeasureTableTest, TheVerdictColumnAndTheVerdictsThatDecide) {
+  Add({0, 1, 1}, "within");
+  Add({0, 1, 1}, "low").Level = "280";
+  Add({0, 1, 1}, "unread").Level = "---";
+  LimitSet set;
+  set.For(LimitBand::Terrestrial, LimitSignal::Digital).Level = {35, 70};
+  const MeasureTable table = BuildMeasureTable(datalogger, {standards, oscillators, &set});
+  ASSERT_EQ(table.Columns.back(), RowKey::Verdict);
+  EXPECT_EQ(table.Header().back(), "Esito");
+  const struct { const char* shown; Verdict result; } expected[] = {
+      {"PASS", Verdict::Pass}, {"FAIL", Verdict::Fail}, {"", Verdict::Unjudged}};
+  ASSERT_EQ(table.Rows.size(), std::size(expected));
+  for (std::size_t i = 0; i < table.Rows.size(); ++i) {
+    EXPECT_EQ(table.Rows[i].Cells.back(), expected[i].shown) << i;
+    EXPECT_EQ(table.Rows[i].Result, expected[i].result) << i;
+  }
+  EXPECT_TRUE(table.AnyFails());
+
+  point->Measurements.erase(point->Measurements.begin() + 1);
+  EXPECT_FALSE(BuildMeasureTable(datalogger, {standards, oscillators, &set}).AnyFails());
+  const MeasureTable plain = BuildMeasureTable(datalogger, context);
+  EXPECT_NE(plain.Columns.back(), RowKey::Verdict);
+  EXPECT_FALSE(plain.AnyFails());
 }
 
 TEST_F(MeasureTableTest, CsvQuotingAndTheCommaMode) {
@@ -76,20 +102,21 @@ TEST_F(MeasureTableTest, ALargeCardKeepsEveryRowInItsPlace) {
     m.Level = std::to_string(i < 50 ? 300 + i : 400 + i % 300) + "dB";  // below 35 dBuV for the first fifty: FAIL
     added.push_back(&m);
   }
-  const MeasureTable table = BuildMeasureTable(datalogger, standards, oscillators, '.', &DefaultLimitSet(shipped));
+  const MeasureTable table = BuildMeasureTable(datalogger, MeasureContext{standards, oscillators, &DefaultLimitSet(shipped)});
+  const std::vector<std::string> header = table.Header();
   ASSERT_EQ(table.Rows.size(), 500u);
   const auto column = [&](std::string_view name) {
-    return static_cast<std::size_t>(std::find(table.Header.begin(), table.Header.end(), name) - table.Header.begin());
+    return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
   };
-  const std::size_t power = column("Potenza"), frequency = column("Frequenza"), verdict = table.Header.size() - 1;
+  const std::size_t power = column("Potenza"), frequency = column("Frequenza"), verdict = header.size() - 1;
   int fails = 0;
   for (std::size_t i = 0; i < table.Rows.size(); ++i) {
-    const Cells& row = table.Rows[i];
+    const Cells& row = table.Rows[i].Cells;
     ASSERT_EQ(row[2], "M" + std::to_string(i));
     const Tmedida& m = *added[i];
-    const ValueRows rows = MeasureValueRows(m, standards, oscillators, '.');
+    const ValueRows rows = MeasureValueRows(m, MeasureContext{standards, oscillators});
     const auto value = [&](std::string_view label) {
-      return std::find_if(rows.begin(), rows.end(), [&](const ValueRow& r) { return r.Label == label; })->Value;
+      return std::find_if(rows.begin(), rows.end(), [&](const ValueRow& r) { return RowLabel(r.Key) == label; })->Value;
     };
     EXPECT_EQ(row[power], value("Potenza")) << i;
     EXPECT_EQ(row[frequency], value("Frequenza")) << i;

@@ -6,89 +6,86 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/jpeg_writer.h"
 #include "tests/support/temp_dir.h"
-#include "tools/sample_writer.h"
 
 namespace kyp {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes MakeJpeg(int width, int height) { return sample::PictureJpeg(width, height, 90, 0); }
-
-// Offset of the frame header's height field (after FF C0, length and precision).
-std::size_t FrameSizeOffset(const Bytes& jpeg) {
-  for (std::size_t i = 0; i + 8 < jpeg.size(); ++i)
-    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) return i + 5;
-  return 0;
+// A 3 x 2 picture whose pixel (x, y) holds the number 1 + x + 3y in all three bytes.
+RgbPicture Numbered() {
+  RgbPicture p{3, 2, {}};
+  for (int i = 1; i <= 6; ++i) p.Pixels.insert(p.Pixels.end(), 3, static_cast<std::uint8_t>(i));
+  return p;
 }
 
-// Offset of the entropy-coded data (after the start-of-scan segment).
-std::size_t ScanDataOffset(const Bytes& jpeg) {
-  for (std::size_t i = 0; i + 4 < jpeg.size(); ++i)
-    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA) return i + 2 + (jpeg[i + 2] << 8 | jpeg[i + 3]);
-  return 0;
+// The numbers row by row.
+std::vector<std::vector<int>> Rows(const RgbPicture& p) {
+  std::vector<std::vector<int>> rows(static_cast<std::size_t>(p.Height));
+  for (int y = 0; y < p.Height; ++y)
+    for (int x = 0; x < p.Width; ++x) rows[y].push_back(p.Pixels[(static_cast<std::size_t>(y) * p.Width + x) * 3]);
+  return rows;
 }
 
-TEST(PictureTest, DecodesAJpegIntoRgb) {
-  test::TempDir dir;
-  const RgbPicture p = LoadPicture(dir.write("m.jpg", MakeJpeg(64, 48)));
-  ASSERT_FALSE(p.Empty());
-  EXPECT_EQ(p.Width, 64);
-  EXPECT_EQ(p.Height, 48);
-  ASSERT_EQ(p.Pixels.size(), 64u * 48u * 3u);
-  const auto pixel = [&](int x, int y) { return &p.Pixels[(static_cast<std::size_t>(y) * 64 + x) * 3]; };
-  EXPECT_GT(pixel(44, 5)[0], 150);  // the red bar, in RGB order
-  EXPECT_LT(pixel(44, 5)[2], 60);
-  EXPECT_LT(pixel(52, 5)[0], 60);   // the blue bar
-  EXPECT_GT(pixel(52, 5)[2], 150);
-}
-
-TEST(PictureTest, BadFilesGiveNoPicture) {
-  const Bytes good = MakeJpeg(64, 48);
-  ASSERT_FALSE(good.empty());
-  const std::size_t frame = FrameSizeOffset(good), scan = ScanDataOffset(good);
-  ASSERT_NE(frame, 0u);
-  ASSERT_NE(scan, 0u);
-
-  Bytes truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(scan + (good.size() - scan) / 2));
-  Bytes damaged = good;  // a marker in the middle of the coded data
-  for (std::size_t i = scan + 20; i < scan + 40; i += 2) {
-    damaged[i] = 0xFF;
-    damaged[i + 1] = 0xC4;
+// Stored:  1 2 3
+//          4 5 6
+TEST(PictureTest, TurnsAsTheExifOrientationSays) {
+  const struct {
+    int orientation;
+    std::vector<std::vector<int>> shown;
+  } cases[] = {
+      {1, {{1, 2, 3}, {4, 5, 6}}},
+      {2, {{3, 2, 1}, {6, 5, 4}}},          // mirrored
+      {3, {{6, 5, 4}, {3, 2, 1}}},          // upside down
+      {4, {{4, 5, 6}, {1, 2, 3}}},          // mirrored top to bottom
+      {5, {{1, 4}, {2, 5}, {3, 6}}},        // transposed
+      {6, {{4, 1}, {5, 2}, {6, 3}}},        // a portrait shot lying on its side: a quarter clockwise
+      {7, {{6, 3}, {5, 2}, {4, 1}}},        // transversed
+      {8, {{3, 6}, {2, 5}, {1, 4}}},        // a quarter anticlockwise
+      {0, {{1, 2, 3}, {4, 5, 6}}},          // not an orientation: as stored
+      {9, {{1, 2, 3}, {4, 5, 6}}},
+  };
+  for (const auto& c : cases) {
+    const RgbPicture shown = Oriented(Numbered(), c.orientation);
+    EXPECT_EQ(Rows(shown), c.shown) << c.orientation;
+    EXPECT_EQ(shown.Pixels.size(), 18u);
   }
-  Bytes oversized = good;  // the header claims 60000 x 60000 pixels
-  for (std::size_t i : {frame, frame + 2}) {
-    oversized[i] = 60000 >> 8;
-    oversized[i + 1] = 60000 & 0xFF;
-  }
-  Bytes just_over = good;  // 10000 x 10001
-  just_over[frame] = 10000 >> 8;
-  just_over[frame + 1] = 10000 & 0xFF;
-  just_over[frame + 2] = 10001 >> 8;
-  just_over[frame + 3] = 10001 & 0xFF;
-  const Bytes png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                     0,    0,   0,   1,   0,    0,    0,    1,    8, 2, 0, 0,  0};
-  const Bytes header_only(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(scan));
+  EXPECT_TRUE(Oriented(RgbPicture{}, 6).Empty());
+}
 
-  test::TempDir dir;
+TEST(PictureTest, WhatThePicturesPlaceShows) {
   const struct {
     const char* what;
-    std::string path;
+    PictureRead read;
+    int orientation;
+    bool unreadable;
+    int width, height;  // of the picture shown; 0: none
   } cases[] = {
-      {"truncated", dir.write("truncated.jpg", truncated)},
-      {"damaged", dir.write("damaged.jpg", damaged)},
-      {"oversized header", dir.write("oversized.jpg", oversized)},
-      {"just over 100 million pixels", dir.write("over.jpg", just_over)},
-      {"empty", dir.write("empty.jpg", "")},
-      {"PNG renamed", dir.write("png.jpg", png)},
-      {"header only", dir.write("header.jpg", header_only)},
-      {"not a picture", dir.write("text.jpg", "hello")},
-      {"missing", dir / "missing.jpg"},
-      {"a folder", dir.mkdir("folder.jpg")},
-      {"no path", ""},
+      {"whole", PictureRead::Whole, 1, false, 3, 2},
+      {"whole, turned", PictureRead::Whole, 6, false, 2, 3},
+      {"damaged: what decodes", PictureRead::Damaged, 8, false, 2, 3},
+      {"unreadable: the word", PictureRead::Unreadable, 1, true, 0, 0},
+      {"missing: nothing", PictureRead::Missing, 1, false, 0, 0},
   };
-  for (const auto& c : cases) EXPECT_TRUE(LoadPicture(c.path).Empty()) << c.what;
+  for (const auto& c : cases) {
+    PictureFile file{c.read, PictureReadable(c.read) ? Numbered() : RgbPicture{}, c.orientation};
+    const ShownPicture shown = PictureToShow(std::move(file));
+    EXPECT_EQ(shown.Unreadable, c.unreadable) << c.what;
+    EXPECT_EQ(shown.Picture.Width, c.width) << c.what;
+    EXPECT_EQ(shown.Picture.Height, c.height) << c.what;
+  }
+  // From a file: a portrait picture stored on its side comes upright.
+  test::TempDir dir;
+  const std::string path =
+      dir.write("m.jpg", test::WriteJpeg(test::QuadrantsRgb(32, 16), 32, 16, {.orientation = 6}));
+  const ShownPicture upright = LoadShownPicture(path);
+  EXPECT_EQ(upright.Picture.Width, 16);
+  EXPECT_EQ(upright.Picture.Height, 32);
+  const std::uint8_t* top_right = &upright.Picture.Pixels[(2 * 16 + 13) * 3];  // the stored top left
+  EXPECT_GT(top_right[0], 200);
+  EXPECT_LT(top_right[2], 60);
+  EXPECT_TRUE(LoadShownPicture(dir.write("bad.jpg", "hello")).Unreadable);
+  EXPECT_FALSE(LoadShownPicture(dir / "none.jpg").Unreadable);
 }
 
 TEST(PictureTest, SizeLimitBeforeAnyAllocation) {
@@ -117,6 +114,24 @@ TEST(PictureTest, FitsCentredScaledDownNeverEnlarged) {
   };
   for (const auto& c : cases) EXPECT_EQ(FitPicture(c.w, c.h, 400, 300), c.expected) << c.what;
   EXPECT_EQ(FitPicture(640, 480, 0, 300), PictureRect{});
+}
+
+// The report's box is fixed: the picture fills it in one direction, whatever its size.
+TEST(PictureTest, FillsTheReportsBoxKeepingTheAspect) {
+  const struct {
+    const char* what;
+    int w, h;
+    PictureRect expected;  // in the report's 241 x 181 box
+  } cases[] = {
+      {"4:3, larger", 640, 480, {0, 0, 241, 181}},
+      {"4:3, smaller: enlarged", 160, 120, {0, 0, 241, 181}},
+      {"wide", 400, 100, {0, 60, 241, 60}},
+      {"portrait", 480, 640, {52, 0, 136, 181}},
+      {"square", 50, 50, {30, 0, 181, 181}},
+      {"a line", 60000, 1, {0, 90, 241, 1}},
+      {"no picture", 0, 0, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FillPicture(c.w, c.h, 241, 181), c.expected) << c.what;
 }
 
 }  // namespace

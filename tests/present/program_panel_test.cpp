@@ -31,7 +31,7 @@ const Tables& T() {
 }
 
 TProgramPanelView View(const TPrograma& p, char decimal = '.') {
-  return ProgramPanelView(p, T().standards, T().oscillators, decimal);
+  return ProgramPanelView(p, {T().standards, T().oscillators, nullptr, decimal});
 }
 
 std::unique_ptr<TPrograma> Program(int band, int carrier, int standard, std::int32_t frequency) {

@@ -13,7 +13,7 @@ using Lines = std::vector<std::string>;
 
 class ReportLinesTest : public ::testing::Test, protected test::MeasureFixture {
  protected:
-  Lines Build(const Tuning& t) { return BuildMeasureLines(Add(t), standards, oscillators); }
+  Lines Build(const Tuning& t) { return BuildMeasureLines(Add(t), context); }
   // The label of each line ("" for a filler).
   static Lines LabelsOfLines(const Lines& lines) {
     Lines labels;
@@ -71,7 +71,7 @@ TEST_F(ReportLinesTest, LineTextsFollowTheValueList) {
   EXPECT_EQ(lines[9], "C/N: 23.50 dB   ");
   EXPECT_EQ(lines[15], "Temperatura: 31 ºC   ");
   EXPECT_EQ(lines[16], " ");
-  EXPECT_EQ(BuildMeasureLines(Add({}), standards, oscillators, ',')[5], "Frequenza: 50,50 MHz   ");
+  EXPECT_EQ(BuildMeasureLines(Add({}), {standards, oscillators, nullptr, ','})[5], "Frequenza: 50,50 MHz   ");
 }
 
 TEST(ValueLineTest, LabelColonValueThreeBlanks) {

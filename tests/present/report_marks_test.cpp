@@ -13,6 +13,7 @@ namespace {
 constexpr auto W = RowOutcome::Within;
 constexpr auto L = RowOutcome::Low;
 constexpr auto H = RowOutcome::High;
+using K = RowKey;
 
 // Only the level of digital terrestrial measurements, 35 to 70 dBuV.
 LimitSet LevelSet() {
@@ -25,21 +26,21 @@ LimitSet LevelSet() {
 TEST(LineMarks, OneMarkBesideEachLine) {
   struct Case {
     const char* name;
-    std::vector<std::string> labels;
+    std::vector<RowKey> keys;
     std::vector<RowJudgement> judged;
     std::vector<std::string> marks;  // the first ones; the rest up to 17 are empty
   };
   const Case cases[] = {
-      {"nothing judged", {"Gruppo", "Potenza", "C/N"}, {}, {}},
-      {"low, within and high", {"Gruppo", "Potenza", "C/N", "MER"}, {{"Potenza", L}, {"C/N", W}, {"MER", H}},
+      {"nothing judged", {K::Group, K::Power, K::CN}, {}, {}},
+      {"low, within and high", {K::Group, K::Power, K::CN, K::MER}, {{K::Power, L}, {K::CN, W}, {K::MER, H}},
        {"", "LO", "", "HI"}},
-      {"judged in another order than the lines", {"BER (a)", "Gruppo", "Livello"},
-       {{"Livello", H}, {"BER (a)", H}}, {"HI", "", "HI"}},
-      {"no rows at all", {}, {{"Potenza", L}}, {}},
+      {"judged in another order than the lines", {K::BerAfter, K::Group, K::Level},
+       {{K::Level, H}, {K::BerAfter, H}}, {"HI", "", "HI"}},
+      {"no rows at all", {}, {{K::Power, L}}, {}},
   };
   for (const Case& c : cases) {
     ValueRows rows;
-    for (const std::string& label : c.labels) rows.push_back({label, "1"});
+    for (RowKey key : c.keys) rows.push_back({key, "1"});
     MeasureJudgement j;
     j.Rows = c.judged;
     std::vector<std::string> expected = c.marks;
@@ -52,7 +53,7 @@ TEST(LineMarks, SitBesideTheLinesOfAFailingMeasurement) {
   test::MeasureFixture f;
   Tmedida& m = f.Add({0, 1, 1});
   m.Level = "280";
-  const ValueRows rows = MeasureValueRows(m, f.standards, f.oscillators, '.', RowOrder::Report);
+  const ValueRows rows = MeasureValueRows(m, f.context, RowOrder::Report);
   const std::vector<std::string> lines = BuildMeasureLines(rows);
   const std::vector<std::string> marks = LineMarks(rows, JudgeMeasurement(m, rows, LevelSet()));
   ASSERT_EQ(marks.size(), lines.size());
@@ -79,7 +80,9 @@ TEST(ReportConclusion, FailWhenOneFailsPassOnlyWhenOnePassesAndNoneFails) {
     for (const std::string& level : c.levels) f.Add({0, 1, 1}).Level = level;
     std::vector<std::pair<std::string, Tmedida*>> measures;
     f.group->Points->CollectMeasurements(measures);
-    EXPECT_EQ(ReportConclusion(measures, f.standards, f.oscillators, LevelSet()), c.conclusion) << c.name;
+    const LimitSet set = LevelSet();
+    EXPECT_EQ(ReportConclusion(measures, {f.standards, f.oscillators, &set}), c.conclusion) << c.name;
+    EXPECT_EQ(ReportConclusion(measures, f.context), Verdict::Unjudged) << c.name;  // no limits
   }
 }
 
@@ -98,7 +101,8 @@ TEST(FailCountText, TellsHowManyOfTheGroupsMeasurementsFail) {
   for (const Case& c : cases) {
     test::MeasureFixture f;
     for (const std::string& level : c.levels) f.Add({0, 1, 1}).Level = level;
-    const int failing = FailingMeasurementCount(*f.group, f.standards, f.oscillators, LevelSet());
+    const LimitSet set = LevelSet();
+    const int failing = FailingMeasurementCount(*f.group, {f.standards, f.oscillators, &set});
     EXPECT_EQ(failing, c.failing) << c.text;
     EXPECT_EQ(FailCountText(failing), c.text);
   }

@@ -38,6 +38,31 @@ TEST(SpectrumChart, SamplesArePlacedWithTheTruncatingRule) {
         << "P " << r.points << " S " << r.span << " i " << r.i;
 }
 
+// The trace's frequencies are placed one by one without a division: they must agree with
+// the rule for every sample, also for odd counts, negative and wide spans.
+TEST(SpectrumChart, EverySampleOfATraceIsPlacedByTheRule) {
+  const struct {
+    std::uint16_t points;
+    std::int32_t span, centre;
+  } cases[] = {{1, 10000, 474000},   {2, 10000, 474000},       {4, 10001, 474000},     {5, 10000, 474000},
+               {401, 20000, 666000}, {401, -20000, 666000},    {1000, 7, 100},         {999, -3, -50},
+               {65535, 65538, 474000}, {65535, 65539, 474000}, {65535, 2000000000, 474000},
+               {65535, -2147483647 - 1, 0}, {3, 2147483647, 2147483647}};
+  for (const auto& c : cases) {
+    Tmedida m(nullptr);
+    m.SpectrumHeader = {0, c.centre, c.span, c.points, 0};
+    m.SpectrumData.Trace1.assign(c.points, 0);
+    const SpectrumView v = BuildSpectrum(m, TListaOscLocalFI{});
+    ASSERT_EQ(v.Points.size(), c.points);
+    std::vector<double> expected;
+    for (std::size_t i = 0; i < c.points; ++i)
+      expected.push_back(SpectrumSampleFrequency(i, c.points, c.span, c.centre) / 1000.0);
+    std::sort(expected.begin(), expected.end());  // a negative span arrives from high to low
+    for (std::size_t i = 0; i < c.points; ++i)
+      ASSERT_EQ(v.Points[i].x, expected[i]) << "P " << c.points << " S " << c.span << " point " << i;
+  }
+}
+
 std::unique_ptr<Tmedida> Measurement(int band, int oscillator, int tone, std::int32_t frequency,
                                      std::int32_t centre, std::int16_t levelOffset = 0) {
   auto measurement = std::make_unique<Tmedida>(nullptr);
@@ -217,6 +242,56 @@ TEST(SpectrumChart, ReductionKeepsTheEndsAndEachColumnsHighest) {
     for (const ChartPoint& p : r.kept) EXPECT_TRUE(Holds(reduced, p)) << r.name << " keeps " << p.x;
     for (const ChartPoint& p : r.dropped) EXPECT_FALSE(Holds(reduced, p)) << r.name << " drops " << p.x;
   }
+}
+
+// The reduction as a plain walk over the points: per column the first of its highest
+// points, the ends and their outer neighbours kept.
+std::vector<ChartPoint> ReducedOneByOne(const std::vector<ChartPoint>& points, AxisRange visible, int width) {
+  std::size_t lo = 0;
+  while (lo < points.size() && points[lo].x < visible.Min) ++lo;
+  std::size_t hi = lo;
+  while (hi < points.size() && points[hi].x <= visible.Max) ++hi;
+  std::vector<ChartPoint> out;
+  if (lo > 0) out.push_back(points[lo - 1]);
+  if (lo < hi) out.push_back(points[lo]);
+  long column = -1;
+  std::size_t best = 0;
+  for (std::size_t j = lo + 1; j + 1 < hi; ++j) {
+    const long c = std::clamp(static_cast<long>((points[j].x - visible.Min) * (width / (visible.Max - visible.Min))),
+                              0L, static_cast<long>(width) - 1);
+    if (c != column) {
+      if (column >= 0) out.push_back(points[best]);
+      column = c;
+      best = j;
+    } else if (points[j].y > points[best].y) {
+      best = j;
+    }
+  }
+  if (column >= 0) out.push_back(points[best]);
+  if (hi > lo + 1) out.push_back(points[hi - 1]);
+  if (hi < points.size()) out.push_back(points[hi]);
+  return out;
+}
+
+TEST(SpectrumChart, ReductionPicksWhatAWalkOverEveryPointPicks) {
+  std::uint32_t seed = 99;
+  std::vector<ChartPoint> points;
+  // Levels in steps of a dB, so that a column often holds equal highest levels.
+  for (int i = 0; i < 20000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    points.push_back({470 + i * 0.0004 + (i % 7 == 0 ? 0 : 0.0001), static_cast<double>((seed >> 16) % 8)});
+  }
+  const AxisRange ranges[] = {{470, 478}, {471.3, 471.9}, {477.99, 478.5}, {469, 469.5}, {472.00001, 472.00002}};
+  for (const AxisRange range : ranges)
+    for (int width : {1, 7, 300, 640, 50000}) {
+      const std::vector<ChartPoint> fast = ReduceToColumns(points, range, width);
+      const std::vector<ChartPoint> plain = ReducedOneByOne(points, range, width);
+      ASSERT_EQ(fast.size(), plain.size()) << range.Min << ".." << range.Max << " at " << width;
+      for (std::size_t i = 0; i < fast.size(); ++i) {
+        ASSERT_EQ(fast[i].x, plain[i].x) << i;
+        ASSERT_EQ(fast[i].y, plain[i].y) << i;
+      }
+    }
 }
 
 TEST(SpectrumChart, ReductionLeavesTheMarkerAsItWas) {

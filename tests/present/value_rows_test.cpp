@@ -13,11 +13,11 @@ using Labels = std::vector<std::string>;
 class ValueRowsTest : public ::testing::Test, protected test::MeasureFixture {
  protected:
   ValueRows Rows(const Tuning& t, char decimal = '.') {
-    return MeasureValueRows(Add(t), standards, oscillators, decimal);
+    return MeasureValueRows(Add(t), {standards, oscillators, nullptr, decimal});
   }
   std::string Value(const Tuning& t, std::string_view label) {
     for (const ValueRow& r : Rows(t))
-      if (r.Label == label) return r.Value;
+      if (RowLabel(r.Key) == label) return r.Value;
     return "<none>";
   }
 };
@@ -69,14 +69,15 @@ TEST_F(ValueRowsTest, TypeTexts) {
 
 TEST_F(ValueRowsTest, ValueTexts) {
   Tmedida& m = Add({0, 1, 1, 0, 50500, "31"});
-  const ValueRows rows = MeasureValueRows(m, standards, oscillators);
+  const ValueRows rows = MeasureValueRows(m, context);
+  using K = RowKey;
   const ValueRows expected = {
-      {"Gruppo", "G1"},       {"Nome", "M1"},           {"date e ora", "01/02/2024 10:11:12"},
-      {"Tipo", "DIGITALE TERRESTRE"},                   {"Frequenza", "50.50 MHz"},
-      {"Canale", "E2"},       {"Potenza", "45.20 dBuV"}, {"C/N", "23.50 dB"},
-      {"Qualità", "87 %"},    {"BER (b)", "1.0E-5"},     {"BER (a)", "<1.0E-8"},
-      {"MER", "---"},         {"Errori", "3"},           {"Span", "20 MHz"},
-      {"Temperatura", "31 ºC"},
+      {K::Group, "G1"},       {K::Name, "M1"},            {K::DateTime, "01/02/2024 10:11:12"},
+      {K::Type, "DIGITALE TERRESTRE"},                    {K::Frequency, "50.50 MHz"},
+      {K::Channel, "E2"},     {K::Power, "45.20 dBuV"},   {K::CN, "23.50 dB"},
+      {K::Quality, "87 %"},   {K::BerBefore, "1.0E-5"},   {K::BerAfter, "<1.0E-8"},
+      {K::MER, "---"},        {K::Errors, "3"},           {K::Span, "20 MHz"},
+      {K::Temperature, "31 ºC"},
   };
   EXPECT_EQ(rows, expected);
 }
@@ -93,8 +94,8 @@ TEST_F(ValueRowsTest, MeasuredTextsAndSeparator) {
   for (const Case& c : cases) {
     Tmedida& m = Add({});
     m.Cn = c.cn;
-    const ValueRows rows = MeasureValueRows(m, standards, oscillators, c.decimal);
-    EXPECT_EQ(rows[7].Label, "C/N");
+    const ValueRows rows = MeasureValueRows(m, {standards, oscillators, nullptr, c.decimal});
+    EXPECT_EQ(rows[7].Key, RowKey::CN);
     EXPECT_EQ(rows[7].Value, c.shown) << c.cn;
   }
   EXPECT_EQ(Rows({0, 1, 1, 0, 50500}, ',')[4].Value, "50,50 MHz");
@@ -106,9 +107,9 @@ TEST_F(ValueRowsTest, SatelliteFrequencyAndPolarisation) {
   for (const auto& c : cases) {
     Tmedida& m = Add({1, 1, 1, 5, 1178000});
     m.RfVoltage = static_cast<std::uint8_t>(c.supply);
-    const ValueRows rows = MeasureValueRows(m, standards, oscillators);
+    const ValueRows rows = MeasureValueRows(m, context);
     EXPECT_EQ(rows[4].Value, "11778.00 MHz");
-    EXPECT_EQ(rows[5], (ValueRow{"Polarità", c.polarity})) << c.supply;
+    EXPECT_EQ(rows[5], (ValueRow{RowKey::Polarity, c.polarity})) << c.supply;
   }
   // A conversion that fails shows its -1 like any other value.
   EXPECT_EQ(Value({1, 1, 1, 5, 100}, "Frequenza"), "-0.00 MHz");
@@ -122,18 +123,26 @@ TEST_F(ValueRowsTest, TemperatureAndQuality) {
 
 TEST_F(ValueRowsTest, ReportOrderAddsThePointAndSwapsQualityAndCn) {
   Tmedida& m = Add({});
-  const Labels labels = LabelsOf(MeasureValueRows(m, standards, oscillators, '.', RowOrder::Report));
+  const Labels labels = LabelsOf(MeasureValueRows(m, context, RowOrder::Report));
   const Labels expected = {"Gruppo", "Punto di misura", "Nome", "date e ora", "Tipo", "Frequenza", "Canale",
                            "Potenza", "Qualità", "C/N", "BER (b)", "BER (a)", "MER", "Errori", "Span",
                            "Temperatura"};
   EXPECT_EQ(labels, expected);
 }
 
-TEST(ValueRowLabelsTest, EveryLabelOnceInRowOrder) {
-  const Labels expected = {"Gruppo",  "Nome",   "date e ora", "Tipo",    "Frequenza", "Polarità",
-                           "Canale",  "Potenza", "C/N",       "Qualità", "BER (b)",   "BER (a)",
-                           "MER",     "Errori", "Span",       "Livello", "V-A",       "Temperatura"};
-  EXPECT_EQ(Labels(ValueRowLabels().begin(), ValueRowLabels().end()), expected);
+TEST(RowLabelTest, EveryKeyItsLabelAndTheScreensKeysInRowOrder) {
+  const Labels all = {"Gruppo", "Punto di misura", "Nome",    "date e ora", "Tipo",    "Frequenza", "Polarità",
+                      "Canale", "Potenza",         "C/N",     "Qualità",    "BER (b)", "BER (a)",   "MER",
+                      "Errori", "Span",            "Livello", "V-A",        "Temperatura", "Esito"};
+  for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(RowLabel(static_cast<RowKey>(i)), all[i]) << i;
+  EXPECT_EQ(static_cast<std::size_t>(RowKey::Verdict) + 1, all.size());
+
+  const Labels screen = {"Gruppo",  "Nome",   "date e ora", "Tipo",    "Frequenza", "Polarità",
+                         "Canale",  "Potenza", "C/N",       "Qualità", "BER (b)",   "BER (a)",
+                         "MER",     "Errori", "Span",       "Livello", "V-A",       "Temperatura"};
+  Labels shown;
+  for (RowKey key : ValueRowKeys()) shown.emplace_back(RowLabel(key));
+  EXPECT_EQ(shown, screen);
 }
 
 }  // namespace

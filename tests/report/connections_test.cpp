@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
+#include "present/chart.h"
 #include "present/report_lines.h"
+#include "render/drawing.h"
 #include "tables/ui_texts.h"
 #include "tests/report/report_fixture.h"
+#include "tests/support/jpeg_writer.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sample_writer.h"
 
@@ -23,13 +26,6 @@ std::vector<std::string> Strings(const std::vector<Value>& values) {
   std::vector<std::string> out;
   for (const Value& v : values) out.push_back(std::get<std::string>(v));
   return out;
-}
-
-QImage Decode(const Value& value) {
-  const auto& bytes = std::get<ImageBytes>(value);
-  QImage image;
-  EXPECT_TRUE(image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP"));
-  return image;
 }
 
 TEST(MemoLines, SplitsAsAMemoCountsLines) {
@@ -62,7 +58,7 @@ TEST(HeaderConnection, WritesModelSerialAndEightLines) {
     RowWriter row;
     header.GetRow(row);
     const std::vector<std::string> values = Strings(row.Take());
-    ASSERT_EQ(values.size(), 12u);
+    ASSERT_EQ(values.size(), 16u);
     EXPECT_EQ(values[0], "Modello: FELDATOR KYP");
     EXPECT_EQ(values[1], "Num. serie: 04711");
     for (int i = 1; i <= 8; ++i)
@@ -70,8 +66,21 @@ TEST(HeaderConnection, WritesModelSerialAndEightLines) {
           << c.memo_lines << " lines, FieldLinea" << i;
     EXPECT_EQ(values[10], "") << "no limits, no conclusion";
     EXPECT_EQ(values[11], "");
+    // FieldLinee: the same lines as one text; no creation time set, no count, no colour.
+    std::string all;
+    for (int i = 1; i <= c.used; ++i) all += (i > 1 ? "\n" : "") + values[static_cast<std::size_t>(i + 1)];
+    EXPECT_EQ(values[12], all);
+    EXPECT_EQ(values[13], "");
+    EXPECT_EQ(values[14], "");
+    EXPECT_EQ(values[15], "");
     EXPECT_TRUE(header.Eof());
   }
+}
+
+TEST(HeaderConnection, CreationTimeAsTheDialogSetsIt) {
+  HeaderConnection header;
+  header.SetCreated(QDateTime(QDate(2026, 12, 25), QTime(9, 5, 59)));
+  EXPECT_EQ(header.Created, "Creato: 25/12/2026 09:05");
 }
 
 TEST(HeaderConnection, EmptyModelAndSerialKeepTheirLabels) {
@@ -85,7 +94,7 @@ TEST(HeaderConnection, EmptyModelAndSerialKeepTheirLabels) {
 TEST(HeaderConnection, Columns) {
   HeaderConnection header;
   const std::vector<ColumnDef> columns = header.Columns();
-  ASSERT_EQ(columns.size(), 12u);
+  ASSERT_EQ(columns.size(), 16u);
   EXPECT_EQ(columns[0].name, "FieldModelKYP");
   EXPECT_EQ(columns[0].display_name, "FieldModelKYP");
   EXPECT_EQ(columns[0].description, "Model of the meter");
@@ -94,9 +103,15 @@ TEST(HeaderConnection, Columns) {
   EXPECT_EQ(columns[9].name, "FieldLinea8");
   EXPECT_EQ(columns[10].name, "FieldConclusion");
   EXPECT_EQ(columns[11].name, "FieldLimitSet");
+  EXPECT_EQ(columns[12].name, "FieldLinee");
+  EXPECT_EQ(columns[13].name, "FieldCreated");
+  EXPECT_EQ(columns[14].name, "FieldFailCount");
+  EXPECT_EQ(columns[15].name, "FieldConclusionColor");
   for (const ColumnDef& c : columns) {
     EXPECT_EQ(c.type, ColumnType::String) << c.name;
-    EXPECT_EQ(c.width, 80) << c.name;
+    if (c.name.starts_with("FieldLinea")) {
+      EXPECT_EQ(c.width, 80) << c.name;
+    }
   }
 }
 
@@ -121,10 +136,14 @@ TEST(MeasureConnection, Columns) {
       {20, "FieldMedMark1", ColumnType::String, 2, "FieldMedMark1", "HI or LO beside a value outside its limits"},
       {36, "FieldMedMark17", ColumnType::String, 2, "FieldMedMark17", "HI or LO beside a value outside its limits"},
       {37, "FieldMedVerdict", ColumnType::String, 4, "FieldMedVerdict", "PASS or FAIL against the limits"},
+      {38, "FieldMedVerdictColor", ColumnType::String, 7, "FieldMedVerdictColor",
+       "Colour #RRGGBB, empty for the item's own"},
+      {39, "FieldMedGroupName", ColumnType::String, 23, "FieldMedGroupName", "Name of the group"},
+      {40, "FieldMedPointName", ColumnType::String, 41, "FieldMedPointName", "Name of the measurement point"},
   };
   MeasureConnection detail;
   const std::vector<ColumnDef> columns = detail.Columns();
-  ASSERT_EQ(columns.size(), 38u);
+  ASSERT_EQ(columns.size(), 41u);
   for (const Case& c : cases) {
     const ColumnDef& col = columns[c.index];
     EXPECT_EQ(col.name, c.name);
@@ -141,8 +160,7 @@ class MeasureRows : public ::testing::Test {
     group = f.AddGroup("G1", {2});
     group->Points->CollectMeasurements(list);
     detail.Measures = &list;
-    detail.Listastd = &f.standards;
-    detail.ListaOscLocal = &f.oscillators;
+    detail.Context = &context;
   }
   std::vector<Value> Read() {
     RowWriter row;
@@ -151,6 +169,7 @@ class MeasureRows : public ::testing::Test {
   }
 
   test::ReportFixture f;
+  MeasureContext context{f.standards, f.oscillators};
   TGrupo* group = nullptr;
   MeasureItems list;
   MeasureConnection detail;
@@ -160,18 +179,20 @@ TEST_F(MeasureRows, OneRowPerMeasurementThenEof) {
   for (const auto& [name, m] : list) {
     ASSERT_FALSE(detail.Eof());
     const std::vector<Value> values = Read();
-    ASSERT_EQ(values.size(), 38u);
-    const std::vector<std::string> expected = BuildMeasureLines(*m, f.standards, f.oscillators);
+    ASSERT_EQ(values.size(), 41u);
+    const std::vector<std::string> expected = BuildMeasureLines(*m, context);
     for (std::size_t i = 0; i < 17; ++i) EXPECT_EQ(std::get<std::string>(values[i]), expected[i]) << name << " line " << i;
+    EXPECT_EQ(std::get<std::string>(values[39]), "G1");
+    EXPECT_EQ(std::get<std::string>(values[40]), "P1");
   }
   EXPECT_TRUE(detail.Eof());
 }
 
 TEST_F(MeasureRows, NumbersTakeTheGivenDecimalSeparator) {
-  detail.Decimal = ',';
+  context.Decimal = ',';
   const std::vector<Value> values = Read();
   const Tmedida& m = *list.front().second;
-  const std::vector<std::string> expected = BuildMeasureLines(m, f.standards, f.oscillators, ',');
+  const std::vector<std::string> expected = BuildMeasureLines(m, context);
   for (std::size_t i = 0; i < 17; ++i) EXPECT_EQ(std::get<std::string>(values[i]), expected[i]) << "line " << i;
   EXPECT_TRUE(std::ranges::any_of(expected, [](const std::string& line) { return line.find("45,20 dBuV") != std::string::npos; }));
 }
@@ -191,23 +212,24 @@ struct LimitsCase {
   std::string verdict;
   std::string conclusion;
   std::string set_name;
+  std::string color;  // of the verdict and of the conclusion
 };
 
 std::vector<LimitsCase> LimitsCases() {
   return {
-      {"no limits", std::nullopt, "", "", "", ""},
-      {"within", LevelSet("Largo", 35), "", "PASS", "Esito: PASS", "Limiti: Largo"},
-      {"below the minimum", LevelSet("Stretto", 50), "LO", "FAIL", "Esito: FAIL", "Limiti: Stretto"},
-      {"nothing to judge", LimitSet{"Vuoto", "", {}}, "", "", "", "Limiti: Vuoto"},
+      {"no limits", std::nullopt, "", "", "", "", ""},
+      {"within", LevelSet("Largo", 35), "", "PASS", "Esito: PASS", "Limiti: Largo", "#1E8C3A"},
+      {"below the minimum", LevelSet("Stretto", 50), "LO", "FAIL", "Esito: FAIL", "Limiti: Stretto", "#C81E1E"},
+      {"nothing to judge", LimitSet{"Vuoto", "", {}}, "", "", "", "Limiti: Vuoto", ""},
   };
 }
 
 TEST_F(MeasureRows, MarksBesideTheLinesAndTheVerdict) {
   for (const LimitsCase& c : LimitsCases()) {
     detail.RowCursor = 0;
-    detail.Limits = c.set ? &*c.set : nullptr;
+    context.Limits = c.set ? &*c.set : nullptr;
     const std::vector<Value> values = Read();
-    ASSERT_EQ(values.size(), 38u);
+    ASSERT_EQ(values.size(), 41u);
     int power_lines = 0;
     for (std::size_t i = 0; i < 17; ++i) {
       const std::string line = std::get<std::string>(values[i]);
@@ -217,66 +239,172 @@ TEST_F(MeasureRows, MarksBesideTheLinesAndTheVerdict) {
     }
     EXPECT_EQ(power_lines, 1) << c.name;
     EXPECT_EQ(std::get<std::string>(values[37]), c.verdict) << c.name;
+    EXPECT_EQ(std::get<std::string>(values[38]), c.color) << c.name;
   }
 }
 
 TEST_F(MeasureRows, HeaderConclusionOverTheReportedMeasurements) {
   for (const LimitsCase& c : LimitsCases()) {
     HeaderConnection header;
-    header.SetLimits(c.set ? &*c.set : nullptr, list, f.standards, f.oscillators);
+    context.Limits = c.set ? &*c.set : nullptr;
+    header.SetLimits(list, context);
     RowWriter row;
     header.GetRow(row);
     const std::vector<std::string> values = Strings(row.Take());
-    ASSERT_EQ(values.size(), 12u);
+    ASSERT_EQ(values.size(), 16u);
     EXPECT_EQ(values[10], c.conclusion) << c.name;
     EXPECT_EQ(values[11], c.set_name) << c.name;
+    EXPECT_EQ(values[15], c.color) << c.name;
   }
   // One failing measurement among passing ones fails the report.
   list[1].second->Level = "280";
   HeaderConnection header;
   const LimitSet set = LevelSet("Largo", 35);
-  header.SetLimits(&set, list, f.standards, f.oscillators);
+  context.Limits = &set;
+  header.SetLimits(list, context);
   EXPECT_EQ(header.Conclusion, "Esito: FAIL");
 }
 
+TEST_F(MeasureRows, SummaryRowsRedWhereTheyFail) {
+  list[1].second->Level = "280";
+  const LimitSet set = LevelSet("Largo", 35);
+  SummaryConnection summary;
+  summary.SetMeasures(list, {f.standards, f.oscillators, &set, ','});
+  const std::vector<ColumnDef> columns = summary.Columns();
+  std::vector<std::string> names;
+  for (const ColumnDef& c : columns) names.push_back(c.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"FieldSumGrp", "FieldSumPoint", "FieldSumName", "FieldSumType",
+                                             "FieldSumFrequency", "FieldSumChannel", "FieldSumLevel",
+                                             "FieldSumQuality", "FieldSumVerdict", "FieldSumColor",
+                                             "FieldSumVerdictColor"}));
+  EXPECT_EQ(summary.RowsLeft(), 2u);
+  const std::vector<std::vector<std::string>> expected = {
+      {"G1", "P1", "G1/P1/1", "DIGITALE TERRESTRE", "50,50 MHz", "E2", "45,20 dBuV", "MER 0,00 dB", "PASS", "",
+       "#1E8C3A"},
+      {"G1", "P1", "G1/P1/2", "DIGITALE TERRESTRE", "50,50 MHz", "E2", "28,00 dBuV", "MER 0,00 dB", "FAIL",
+       "#C81E1E", "#C81E1E"},
+  };
+  for (const auto& row_values : expected) {
+    ASSERT_FALSE(summary.Eof());
+    RowWriter row;
+    summary.GetRow(row);
+    EXPECT_EQ(Strings(row.Take()), row_values);
+  }
+  EXPECT_TRUE(summary.Eof());
+  EXPECT_EQ(summary.RowsLeft(), 0u);
+  RowWriter past;
+  summary.GetRow(past);
+  EXPECT_TRUE(past.Take().empty());
+}
+
 TEST_F(MeasureRows, ReadPastTheEndWritesNothingButAdvances) {
+  EXPECT_EQ(detail.RowsLeft(), 2u);
   detail.RowCursor = 2;
+  EXPECT_EQ(detail.RowsLeft(), 0u);
   EXPECT_TRUE(Read().empty());
   EXPECT_EQ(detail.RowCursor, 3);
   EXPECT_TRUE(detail.Eof());
 }
 
-TEST_F(MeasureRows, ImagesHaveFixedSizesInBmp) {
+const render::Drawing* DrawingOf(const Value& value) { return std::get<DrawingPtr>(value).get(); }
+
+TEST_F(MeasureRows, ThePictureAndTheChartsAreHandedOverAsDrawings) {
   test::TempDir dir;
   const std::vector<std::uint8_t> jpeg = sample::PictureJpeg(640, 480, 80, 1);
-  list[0].second->PicturePath = dir.write("m1.jpg", jpeg);
+  Tmedida& with = *list[0].second;
+  with.PicturePath = dir.write("m1.jpg", jpeg);
+  with.Frequency = 474000;
+  with.SpectrumHeader = {0, 474000, 8000, 3, 0};
+  with.SpectrumData.Trace1 = {100, 300, 200};
+  with.CarrierMode = 0;  // only an analogue measurement has a sync line
+  with.AudioCarrierIndex = 1;
+  with.VideoHeader.Samples = 40;
+  with.VideoData.Samples.assign(40, 60);
   list[1].second->PicturePath = dir / "missing.jpg";
-  // A renderer that ignores the asked size: the column keeps its size all the same.
-  detail.Charts.Spectrum = [](const Tmedida&, QSize) {
-    QImage image(100, 50, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    return image;
-  };
 
-  for (bool has_picture : {true, false}) {
-    const std::vector<Value> values = Read();
-    ASSERT_EQ(values.size(), 38u);
-    for (std::size_t i = 17; i < 20; ++i) {
-      const auto& bytes = std::get<ImageBytes>(values[i]);
-      ASSERT_GE(bytes.size(), 2u);
-      EXPECT_EQ(bytes[0], 'B');
-      EXPECT_EQ(bytes[1], 'M');
+  const std::vector<Value> values = Read();
+  ASSERT_EQ(values.size(), 41u);
+  const render::Drawing* picture = DrawingOf(values[17]);
+  ASSERT_NE(picture, nullptr);
+  // Scaled once, to the size it prints at.
+  ASSERT_TRUE(std::holds_alternative<QImage>(picture->Content));
+  EXPECT_EQ(std::get<QImage>(picture->Content).size(), QSize(241, 181));
+  EXPECT_EQ(picture->Size, QSizeF(241, 181));
+  const render::Drawing* spectrum = DrawingOf(values[18]);
+  ASSERT_NE(spectrum, nullptr);
+  EXPECT_EQ(spectrum->Size, QSizeF(286, 223));
+  const Chart& s = std::get<Chart>(spectrum->Content);
+  EXPECT_EQ(s.Kind, ChartKind::Area);
+  EXPECT_EQ(s.Title, "Spettro");
+  EXPECT_EQ(s.Points.size(), 3u);
+  EXPECT_DOUBLE_EQ(s.Marker, 474);
+  const render::Drawing* sync = DrawingOf(values[19]);
+  ASSERT_NE(sync, nullptr);
+  EXPECT_EQ(sync->Size, QSizeF(286, 223));
+  const Chart& line = std::get<Chart>(sync->Content);
+  EXPECT_EQ(line.Kind, ChartKind::Line);
+  EXPECT_EQ(line.Title, "Línea di sincronismo");
+  EXPECT_EQ(line.Points.size(), 40u);
+
+  // A missing picture, no spectrum, no sync line: nothing to draw, the boxes stay white.
+  const std::vector<Value> without = Read();
+  ASSERT_EQ(without.size(), 41u);
+  for (std::size_t i = 17; i < 20; ++i) EXPECT_EQ(DrawingOf(without[i]), nullptr) << i;
+}
+
+// The picture keeps its aspect, centred in its box, upright; one that cannot be read says so.
+TEST(PictureImage, KeepsTheAspectOrSaysItCannotBeRead) {
+  test::TempDir dir;
+  using test::JpegOptions;
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;  // none: no picture file
+    QRect picture;                    // where the picture lies in the 241 x 181 box; empty: none
+    bool word;                        // "Immagine non leggibile" in the middle
+  } cases[] = {
+      {"4:3", test::WriteJpeg(test::QuadrantsRgb(64, 48), 64, 48), {0, 0, 241, 181}, false},
+      {"wide", test::WriteJpeg(test::QuadrantsRgb(400, 100), 400, 100), {0, 60, 241, 60}, false},
+      {"portrait stored on its side", test::WriteJpeg(test::QuadrantsRgb(64, 48), 64, 48, {.orientation = 6}),
+       {52, 0, 136, 181}, false},
+      {"not a JPEG", {'n', 'o'}, {}, true},
+      {"missing", {}, {}, false},
+  };
+  for (const auto& c : cases) {
+    Tmedida m(nullptr);
+    if (!c.bytes.empty()) m.PicturePath = dir.write(std::string(c.what) + ".jpg", c.bytes);
+    const QImage image = PictureImage(m, kPictureImageSize);
+    ASSERT_EQ(image.size(), QSize(241, 181)) << c.what;
+    const auto white = [&](int x, int y) { return image.pixelColor(x, y) == QColor(Qt::white); };
+    if (!c.picture.isEmpty()) {
+      // The picture's corners (all but its white quadrant's), and white just outside it.
+      const QRect r = c.picture;
+      const int coloured = !white(r.left() + 2, r.top() + 2) + !white(r.left() + 2, r.bottom() - 2) +
+                           !white(r.right() - 2, r.top() + 2) + !white(r.right() - 2, r.bottom() - 2);
+      EXPECT_EQ(coloured, 3) << c.what;
+      const QPoint outside[] = {{r.center().x(), r.top() - 3}, {r.center().x(), r.bottom() + 3},
+                                {r.left() - 3, r.center().y()}, {r.right() + 3, r.center().y()}};
+      for (const QPoint p : outside) {
+        if (image.rect().contains(p)) {
+          EXPECT_TRUE(white(p.x(), p.y())) << c.what << " " << p.x() << "," << p.y();
+        }
+      }
     }
-    const QImage picture = Decode(values[17]);
-    EXPECT_EQ(picture.size(), QSize(241, 181));
-    EXPECT_EQ(Decode(values[18]).size(), QSize(286, 223));
-    EXPECT_EQ(Decode(values[18]).pixelColor(143, 111), QColor(Qt::red));
-    const QImage sync = Decode(values[19]);
-    EXPECT_EQ(sync.size(), QSize(286, 223));
-    EXPECT_EQ(sync.pixelColor(10, 10), QColor(Qt::white));
-    // The picture is stretched over the whole image; a missing one leaves it white.
-    EXPECT_EQ(picture.pixelColor(0, 0) == QColor(Qt::white), !has_picture);
+    int dark = 0;
+    for (int x = 0; x < 241; ++x) dark += image.pixelColor(x, 90).lightness() < 100;
+    if (c.word) {
+      EXPECT_GT(dark, 0) << c.what;
+      EXPECT_TRUE(white(2, 90) && white(238, 90) && white(120, 2) && white(120, 178)) << c.what;
+    }
+    if (c.picture.isEmpty() && !c.word) {
+      EXPECT_EQ(image, WhiteImage(kPictureImageSize)) << c.what;
+    }
   }
+  // Upright: the stored bottom left (blue) comes to the top left of the portrait.
+  Tmedida m(nullptr);
+  m.PicturePath = dir / "portrait stored on its side.jpg";
+  const QColor top_left = PictureImage(m, kPictureImageSize).pixelColor(60, 5);
+  EXPECT_GT(top_left.blue(), 200);
+  EXPECT_LT(top_left.red(), 60);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using nlohmann::ordered_json;
 TEST(TablesJsonTest, Shape) {
   const TlistaStandard standards;
   const TListaOscLocalFI oscillators{};
-  const ordered_json j = TablesJson(standards, oscillators);
+  const ordered_json j = TablesJson({standards, oscillators});
 
   ASSERT_EQ(j.size(), 3u);
   EXPECT_EQ(j.begin().key(), "Standards");
@@ -55,7 +55,8 @@ TEST(KypExportTablesTest, PrintsTheTablesDocument) {
   ASSERT_EQ(RunExport("--tables", out), 0);
   const ordered_json j = ordered_json::parse(out);
   const TlistaStandard standards;
-  EXPECT_EQ(j, TablesJson(standards, TListaOscLocalFI{}));
+  const TListaOscLocalFI oscillators{};
+  EXPECT_EQ(j, TablesJson({standards, oscillators}));
 }
 
 TEST(KypExportTablesTest, WrongCallsAreUsageErrors) {

@@ -11,32 +11,6 @@
 namespace kyp {
 namespace {
 
-// A combo that records what FillCombo does to it.
-class FakeCombo : public TComboTarget {
- public:
-  void Clear() override {
-    entries.clear();
-    selected = -1;
-  }
-  void BeginUpdate() override { ++depth; }
-  void EndUpdate() override {
-    --depth;
-    ++ends;
-  }
-  void Append(std::string_view utf8) override {
-    if (throw_at == static_cast<int>(entries.size())) throw std::runtime_error("append failed");
-    entries.emplace_back(utf8);
-  }
-  int Count() const override { return static_cast<int>(entries.size()); }
-  void Select(int index) override { selected = index; }
-
-  std::vector<std::string> entries;
-  int selected = -1;
-  int depth = 0;
-  int ends = 0;
-  int throw_at = -1;
-};
-
 std::vector<std::string> Texts(const TValueList& list) { return {list.Entries.begin(), list.Entries.end()}; }
 
 TEST(ValueListsTest, ListsInOrderWithTheirNames) {
@@ -81,8 +55,10 @@ TEST(ValueListsTest, ToneAndCarrierMapping) {
   EXPECT_EQ(kCarrierTypeList[CarrierTypeIndex(2)], "DIGITALE");
 }
 
+std::vector<std::string> Texts(std::span<const std::string_view> entries) { return {entries.begin(), entries.end()}; }
+
 // The start-up fill of the settings panel, for the lists that differ from "all, entry 0".
-TEST(FillComboTest, RangeAndPreselection) {
+TEST(ComboEntriesTest, RangeAndPreselection) {
   struct Case {
     const TValueList* list;
     int first, last, preselect;
@@ -101,36 +77,16 @@ TEST(FillComboTest, RangeAndPreselection) {
       {&kSpanList, 3, 2, 0, {}, -1},  // empty range
   };
   for (const Case& c : cases) {
-    FakeCombo combo;
-    combo.entries = {"old"};
-    combo.selected = 0;
-    FillCombo(combo, *c.list, c.first, c.last, c.preselect);
-    EXPECT_EQ(combo.entries, c.entries) << c.list->Name;
-    EXPECT_EQ(combo.selected, c.selected) << c.list->Name << " preselect " << c.preselect;
-    EXPECT_EQ(combo.depth, 0);
-    EXPECT_EQ(combo.ends, 1);
+    const auto entries = ComboEntries(*c.list, c.first, c.last);
+    EXPECT_EQ(Texts(entries), c.entries) << c.list->Name;
+    EXPECT_EQ(PreselectedEntry(static_cast<int>(entries.size()), c.preselect), c.selected)
+        << c.list->Name << " preselect " << c.preselect;
   }
 }
 
-TEST(FillComboTest, RangeOutsideTheListThrowsAndLeavesTheCombo) {
-  for (auto [first, last] : {std::pair{0, 7}, std::pair{-1, 2}, std::pair{7, 7}, std::pair{0, -1}}) {
-    FakeCombo combo;
-    combo.entries = {"old"};
-    combo.selected = 0;
-    EXPECT_THROW(FillCombo(combo, kSpanList, first, last, 0), std::out_of_range) << first << ".." << last;
-    EXPECT_EQ(combo.entries, std::vector<std::string>{"old"});
-    EXPECT_EQ(combo.selected, 0);
-    EXPECT_EQ(combo.depth, 0);
-  }
-}
-
-TEST(FillComboTest, UpdatesResumeWhenAnAppendFails) {
-  FakeCombo combo;
-  combo.throw_at = 1;
-  EXPECT_THROW(FillCombo(combo, kFilterList, 0, 3, 0), std::runtime_error);
-  EXPECT_EQ(combo.depth, 0);
-  EXPECT_EQ(combo.ends, 1);
-  EXPECT_EQ(combo.entries, std::vector<std::string>{"0.2 MHz"});
+TEST(ComboEntriesTest, RangeOutsideTheListThrows) {
+  for (auto [first, last] : {std::pair{0, 7}, std::pair{-1, 2}, std::pair{7, 7}, std::pair{0, -1}})
+    EXPECT_THROW(ComboEntries(kSpanList, first, last), std::out_of_range) << first << ".." << last;
 }
 
 // ---- Interface texts ----------------------------------------------------------------------

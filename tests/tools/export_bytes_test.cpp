@@ -32,11 +32,13 @@ TEST(KypExportBytesTest, TheSamplePrintsTheBytesItAlwaysPrinted) {
     std::size_t size;
     std::uint64_t hash;
   } cases[] = {
-      {"--json --no-limits", 484411, 0x6bf2a2481679a989ull},
-      {"--json", 487828, 0xb15b1dad990054cdull},
-      {"--csv", 3526, 0xff0aea84df019e68ull},
-      {"--csv --decimal-comma", 3526, 0xfd81761751bcf354ull},
-      {"--csv --no-limits", 3407, 0xff539e20ac84c8a9ull},
+      {"--json --no-limits", 488782, 0xbb3fd2d27ba3c8cbull},
+      {"--json", 492199, 0x77a918da4657100bull},
+      {"--csv", 3066, 0xc9e1ba411dd23f3cull},
+      {"--csv --decimal-comma", 3066, 0xa37636a7562c5ebaull},
+      {"--csv --no-limits", 2947, 0x3edc451bb3803c8full},
+      {"--csv --text", 3526, 0xff0aea84df019e68ull},
+      {"--csv --text --decimal-comma", 3526, 0xfd81761751bcf354ull},
   };
   for (const auto& c : cases) {
     std::string out;

@@ -1,6 +1,8 @@
 #include "tools/export_json.h"
 
+#include <algorithm>
 #include <clocale>
+#include <filesystem>
 #include <locale>
 #include <sstream>
 
@@ -9,12 +11,13 @@
 #include "files/errors.h"
 #include "files/text.h"
 #include "model/import.h"
+#include "model/limit_sets.h"
 #include "model/tipos.h"
-#include "present/limit_sets.h"
 #include "present/spectrum.h"
 #include "tables/lista_standard.h"
 #include "tests/support/temp_dir.h"
 #include "tools/json_writer.h"
+#include "tools/sample_writer.h"
 
 namespace kyp {
 namespace {
@@ -38,7 +41,7 @@ Keys MeasurementKeys() {
   Keys keys = kProgramKeys;
   for (const char* k : {"ErrorsNumber", "BerAfter", "Av", "SignalQuality", "Level", "Cn", "Mer", "BerBefore",
                         "DateTime", "Temperature", "LevelValue", "AvValue", "CnValue", "MerValue", "ErrorsValue",
-                        "PicturePath", "SpectrumHeader", "Trace1", "Trace2", "VideoHeader", "VideoSamples",
+                        "PicturePath", "PictureReadable", "SpectrumHeader", "Trace1", "Trace2", "VideoHeader", "VideoSamples",
                         "HasSpectrum", "HasSyncLine", "ValueList", "ReportLines", "Verdict"})
     keys.emplace_back(k);
   return keys;
@@ -62,7 +65,7 @@ class ExportTest : public ::testing::Test {
   }
   std::string Text(const Tdatalogger& d) const {
     std::ostringstream out;
-    WriteDataloggerJson(out, d, standards, oscillators);
+    WriteDataloggerJson(out, d, {standards, oscillators});
     return out.str();
   }
   ordered_json Json(const Tdatalogger& d) const { return ordered_json::parse(Text(d)); }
@@ -114,6 +117,7 @@ TEST_F(ExportTest, EveryKeyOfTheSchemaInOrderWithItsType) {
   EXPECT_DOUBLE_EQ(m["CnValue"].get<double>(), 0.0);
   EXPECT_EQ(m["DateTime"], "05/03/2009 14:30");
   EXPECT_EQ(m["PicturePath"], dir / "card/log/G1/meas/P1/M1.jpg");
+  EXPECT_EQ(m["PictureReadable"], false);  // "jpeg" is no JPEG
   EXPECT_EQ(KeysOf(m["SpectrumHeader"]), (Keys{"Kind", "CentreFrequency", "SpanWidth", "Points", "LevelOffset"}));
   EXPECT_EQ(m["SpectrumHeader"], ordered_json::parse(R"({"Kind":0,"CentreFrequency":10000,"SpanWidth":8000,"Points":2,"LevelOffset":-10})"));
   EXPECT_EQ(m["Trace1"], ordered_json::parse("[5,-5]"));
@@ -125,7 +129,8 @@ TEST_F(ExportTest, EveryKeyOfTheSchemaInOrderWithItsType) {
   EXPECT_EQ(m["HasSyncLine"], true);
   const auto spectrum = ordered_json::parse(
       R"j({"LeftTitle": "Livello en (dBuV)", "BottomTitle": "Frequenza in (MHz)", "Min": 9.0, "Max": 69.0,
-           "Inverted": false, "Marker": 46.0, "Points": [[6.0, -0.5], [10.0, -1.5]]})j");
+           "Inverted": false, "Marker": 46.0, "MarkerLevel": null, "Peak": {"Frequency": 6.0, "Level": -0.5},
+           "Points": [[6.0, -0.5], [10.0, -1.5]]})j");
   EXPECT_EQ(m["Spectrum"], spectrum);
 }
 
@@ -135,9 +140,11 @@ TEST(ExportExamplesTest, ChartKeysFollowTheDataOfEachMeasurement) {
   Tdatalogger d;
   ImportFolder(d, std::string(KYP_SOURCE_DIR) + "/examples");
   std::ostringstream text;
-  WriteDataloggerJson(text, d, TlistaStandard{}, TListaOscLocalFI{});
+  const TlistaStandard standards;
+  const TListaOscLocalFI oscillators{};
+  WriteDataloggerJson(text, d, {standards, oscillators});
   const ordered_json j = ordered_json::parse(text.str());
-  int spectra = 0, lines = 0;
+  int spectra = 0, lines = 0, levels = 0;
   for (const auto& g : j["Groups"])
     for (const auto& pt : g["Points"])
       for (const auto& m : pt["Measurements"]) {
@@ -146,7 +153,20 @@ TEST(ExportExamplesTest, ChartKeysFollowTheDataOfEachMeasurement) {
         if (m.contains("Spectrum")) {
           ++spectra;
           const auto& s = m["Spectrum"];
-          EXPECT_EQ(KeysOf(s), (Keys{"LeftTitle", "BottomTitle", "Min", "Max", "Inverted", "Marker", "Points"}));
+          EXPECT_EQ(KeysOf(s), (Keys{"LeftTitle", "BottomTitle", "Min", "Max", "Inverted", "Marker", "MarkerLevel",
+                                     "Peak", "Points"}));
+          // The peak is the highest point; the marker's level lies on the trace where the marker does.
+          double highest = -1e9;
+          for (const auto& p : s["Points"]) highest = std::max(highest, p[1].get<double>());
+          EXPECT_EQ(s["Peak"]["Level"].get<double>(), highest);
+          const double marker = s["Marker"].get<double>();
+          const bool on_trace = marker >= s["Points"].front()[0].get<double>() &&
+                                marker <= s["Points"].back()[0].get<double>();
+          EXPECT_EQ(s["MarkerLevel"].is_number(), on_trace);
+          if (on_trace) {
+            ++levels;
+            EXPECT_LE(s["MarkerLevel"].get<double>(), highest);
+          }
           EXPECT_DOUBLE_EQ(s["Max"].get<double>() - s["Min"].get<double>(), 60.0);
           EXPECT_EQ(s["Points"].size(), m["Trace1"].size());
           EXPECT_FALSE(s["Inverted"].get<bool>());  // no C-band measurement in the sample
@@ -161,6 +181,7 @@ TEST(ExportExamplesTest, ChartKeysFollowTheDataOfEachMeasurement) {
       }
   EXPECT_GT(spectra, 0);
   EXPECT_GT(lines, 0);
+  EXPECT_GT(levels, 0);
 
   // Full precision: the text holds the very doubles the views are given.
   const Tmedida& first = *d.Groups.front()->Points->Points.front()->Measurements.front();
@@ -236,10 +257,35 @@ TEST_F(ExportTest, NamesThatAreNotUtf8AreReplacedNotFatal) {
   EXPECT_NE(text.find("\"G\xEF\xBF\xBD\""), std::string::npos);  // U+FFFD
 }
 
-TEST_F(ExportTest, AnImportErrorLeavesThePartialModelToExport) {
+// Whether the viewer would show the picture: whole or up to its damage.
+TEST_F(ExportTest, PictureReadableSaysWhetherThePictureShows) {
+  const std::vector<std::uint8_t> good = sample::PictureJpeg(64, 48, 90, 0);
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;  // none: no picture file
+    bool readable;
+  } cases[] = {
+      {"a picture", good, true},
+      {"cut short", std::vector<std::uint8_t>(good.begin(), good.end() - static_cast<std::ptrdiff_t>(good.size() / 3)), true},
+      {"not a JPEG", {'j', 'p', 'e', 'g'}, false},
+      {"empty", {}, false},
+      {"no picture", {}, false},
+  };
+  for (const auto& c : cases) {
+    const std::string jpg = dir / "card/log/G1/meas/P1/M1.jpg";
+    std::filesystem::remove(jpg);
+    if (std::string_view(c.what) != "no picture") dir.write("card/log/G1/meas/P1/M1.jpg", c.bytes);
+    Tdatalogger d;
+    ImportFolder(d, dir / "card");
+    const ordered_json m = Json(d)["Groups"][0]["Points"][0]["Measurements"][0];
+    EXPECT_EQ(m["PictureReadable"], c.readable) << c.what;
+  }
+}
+
+TEST_F(ExportTest, ADamagedFileIsLeftOutOfTheModelToExport) {
   dir.write("card/log/G1/meas/P1/M1.mes", "[Main]\r\nBand=300\r\n");
   Tdatalogger d;
-  EXPECT_THROW(ImportFolder(d, dir / "card"), RangeError);
+  EXPECT_EQ(ImportFolder(d, dir / "card").size(), 1u);
   const ordered_json j = Json(d);
   ASSERT_EQ(j["Groups"].size(), 1u);
   EXPECT_EQ(j["Groups"][0]["Points"][0]["Measurements"], ordered_json::array());
@@ -248,7 +294,9 @@ TEST_F(ExportTest, AnImportErrorLeavesThePartialModelToExport) {
 TEST(ExportEmptyTest, AnEmptyDataloggerHasTheTopKeys) {
   Tdatalogger d;
   std::ostringstream out;
-  WriteDataloggerJson(out, d, TlistaStandard{}, TListaOscLocalFI{});
+  const TlistaStandard standards;
+  const TListaOscLocalFI oscillators{};
+  WriteDataloggerJson(out, d, {standards, oscillators});
   EXPECT_EQ(out.str(), "{\n  \"SerialNumber\": \"\",\n  \"Model\": \"\",\n  \"Groups\": []\n}\n");
 }
 
@@ -284,9 +332,10 @@ TEST(ExportManyTest, MeasurementsMadeOnWorkersComeInTheModelsOrder) {
   const LimitFile shipped = ShippedLimitFile();
   const TlistaStandard standards;
   const TListaOscLocalFI oscillators{};
+  const MeasureContext context{standards, oscillators, &DefaultLimitSet(shipped)};
   const auto document = [&](bool& fails) {
     std::ostringstream out;
-    fails = WriteDataloggerJson(out, d, standards, oscillators, &DefaultLimitSet(shipped));
+    fails = WriteDataloggerJson(out, d, context);
     return out.str();
   };
   bool fails = true;
@@ -297,7 +346,7 @@ TEST(ExportManyTest, MeasurementsMadeOnWorkersComeInTheModelsOrder) {
     std::string alone;
     {
       JsonWriter w(alone, 6);  // root, "Groups", group, "Points", point, "Measurements"
-      WriteMeasurementJson(w, *m, standards, oscillators, &DefaultLimitSet(shipped));
+      WriteMeasurementJson(w, *m, context);
     }
     const std::size_t found = text.find(alone, at);
     ASSERT_NE(found, std::string::npos) << m->Name;

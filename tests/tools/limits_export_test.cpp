@@ -33,7 +33,7 @@ class SampleVerdicts : public ::testing::Test {
 
   ordered_json Json(const LimitSet* limits) const {
     std::ostringstream out;
-    WriteDataloggerJson(out, datalogger, standards, oscillators, limits);
+    WriteDataloggerJson(out, datalogger, {standards, oscillators, limits});
     return ordered_json::parse(out.str());
   }
 };
@@ -55,14 +55,17 @@ TEST_F(SampleVerdicts, TheJsonJudgesTheWeakMultiplexAndPassesOthers) {
 }
 
 TEST_F(SampleVerdicts, TheCsvEndsWithTheVerdictColumnOnlyWhenJudging) {
-  const MeasureTable judged = BuildMeasureTable(datalogger, standards, oscillators, '.', &DefaultLimitSet(shipped));
-  EXPECT_EQ(judged.Header.back(), "Esito");
+  const MeasureTable judged = BuildMeasureTable(datalogger, {standards, oscillators, &DefaultLimitSet(shipped)});
+  EXPECT_EQ(judged.Header().back(), "Esito");
   bool weak_found = false;
-  for (const auto& row : judged.Rows)
-    if (row[0] == "TORRE_NORD" && row[1] == "P001" && row[2] == "M0005") weak_found = row.back() == "FAIL";
+  for (const auto& row : judged.Rows) {
+    const auto& cells = row.Cells;
+    if (cells[0] == "TORRE_NORD" && cells[1] == "P001" && cells[2] == "M0005")
+      weak_found = cells.back() == "FAIL" && row.Result == Verdict::Fail;
+  }
   EXPECT_TRUE(weak_found);
-  const MeasureTable plain = BuildMeasureTable(datalogger, standards, oscillators, '.');
-  EXPECT_EQ(plain.Header.size() + 1, judged.Header.size());
+  const MeasureTable plain = BuildMeasureTable(datalogger, {standards, oscillators});
+  EXPECT_EQ(plain.Columns.size() + 1, judged.Columns.size());
 }
 
 // kyp-export's exit status, with a configuration folder of the test's own.

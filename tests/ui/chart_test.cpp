@@ -1,15 +1,16 @@
-#include <QAreaSeries>
-#include <QLineSeries>
-#include <QValueAxis>
+#include <QApplication>
+#include <QPainter>
+#include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "model/tipos.h"
+#include "render/chart_overlay.h"
+#include "render/chart_painter.h"
 #include "tables/lista_standard.h"
-#include "ui/chart_image.h"
 #include "ui/spectrum_chart.h"
 #include "ui/sync_line_chart.h"
 
@@ -19,11 +20,8 @@ namespace {
 constexpr int kTerrestrial = 0;
 constexpr int kSatellite = 1;
 const QSize kSize{600, 400};
-// As small as the report's chart images.
-const QSize kImageSize{286, 223};
 
-// A trace of n samples around centre kHz: a noise floor with one channel block, so that the
-// area has flat tops and steep sides.
+// A trace of n samples around centre kHz: a noise floor with one channel block.
 std::unique_ptr<Tmedida> Spectrum(int band, int carrier, int oscillator, std::int32_t frequency,
                                   std::int32_t centre, std::int32_t span, std::uint16_t n,
                                   std::int16_t levelOffset = 0) {
@@ -41,15 +39,6 @@ std::unique_ptr<Tmedida> Spectrum(int band, int carrier, int oscillator, std::in
     m->SpectrumData.Trace1.push_back(static_cast<std::int16_t>((channel ? 400 : 150) + noise));
   }
   return m;
-}
-
-// The view's render blends by a unit or so; nothing else on the chart is near red.
-bool IsRed(QRgb c) { return qRed(c) > 240 && qGreen(c) < 16 && qBlue(c) < 16; }
-
-int RedInColumn(const QImage& image, int x) {
-  int red = 0;
-  for (int y = 0; y < image.height(); ++y) red += IsRed(image.pixel(x, y));
-  return red;
 }
 
 struct KindRow {
@@ -71,154 +60,173 @@ TEST(SpectrumChartWidget, EachKindGetsItsTitlesLimitsAndDirection) {
   for (const KindRow& r : rows) {
     SCOPED_TRACE(r.name);
     TSpectrumChart chart("Chart1");
+    EXPECT_EQ(chart.Data().SeriesTitle, "Spettro");  // until the first spectrum
     const auto m = Spectrum(r.band, r.carrier, r.oscillator, r.frequency, r.centre, 20000, 401, 125);
     chart.ShowSpectrum(*m, oscillators);
-    const SpectrumView& v = chart.View();
+    const Chart& c = chart.Data();
     EXPECT_EQ(chart.objectName(), "Chart1");
-    EXPECT_EQ(chart.chart()->title(), "Spettro");
-    EXPECT_EQ(chart.Series()->name(), "Spectrum Peak");
-    EXPECT_EQ(chart.AxisY()->titleText(), r.left);
-    EXPECT_EQ(chart.AxisX()->titleText(), "Frequenza in (MHz)");
-    EXPECT_DOUBLE_EQ(chart.AxisY()->min(), 22.5);
-    EXPECT_DOUBLE_EQ(chart.AxisY()->max(), 82.5);
-    EXPECT_DOUBLE_EQ(chart.AxisX()->min(), v.Points.front().x);
-    EXPECT_DOUBLE_EQ(chart.AxisX()->max(), v.Points.back().x);
-    EXPECT_EQ(chart.AxisX()->isReverse(), r.reversed);
-    EXPECT_DOUBLE_EQ(chart.CurrentFrec(), v.Marker);
-    EXPECT_EQ(chart.Series()->brush().color(), QColor(0, 255, 0));
-    EXPECT_EQ(chart.Series()->pen().style(), Qt::NoPen);
-    EXPECT_FALSE(chart.renderHints().testFlag(QPainter::Antialiasing));
+    EXPECT_EQ(c.Kind, ChartKind::Area);
+    EXPECT_EQ(c.Title, "Spettro");
+    EXPECT_EQ(c.SeriesTitle, "Spectrum Peak");
+    EXPECT_EQ(c.LeftTitle, r.left);
+    EXPECT_EQ(c.BottomTitle, "Frequenza in (MHz)");
+    EXPECT_EQ(c.Points.size(), 401u);
+    EXPECT_DOUBLE_EQ(chart.ShownY().Min, 22.5);
+    EXPECT_DOUBLE_EQ(chart.ShownY().Max, 82.5);
+    EXPECT_DOUBLE_EQ(chart.ShownX().Min, c.Points.front().x);
+    EXPECT_DOUBLE_EQ(chart.ShownX().Max, c.Points.back().x);
+    EXPECT_EQ(c.Reversed, r.reversed);
+    EXPECT_DOUBLE_EQ(chart.CurrentFrec(), BuildSpectrum(*m, oscillators).Marker);
+    EXPECT_FALSE(chart.IsZoomed());
   }
 }
 
-TEST(SpectrumChartWidget, ALongTraceReachesTheSeriesOnePointPerColumn) {
+// The widget draws exactly what the painter draws for its layout: the reduced area, the marker.
+TEST(SpectrumChartWidget, PaintsThroughThePainterAtItsSize) {
   TSpectrumChart chart;
-  const auto m = Spectrum(kTerrestrial, 1, 0, 474000, 474000, 65538, 65535);
   chart.resize(kSize);
-  chart.LayOut();
-  chart.ShowSpectrum(*m, TListaOscLocalFI{});
-  chart.LayOut();
-  const int width = static_cast<int>(chart.chart()->plotArea().width());
-  ASSERT_GT(width, 100);
-  EXPECT_EQ(chart.View().Points.size(), 65535u);
-  EXPECT_LE(chart.Series()->upperSeries()->count(), width + 4);
-  EXPECT_GT(chart.Series()->upperSeries()->count(), width / 2);
-  // A narrower chart gets fewer points.
-  chart.resize(300, 200);
-  chart.LayOut();
-  const int narrower = static_cast<int>(chart.chart()->plotArea().width());
-  ASSERT_LT(narrower, width);
-  EXPECT_LE(chart.Series()->upperSeries()->count(), narrower + 4);
+  chart.ShowSpectrum(*Spectrum(kTerrestrial, 1, 0, 474000, 474000, 65538, 65535), TListaOscLocalFI{});
+  const QImage shown = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), kSize);
+  QImage expected(kSize, QImage::Format_RGB32);
+  QPainter painter(&expected);
+  render::PaintChart(painter, chart.Data(), chart.Layout());
+  render::PaintOverlay(painter, chart.Data(), chart.Layout(), chart.Overlay());  // the marker's level
+  painter.end();
+  EXPECT_TRUE(shown == expected);
+  const int columns = static_cast<int>(chart.Layout().Plot.width());
+  EXPECT_LE(render::DrawnPoints(chart.Data(), chart.Layout(), columns).size(), static_cast<std::size_t>(columns) + 4);
 }
 
 TEST(SpectrumChartWidget, ANewMeasurementUndoesTheZoomAndShowsItsOwnRange) {
   TSpectrumChart chart;
   chart.resize(kSize);
-  chart.LayOut();
   const auto first = Spectrum(kTerrestrial, 1, 0, 474000, 474000, 8000, 401);
   const auto second = Spectrum(kTerrestrial, 1, 0, 666000, 666000, 20000, 401);
   chart.ShowSpectrum(*first, TListaOscLocalFI{});
-  const QRectF plot = chart.chart()->plotArea();
-  chart.chart()->zoomIn(plot.adjusted(plot.width() / 4, 0, -plot.width() / 4, 0));
-  ASSERT_TRUE(chart.chart()->isZoomed());
-  EXPECT_GT(chart.AxisX()->min(), 470.0);
-  // The zoomed series is reduced again for the narrower range.
-  EXPECT_GE(chart.Series()->upperSeries()->at(1).x(), chart.AxisX()->min());
+  const QRectF plot = chart.Layout().Plot;
+  chart.ZoomIn(plot.adjusted(plot.width() / 4, 0, -plot.width() / 4, 0));
+  ASSERT_TRUE(chart.IsZoomed());
+  EXPECT_GT(chart.ShownX().Min, 470.0);
 
   chart.ShowSpectrum(*second, TListaOscLocalFI{});
-  EXPECT_FALSE(chart.chart()->isZoomed());
-  const double lo = chart.View().Points.front().x, hi = chart.View().Points.back().x;
+  EXPECT_FALSE(chart.IsZoomed());
+  const double lo = chart.Data().Points.front().x, hi = chart.Data().Points.back().x;
   EXPECT_DOUBLE_EQ(lo, 656.025);
-  EXPECT_DOUBLE_EQ(chart.AxisX()->min(), lo);
-  EXPECT_DOUBLE_EQ(chart.AxisX()->max(), hi);
+  EXPECT_DOUBLE_EQ(chart.ShownX().Min, lo);
+  EXPECT_DOUBLE_EQ(chart.ShownX().Max, hi);
   // A later zoom and reset comes back to this measurement, not to the first.
-  chart.chart()->zoomIn(plot.adjusted(0, 0, -plot.width() / 2, 0));
-  chart.chart()->zoomReset();
-  EXPECT_DOUBLE_EQ(chart.AxisX()->min(), lo);
-  EXPECT_DOUBLE_EQ(chart.AxisX()->max(), hi);
+  chart.ZoomIn(plot.adjusted(0, 0, -plot.width() / 2, 0));
+  chart.ZoomReset();
+  EXPECT_DOUBLE_EQ(chart.ShownX().Min, lo);
+  EXPECT_DOUBLE_EQ(chart.ShownX().Max, hi);
 }
 
-struct MarkerRow {
-  const char* name;
-  int band, oscillator;
-  std::int32_t frequency;
-  bool drawn;
-};
+// Drags a rubber band from one point to another with the left button, as a user does.
+void Drag(QWidget& w, QPoint from, QPoint to) {
+  QTest::mousePress(&w, Qt::LeftButton, {}, from);
+  for (int i = 1; i <= 5; ++i) QTest::mouseMove(&w, from + (to - from) * i / 5);
+  QTest::mouseRelease(&w, Qt::LeftButton, {}, to);
+}
 
-TEST(SpectrumChartWidget, TheMarkerIsPartOfTheImage) {
-  const MarkerRow rows[] = {
-      {"inside", kTerrestrial, 0, 662000, true},
-      {"outside the trace", kTerrestrial, 0, 700000, false},
-      {"inside, inverted axis", kSatellite, 1, 1298000, true},
-      {"conversion fails", kSatellite, 1, 100, false},
-  };
-  for (const MarkerRow& r : rows) {
-    SCOPED_TRACE(r.name);
+// Widget pixel of fractions (fx from the left, fy from the bottom) of the plot.
+QPoint At(const TChartView& chart, double fx, double fy) {
+  const QRectF plot = chart.Layout().Plot;
+  return QPointF(plot.left() + plot.width() * fx, plot.bottom() - plot.height() * fy).toPoint();
+}
+
+TEST(ChartZoom, TheBandZoomsInAndMinusOutByTwo) {
+  for (const int oscillator : {0, 1}) {
+    SCOPED_TRACE(oscillator == 1 ? "reversed axis" : "plain axis");
+    const int band = oscillator == 1 ? kSatellite : kTerrestrial;
     TSpectrumChart chart;
-    const std::int32_t centre = r.band == kSatellite ? 1303000 : 666000;
-    const auto m = Spectrum(r.band, 1, r.oscillator, r.frequency, centre, 20000, 401);
-    const QImage image = SpectrumImage(chart, *m, TListaOscLocalFI{}, kImageSize);
-    ASSERT_EQ(image.size(), kImageSize);
-    const QPointF at = chart.chart()->mapToPosition(QPointF(chart.CurrentFrec(), 0), chart.Series());
-    const int column = static_cast<int>(std::lround(at.x()));
-    if (r.drawn) {
-      ASSERT_TRUE(column >= 1 && column + 1 < image.width()) << column;
-      for (int x : {column - 1, column + 1}) EXPECT_EQ(RedInColumn(image, x), 0) << x;
-      EXPECT_GT(RedInColumn(image, column), chart.chart()->plotArea().height() * 0.9);
-    } else {
-      for (int x = 0; x < image.width(); ++x) ASSERT_EQ(RedInColumn(image, x), 0) << x;
-    }
+    chart.resize(kSize);
+    chart.ShowSpectrum(*Spectrum(band, 1, oscillator, 1303000, 1303000, 20000, 401), TListaOscLocalFI{});
+    const AxisRange x = chart.ShownX(), y = chart.ShownY();
+    const bool reversed = chart.Data().Reversed;
+    ASSERT_EQ(reversed, oscillator == 1);
+
+    Drag(chart, At(chart, 0.3, 0.5), At(chart, 0.7, 0.9));
+    ASSERT_TRUE(chart.IsZoomed());
+    const double span = x.Max - x.Min;
+    const AxisRange zx = chart.ShownX(), zy = chart.ShownY();
+    EXPECT_NEAR(zx.Min, x.Min + span * 0.3, span / 100);
+    EXPECT_NEAR(zx.Max, x.Max - span * 0.3, span / 100);
+    EXPECT_NEAR(zy.Min, (y.Min + y.Max) / 2, 0.5);
+    EXPECT_NEAR(zy.Max, y.Min + (y.Max - y.Min) * 0.9, 0.5);
+
+    // "-" (or "Riduci zoom" of the menu the right button opens): twice as wide around the same
+    // centre, inside the whole range.
+    QTest::keyClick(&chart, Qt::Key_Minus);
+    EXPECT_DOUBLE_EQ(chart.ShownX().Max - chart.ShownX().Min, 2 * (zx.Max - zx.Min));
+    EXPECT_DOUBLE_EQ(chart.ShownX().Min + chart.ShownX().Max, zx.Min + zx.Max);
+    EXPECT_DOUBLE_EQ(chart.ShownY().Max - chart.ShownY().Min, 2 * (zy.Max - zy.Min));
+    // Never beyond the measurement's whole range, however often.
+    for (int i = 0; i < 5; ++i) QTest::keyClick(&chart, Qt::Key_Minus);
+    EXPECT_FALSE(chart.IsZoomed());
+    EXPECT_DOUBLE_EQ(chart.ShownY().Min, y.Min);
+    EXPECT_DOUBLE_EQ(chart.ShownY().Max, y.Max);
   }
 }
 
-// Pixels of a that differ from b, where no pixel of b within one column or row matches.
-int Mismatches(const QImage& a, const QImage& b) {
-  int bad = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      if (a.pixel(x, y) == b.pixel(x, y)) continue;
-      bool near = false;
-      for (int dy = -1; dy <= 1 && !near; ++dy)
-        for (int dx = -1; dx <= 1 && !near; ++dx) {
-          const int u = x + dx, v = y + dy;
-          near = u >= 0 && v >= 0 && u < b.width() && v < b.height() && b.pixel(u, v) == a.pixel(x, y);
-        }
-      bad += !near;
-    }
-  return bad;
+TEST(ChartZoom, AClickOrABandOutsideThePlotZoomsNothing) {
+  TSyncLineChart chart;
+  chart.resize(kSize);
+  Tmedida m(nullptr);
+  m.VideoHeader.Samples = 400;
+  for (int i = 0; i < 400; ++i) m.VideoData.Samples.push_back(static_cast<std::uint8_t>(i < 30 ? 50 : 178));
+  chart.ShowSyncLine(m);
+  const QPoint middle = At(chart, 0.5, 0.5);
+  Drag(chart, middle, middle + QPoint(1, 1));  // a click that slipped
+  EXPECT_FALSE(chart.IsZoomed());
+  Drag(chart, QPoint(2, 2), middle);  // started on the title, outside the plot
+  EXPECT_FALSE(chart.IsZoomed());
+  // A band over the plot's edge stops at the edge.
+  Drag(chart, At(chart, 0.5, 0.5), QPoint(kSize.width() - 1, 0));
+  ASSERT_TRUE(chart.IsZoomed());
+  EXPECT_NEAR(chart.ShownX().Max, chart.Data().X.Max, 1e-9);
+  EXPECT_NEAR(chart.ShownY().Max, chart.Data().Y.Max, 1e-9);
 }
 
-TEST(SpectrumChartWidget, TheReducedTraceDrawsTheAreaOfTheFullOne) {
-  // Detail finer than a column differs by design (the reduction keeps each column's peak,
-  // a full aliased fill shows the sample under the pixel centre): compare a trace that is
-  // smooth at pixel scale, with a block whose sides slope over a few columns.
-  const auto m = Spectrum(kTerrestrial, 1, 0, 474000, 474000, 65538, 0);
-  for (int i = 0; i < 65535; ++i) {
-    const double ramp = std::clamp((i - 20000) / 1500.0, 0.0, 1.0) * std::clamp((45000 - i) / 800.0, 0.0, 1.0);
-    m->SpectrumData.Trace1.push_back(static_cast<std::int16_t>(150 + 250 * ramp + 40 * std::sin(i / 3000.0)));
-  }
-  m->SpectrumHeader.Points = 65535;
+// The toolkit passes an event the widget leaves unaccepted on to the page around it.
+TEST(ChartZoom, TheWheelIsLeftToThePageAroundTheChart) {
   TSpectrumChart chart;
-  chart.ShowSpectrum(*m, TListaOscLocalFI{});
-  const QImage reduced = ChartImage(chart, kSize);
-  QList<QPointF> all;
-  for (const ChartPoint& p : chart.View().Points) all.append({p.x, p.y});
-  chart.Series()->upperSeries()->replace(all);
-  const QImage full = ChartImage(chart, kSize);
-  EXPECT_EQ(Mismatches(reduced, full), 0);
-  EXPECT_EQ(Mismatches(full, reduced), 0);
+  chart.resize(kSize);
+  chart.ShowSpectrum(*Spectrum(kTerrestrial, 1, 0, 474000, 474000, 20000, 401), TListaOscLocalFI{});
+  const QPointF at = At(chart, 0.5, 0.5);
+  QWheelEvent wheel(at, chart.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&chart, &wheel);
+  EXPECT_FALSE(wheel.isAccepted());
+  EXPECT_FALSE(chart.IsZoomed());
 }
 
-TEST(ChartImage, AMeasurementWithoutTheDataGivesAWhiteImage) {
-  TSpectrumChart spectrum;
-  TSyncLineChart syncLine;
-  const Tmedida none(nullptr);
-  for (const QImage& image : {SpectrumImage(spectrum, none, TListaOscLocalFI{}, kImageSize),
-                               SyncLineImage(syncLine, none, kImageSize)}) {
-    ASSERT_EQ(image.size(), kImageSize);
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255));
-  }
+int RedInColumn(const QImage& image, int x) {
+  int red = 0;
+  for (int y = 0; y < image.height(); ++y) red += image.pixel(x, y) == qRgb(255, 0, 0);
+  return red;
+}
+
+TEST(ChartZoom, TheMarkerIsRepaintedAfterAZoom) {
+  TSpectrumChart chart;
+  chart.resize(kSize);
+  chart.ShowSpectrum(*Spectrum(kTerrestrial, 1, 0, 662000, 666000, 20000, 401), TListaOscLocalFI{});
+  auto column = [&] {
+    return static_cast<int>(AxisColumn(chart.CurrentFrec(), chart.ShownX(), render::PlotOf(chart.Layout()), false));
+  };
+  const int before = column();
+  const QImage first = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_GT(RedInColumn(first, before), 100);
+  Drag(chart, At(chart, 0.2, 0.1), At(chart, 0.6, 0.9));  // the marker stays inside, elsewhere
+  const int after = column();
+  ASSERT_NE(after, before);
+  const QImage zoomed = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_GT(RedInColumn(zoomed, after), 100);
+  EXPECT_EQ(RedInColumn(zoomed, before), 0);
+  // Zoomed past the tuned frequency: no marker at all.
+  Drag(chart, At(chart, 0.8, 0.1), At(chart, 0.99, 0.9));
+  const QImage away = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (int x = 0; x < away.width(); ++x) ASSERT_EQ(RedInColumn(away, x), 0) << x;
 }
 
 std::unique_ptr<Tmedida> SyncLine(std::size_t samples) {
@@ -230,27 +238,29 @@ std::unique_ptr<Tmedida> SyncLine(std::size_t samples) {
   return m;
 }
 
-TEST(SyncLineChartWidget, TheLineIsRedWithItsTitlesAndAShortLineLeavesItEmpty) {
+TEST(SyncLineChartWidget, TheLineHasItsTitlesAndAShortLineLeavesItEmpty) {
   const struct {
     std::size_t samples;
-    int points;
+    std::size_t points;
   } rows[] = {{400, 400}, {36, 36}, {35, 0}, {1, 0}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.samples);
     TSyncLineChart chart("Chart2");
-    const auto long_line = SyncLine(400);
-    chart.ShowSyncLine(*long_line);  // a short line must not keep the last one
-    chart.ShowSyncLine(*SyncLine(r.samples));
+    chart.ShowSyncLine(*SyncLine(400));
+    chart.ShowSyncLine(*SyncLine(r.samples));  // a short line must not keep the last one
+    const Chart& c = chart.Data();
     EXPECT_EQ(chart.objectName(), "Chart2");
-    EXPECT_EQ(chart.chart()->title(), QString::fromUtf8("Línea di sincronismo"));
-    EXPECT_EQ(chart.AxisX()->titleText(), "Tempo in (uS)");
-    EXPECT_EQ(chart.AxisY()->titleText(), "Tensione in (V)");
-    EXPECT_EQ(chart.Series()->count(), r.points);
-    EXPECT_EQ(chart.Series()->pen().color(), QColor(Qt::red));
+    EXPECT_EQ(c.Kind, ChartKind::Line);
+    EXPECT_EQ(c.Title, "Línea di sincronismo");
+    EXPECT_EQ(c.SeriesTitle, "Línea di sincronismo");
+    EXPECT_EQ(c.BottomTitle, "Tempo in (uS)");
+    EXPECT_EQ(c.LeftTitle, "Tensione in (V)");
+    EXPECT_EQ(c.Points.size(), r.points);
+    EXPECT_FALSE(chart.IsZoomed());
     if (r.points > 0) {
-      EXPECT_DOUBLE_EQ(chart.AxisX()->min(), 0.0);
-      EXPECT_DOUBLE_EQ(chart.AxisX()->max(), chart.Series()->at(r.points - 1).x());
-      EXPECT_DOUBLE_EQ(chart.AxisY()->max(), 128 * 2.0 / 255);
+      EXPECT_DOUBLE_EQ(chart.ShownX().Min, 0.0);
+      EXPECT_DOUBLE_EQ(chart.ShownX().Max, c.Points.back().x);
+      EXPECT_DOUBLE_EQ(chart.ShownY().Max, 128 * 2.0 / 255);
     }
   }
 }

@@ -10,7 +10,7 @@
 
 #include "present/group_panel.h"
 #include "present/judged_rows.h"
-#include "present/limit_sets.h"
+#include "model/limit_sets.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/entry_object.h"
 #include "ui/widgets.h"
@@ -36,11 +36,11 @@ struct Options {
 };
 
 void ExpectOptions(const TForm1& f, const Options& o) {
-  EXPECT_EQ(f.CBGrpFM->isChecked(), o.fm);
-  EXPECT_EQ(f.CBGrpBandPause->isChecked(), o.band_pause);
-  EXPECT_EQ(f.RGGrpMeasureType->ItemText(f.RGGrpMeasureType->ItemIndex()), QString::fromUtf8(o.type));
-  EXPECT_EQ(f.EGrprepetition->text(), o.repetition);
-  EXPECT_EQ(f.EGrpPeriod->text(), o.period);
+  EXPECT_EQ(f.TabGrp->CBGrpFM->isChecked(), o.fm);
+  EXPECT_EQ(f.TabGrp->CBGrpBandPause->isChecked(), o.band_pause);
+  EXPECT_EQ(f.TabGrp->RGGrpMeasureType->ItemText(f.TabGrp->RGGrpMeasureType->ItemIndex()), QString::fromUtf8(o.type));
+  EXPECT_EQ(f.TabGrp->EGrprepetition->text(), o.repetition);
+  EXPECT_EQ(f.TabGrp->EGrpPeriod->text(), o.period);
 }
 
 const Options kG1 = {true, false, "Completa", "255", "65535"};
@@ -50,13 +50,13 @@ TEST_F(MainWindowTest, ImportMakesTheFirstGroupCurrent) {
   TempDir dir;
   WriteTwoGroups(dir);
   Import(dir.path());
-  ASSERT_EQ(form->CBlistgrp1->count(), 2);
-  EXPECT_EQ(form->CBlistgrp1->itemText(0), "G1");
-  EXPECT_EQ(form->CBlistgrp1->itemText(1), "G2");
-  EXPECT_EQ(form->CBlistgrp1->currentIndex(), 0);
+  ASSERT_EQ(form->TabGrp->CBlistgrp1->count(), 2);
+  EXPECT_EQ(form->TabGrp->CBlistgrp1->itemText(0), "G1");
+  EXPECT_EQ(form->TabGrp->CBlistgrp1->itemText(1), "G2");
+  EXPECT_EQ(form->TabGrp->CBlistgrp1->currentIndex(), 0);
   ExpectOptions(*form, kG1);
-  EXPECT_EQ(form->CBprgName->count(), 2);
-  EXPECT_EQ(form->CBprgName->currentText(), "P1");
+  EXPECT_EQ(form->Tabprg->CBprgName->count(), 2);
+  EXPECT_EQ(form->Tabprg->CBprgName->currentText(), "P1");
 }
 
 TEST_F(MainWindowTest, GroupComboFollowsTheTree) {
@@ -67,10 +67,10 @@ TEST_F(MainWindowTest, GroupComboFollowsTheTree) {
   form->TV1->setCurrentItem(Node("M2"));  // the first M2 node is G1's
   for (QTreeWidgetItem* n : AllNodes(form->TV1))
     if (n->text(0) == "M2" && TNavigationTree::MeasurementPlace(n).Group == g2) form->TV1->setCurrentItem(n);
-  EXPECT_EQ(form->CBlistgrp1->currentIndex(), 1);
+  EXPECT_EQ(form->TabGrp->CBlistgrp1->currentIndex(), 1);
   ExpectOptions(*form, kG2);
-  ASSERT_EQ(form->CBprgName->count(), 2);
-  EXPECT_EQ(ObjectOfEntry(form->CBprgName->itemData(0)), g2->Programs->Get(0));
+  ASSERT_EQ(form->Tabprg->CBprgName->count(), 2);
+  EXPECT_EQ(ObjectOfEntry(form->Tabprg->CBprgName->itemData(0)), g2->Programs->Get(0));
 }
 
 TEST_F(MainWindowTest, ChoosingInTheGroupComboSelectsTheGroupNode) {
@@ -79,8 +79,8 @@ TEST_F(MainWindowTest, ChoosingInTheGroupComboSelectsTheGroupNode) {
   Import(dir.path());
   form->TV1->setCurrentItem(Node("G2"));
   form->PageControl1->setCurrentIndex(kProgramsTab);
-  form->CBlistgrp1->setCurrentIndex(0);
-  emit form->CBlistgrp1->activated(0);
+  form->TabGrp->CBlistgrp1->setCurrentIndex(0);
+  emit form->TabGrp->CBlistgrp1->activated(0);
   EXPECT_EQ(form->TV1->currentItem(), Node("G1"));
   EXPECT_EQ(form->PageControl1->currentIndex(), kGroupsTab);
   ExpectOptions(*form, kG1);
@@ -101,11 +101,11 @@ TEST_F(MainWindowTest, GroupPanelCountsTheFailingMeasurements) {
 
   form->ApplyLimitSet(&set);
   int failing_groups = 0;
-  for (int i = 0; i < form->CBlistgrp1->count(); ++i) {
-    form->CBlistgrp1->setCurrentIndex(i);
-    emit form->CBlistgrp1->activated(i);
+  for (int i = 0; i < form->TabGrp->CBlistgrp1->count(); ++i) {
+    form->TabGrp->CBlistgrp1->setCurrentIndex(i);
+    emit form->TabGrp->CBlistgrp1->activated(i);
     const TGrupo& g = *form->TabGrp->GroupAt(i);
-    const int failing = FailingMeasurementCount(g, *form->Standards, *form->Oscillators, set);
+    const int failing = FailingMeasurementCount(g, {*form->Standards, *form->Oscillators, &set});
     failing_groups += failing > 0;
     EXPECT_FALSE(count->isHidden()) << g.Name;
     EXPECT_EQ(count->text().toStdString(), FailCountText(failing)) << g.Name;

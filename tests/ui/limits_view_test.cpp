@@ -41,13 +41,14 @@ class LimitsViewTest : public MainWindowTest {
     return nullptr;
   }
   const QTreeWidgetItem* Row(const QString& label) const {
-    for (int i = 0; i < form->LVMedida->topLevelItemCount(); ++i)
-      if (form->LVMedida->topLevelItem(i)->text(0) == label) return form->LVMedida->topLevelItem(i);
+    const QTreeWidget* list = form->Tabmeasures->LVMedida;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+      if (list->topLevelItem(i)->text(0) == label) return list->topLevelItem(i);
     return nullptr;
   }
   const QTreeWidgetItem* LastRow() const {
-    const int n = form->LVMedida->topLevelItemCount();
-    return n > 0 ? form->LVMedida->topLevelItem(n - 1) : nullptr;
+    const int n = form->Tabmeasures->LVMedida->topLevelItemCount();
+    return n > 0 ? form->Tabmeasures->LVMedida->topLevelItem(n - 1) : nullptr;
   }
   // Chooses the entry of that text with "Limiti…"; the entries offered go to offered.
   void Choose(const QString& entry) {
@@ -94,26 +95,26 @@ TEST_F(LimitsViewTest, ChoosingNoneClearsTheMarksAndIsRememberedByTheNextWindow)
   form->TV1->setCurrentItem(Measurement(kFailing));
   Choose("Nessuno");
   EXPECT_EQ(offered, (QStringList{"Nessuno", "Generale"}));
-  EXPECT_EQ(form->LimitSetInUse, nullptr);
+  EXPECT_EQ(form->Context->Limits, nullptr);
   EXPECT_EQ(Row("Potenza:")->text(1), "28.00 dBuV");
   EXPECT_EQ(Row("Potenza:")->foreground(1).style(), Qt::NoBrush);
   EXPECT_EQ(Row("Esito:"), nullptr);
   for (QTreeWidgetItem* n : AllNodes(form->TV1)) EXPECT_FALSE(TNavigationTree::NodeMark(n).isValid());
 
   form = std::make_unique<TForm1>();
-  EXPECT_EQ(form->LimitSetInUse, nullptr);
+  EXPECT_EQ(form->Context->Limits, nullptr);
   Import(kSampleLog);
   form->TV1->setCurrentItem(Measurement(kFailing));
   EXPECT_EQ(Row("Esito:"), nullptr);
 
   Choose("Generale");
-  ASSERT_NE(form->LimitSetInUse, nullptr);
-  EXPECT_EQ(form->LimitSetInUse->Name, "Generale");
+  ASSERT_NE(form->Context->Limits, nullptr);
+  EXPECT_EQ(form->Context->Limits->Name, "Generale");
   EXPECT_EQ(LastRow()->text(1), "FAIL");
   EXPECT_EQ(TNavigationTree::NodeMark(Measurement(kFailing)), kRed);
   form = std::make_unique<TForm1>();
-  ASSERT_NE(form->LimitSetInUse, nullptr);
-  EXPECT_EQ(form->LimitSetInUse->Name, "Generale");
+  ASSERT_NE(form->Context->Limits, nullptr);
+  EXPECT_EQ(form->Context->Limits->Name, "Generale");
 }
 
 class DamagedLimitsTest : public LimitsViewTest {
@@ -135,7 +136,7 @@ TEST_F(DamagedLimitsTest, ADamagedUserFileIsShownOnceAndTheViewerGoesOnWithoutLi
   EXPECT_NE(shown[0].find(path), std::string::npos) << shown[0];
   EXPECT_NE(shown[0].find("Mio"), std::string::npos) << shown[0];
   EXPECT_NE(shown[0].find("level_min"), std::string::npos) << shown[0];
-  EXPECT_EQ(form->LimitSetInUse, nullptr);
+  EXPECT_EQ(form->Context->Limits, nullptr);
   Import(kSampleLog);
   form->TV1->setCurrentItem(Measurement(kFailing));
   EXPECT_EQ(Row("Esito:"), nullptr);

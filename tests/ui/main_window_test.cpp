@@ -6,8 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,6 +15,7 @@
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -25,12 +24,12 @@
 
 #include <stdexcept>
 
-#include "report/report_dialog.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/error_box.h"
 #include "ui/group_page.h"
 #include "ui/measure_page.h"
 #include "ui/program_page.h"
+#include "ui/report_dialog.h"
 #include "ui/widgets.h"
 
 namespace kyp {
@@ -43,8 +42,8 @@ TEST_F(MainWindowTest, StartsEmpty) {
   QTreeWidgetItem* root = form->TV1->topLevelItem(0);
   EXPECT_EQ(root->text(0), "log");
   EXPECT_EQ(root->childCount(), 0);
-  EXPECT_EQ(TForm1::NodeData(root), form->Datalogger.get());
-  EXPECT_EQ(TForm1::NodeImage(root), 0);
+  EXPECT_EQ(TNavigationTree::NodeData(root), form->Datalogger.get());
+  EXPECT_EQ(TNavigationTree::NodeImage(root), 0);
   EXPECT_EQ(form->PageControl1->currentIndex(), kGroupsTab);
   EXPECT_TRUE(form->ProgressBar1->isHidden());
   EXPECT_FALSE(form->Aprint->isEnabled());
@@ -55,13 +54,15 @@ TEST_F(MainWindowTest, StartsEmpty) {
   EXPECT_EQ(form->TV1->width(), 233);
   EXPECT_EQ(form->TV1->indentation(), 19);
   EXPECT_EQ(form->TV1->editTriggers(), QAbstractItemView::NoEditTriggers);
-  EXPECT_EQ(form->LVMedida->columnWidth(0), 80);
-  EXPECT_EQ(form->LVMedida->columnWidth(1), 130);
-  for (QWidget* w : std::initializer_list<QWidget*>{form->GBoptions, form->CBlistgrp1, form->GBSUPPLY1, form->GBaudioanalog1, form->GBQPSK,
-                     form->GBQAM, form->GB_COFDM, form->GBSPECTRO1, form->gbvarios})
+  EXPECT_EQ(form->Tabmeasures->LVMedida->columnWidth(0), 80);
+  EXPECT_EQ(form->Tabmeasures->LVMedida->columnWidth(1), 130);
+  const TProgramPage& prg = *form->Tabprg;
+  for (QWidget* w : std::initializer_list<QWidget*>{form->TabGrp->GBoptions, form->TabGrp->CBlistgrp1, prg.GBSUPPLY1,
+                                                    prg.GBaudioanalog1, prg.GBQPSK, prg.GBQAM, prg.GB_COFDM,
+                                                    prg.GBSPECTRO1, prg.gbvarios})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-  EXPECT_TRUE(form->EGrprepetition->isReadOnly());
-  EXPECT_TRUE(form->EGrpPeriod->isReadOnly());
+  EXPECT_TRUE(form->TabGrp->EGrprepetition->isReadOnly());
+  EXPECT_TRUE(form->TabGrp->EGrpPeriod->isReadOnly());
   EXPECT_NE(form->Standards, nullptr);
   EXPECT_NE(form->Oscillators, nullptr);
 
@@ -70,13 +71,14 @@ TEST_F(MainWindowTest, StartsEmpty) {
   EXPECT_EQ(form->PageControl1->widget(kProgramsTab), form->Tabprg);
   EXPECT_EQ(form->PageControl1->widget(kMeasuresTab), form->Tabmeasures);
   QList<QAction*> file = form->File1->actions();
-  ASSERT_EQ(file.size(), 9);
+  ASSERT_EQ(file.size(), 10);
   EXPECT_EQ(file[0], form->AImport1);
   EXPECT_EQ(file[2], form->Aprint);
-  EXPECT_EQ(file[4], form->FilePrintSetup1);
-  EXPECT_EQ(file[6], form->ALimiti1);
-  EXPECT_EQ(file[8], form->FileExit1);
-  for (int sep : {1, 3, 5, 7}) EXPECT_TRUE(file[sep]->isSeparator());
+  EXPECT_EQ(file[3], form->AEsporta1);
+  EXPECT_EQ(file[5], form->FilePrintSetup1);
+  EXPECT_EQ(file[7], form->ALimiti1);
+  EXPECT_EQ(file[9], form->FileExit1);
+  for (int sep : {1, 4, 6, 8}) EXPECT_TRUE(file[sep]->isSeparator());
   EXPECT_EQ(form->Help1->actions(), QList<QAction*>{form->About1});
   EXPECT_EQ(form->ToolBar1->actions(), (QList<QAction*>{form->AImport1, form->Aprint, form->FileExit1}));
 }
@@ -162,18 +164,16 @@ TEST_F(MainWindowTest, CaptionsComeFromTheTextTable) {
   EXPECT_EQ(form->FileExit1->toolTip(), "Salire");
   EXPECT_EQ(form->AImport1->toolTip(), "Importare");
   EXPECT_EQ(form->Aprint->toolTip(), "Crear informe");
-  EXPECT_EQ(form->RGGrpMeasureType->ItemText(0), "Completa");
-  EXPECT_EQ(form->RGGrpMeasureType->ItemText(1), QString::fromUtf8("Báse"));
-  EXPECT_EQ(form->RGGrpMeasureType->ItemIndex(), 0);
+  EXPECT_EQ(form->TabGrp->RGGrpMeasureType->ItemText(0), "Completa");
+  EXPECT_EQ(form->TabGrp->RGGrpMeasureType->ItemText(1), QString::fromUtf8("Báse"));
+  EXPECT_EQ(form->TabGrp->RGGrpMeasureType->ItemIndex(), 0);
   EXPECT_EQ(form->windowTitle(), "Visor de datalogger KYP");
-  EXPECT_EQ(form->LVMedida->headerItem()->text(0), "Dato");
-  EXPECT_EQ(form->LVMedida->headerItem()->text(1), "Valore");
-  EXPECT_EQ(form->Chart1->chart()->title(), "Spettro");
-  ASSERT_FALSE(form->Chart1->chart()->series().isEmpty());
-  EXPECT_EQ(form->Chart1->chart()->series().first()->name(), "Spettro");
-  EXPECT_EQ(form->Chart2->chart()->title(), QString::fromUtf8("Línea di sincronismo"));
-  ASSERT_FALSE(form->Chart2->chart()->series().isEmpty());
-  EXPECT_EQ(form->Chart2->chart()->series().first()->name(), QString::fromUtf8("Línea di sincronismo"));
+  EXPECT_EQ(form->Tabmeasures->LVMedida->headerItem()->text(0), "Dato");
+  EXPECT_EQ(form->Tabmeasures->LVMedida->headerItem()->text(1), "Valore");
+  EXPECT_EQ(form->Tabmeasures->Chart1->Data().Title, "Spettro");
+  EXPECT_EQ(form->Tabmeasures->Chart1->Data().SeriesTitle, "Spettro");
+  EXPECT_EQ(form->Tabmeasures->Chart2->Data().Title, "Línea di sincronismo");
+  EXPECT_EQ(form->Tabmeasures->Chart2->Data().SeriesTitle, "Línea di sincronismo");
   EXPECT_EQ(form->PageControl1->tabText(kGroupsTab), "Gruppo");
   EXPECT_EQ(form->PageControl1->tabText(kProgramsTab), "Programa");
   EXPECT_EQ(form->PageControl1->tabText(kMeasuresTab), "Misura");
@@ -212,8 +212,7 @@ TEST_F(MainWindowTest, ReportCommandWritesTheReportOfTheSample) {
     auto* dialog = qobject_cast<report::TFreport*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Datalogger(), form->Datalogger.get());
-    EXPECT_EQ(dialog->rvDatos.Listastd, form->Standards.get());
-    EXPECT_EQ(dialog->rvDatos.ListaOscLocal, form->Oscillators.get());
+    EXPECT_EQ(dialog->Context, form->Context.get());
     groups = dialog->LB1->count();
     dialog->DefinitionFile = QString::fromStdString(std::string(KYP_SOURCE_DIR) + "/report/KYP.rav");
     dialog->AskOutput = [pdf](QWidget*) { return report::ReportOutput{report::Destination::File, pdf, {}}; };
@@ -261,49 +260,101 @@ TEST_F(MainWindowTest, FolderWithoutGroupsDisablesTheReport) {
   EXPECT_EQ(form->Datalogger->GroupCount(), 0);
   EXPECT_FALSE(form->Aprint->isEnabled());
   EXPECT_EQ(AllNodes(form->TV1).size(), 1u);
-  EXPECT_EQ(form->CBlistgrp1->count(), 0);
-  EXPECT_EQ(form->CBprgName->count(), 0);
+  EXPECT_EQ(form->TabGrp->CBlistgrp1->count(), 0);
+  EXPECT_EQ(form->Tabprg->CBprgName->count(), 0);
 }
 
-TEST_F(MainWindowTest, FailedLoadLeavesNoReferenceToFreedObjects) {
+TEST_F(MainWindowTest, ADamagedFileLeavesTheRestOfTheCardLoadedAndIsListed) {
   TempDir good, bad;
   WriteOneGroup(good);
   Import(good.path());
   form->TV1->setCurrentItem(Node("P1"));
 
-  bad.write("log/B1/prog/BAD.prg", "[Main]\nMeterMode=0\nBand=300\n");
+  const std::string damaged = bad.write("log/B1/prog/BAD.prg", "[Main]\nMeterMode=0\nBand=300\n");
+  bad.write("log/B1/prog/OK.prg", kTerrestrial);
   bad.write("log/B1/meas/PT/M.mes", kTerrestrial);
-  try {
-    Import(bad.path());
-    FAIL() << "the import should have failed";
-  } catch (const std::exception& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Range check error: ", 0), 0u) << e.what();
-  }
+  bad.write("log/b1/meas/PT/M.mes", kTerrestrial);
+  Import(bad.path());
   EXPECT_TRUE(form->ProgressBar1->isHidden());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-  // The tree and both combos show what the datalogger still holds.
+  // The card is shown without the damaged file, then one box lists what was left out.
+  std::vector<std::string> texts;
+  for (QTreeWidgetItem* n : AllNodes(form->TV1)) texts.push_back(n->text(0).toStdString());
+  EXPECT_EQ(texts, (std::vector<std::string>{"log", "B1", "prog", "OK", "meas", "PT", "M"}));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].toStdString(), "Alcuni file non sono stati caricati:\nRange check error: " + damaged +
+                                           " [Main] Band=300\nCartella di gruppo ignorata: " + bad.path() +
+                                           "/log/b1 (stesso nome di B1)");
+  auto* note = form->findChild<QLabel*>("LSkippedFiles");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text(), "2 file non caricati");
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_TRUE(form->Aprint->isEnabled());
+
+  // The tree and both combos hold only what the datalogger holds now.
   const std::set<const TCompoBase*> live = LiveObjects(*form->Datalogger);
   const std::vector<QTreeWidgetItem*> nodes = AllNodes(form->TV1);
   ASSERT_EQ(nodes.size(), live.size());
-  for (QTreeWidgetItem* n : nodes) EXPECT_TRUE(live.count(TForm1::NodeData(n))) << n->text(0).toStdString();
-  for (QComboBox* c : {form->CBlistgrp1, form->CBprgName})
+  for (QTreeWidgetItem* n : nodes) EXPECT_TRUE(live.count(TNavigationTree::NodeData(n))) << n->text(0).toStdString();
+  for (QComboBox* c : {form->TabGrp->CBlistgrp1, form->Tabprg->CBprgName})
     for (int i = 0; i < c->count(); ++i)
       EXPECT_TRUE(live.count(static_cast<const TCompoBase*>(c->itemData(i).value<void*>())))
           << c->objectName().toStdString() << " " << i;
-  EXPECT_EQ(form->Aprint->isEnabled(), form->Datalogger->GroupCount() > 0);
-
   // Every node can be selected (the sanitizer build catches a stale reference).
   for (QTreeWidgetItem* n : nodes) form->TV1->setCurrentItem(n);
   form->AprintExecute();
+
+  // The note stays until the next import; a whole card clears it and shows no box.
+  form->TV1->setCurrentItem(Node("OK"));
+  EXPECT_EQ(note->text(), "2 file non caricati");
+  Import(good.path());
+  EXPECT_EQ(note->text(), "");
+  EXPECT_EQ(warnings.size(), 1u);
 }
 
-TEST_F(MainWindowTest, ImportCommandShowsAFailureInTheErrorBox) {
+// The real box, as the user meets it: twenty messages, then the count of the rest.
+TEST_F(MainWindowTest, TheListOfDamagedFilesIsOneWarningBox) {
   TempDir bad;
-  bad.write("log/B1/prog/BAD.prg", "[Main]\nMeterMode=0\nBand=300\n");
-  bad.write("log/B1/meas/PT/M.mes", kTerrestrial);
+  for (int i = 1; i <= 25; ++i)
+    bad.write("log/G1/prog/P" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".prg", "[Main]\nBand=300\n");
+  bad.mkdir("log/G1/meas");
+  SetWarningBox(nullptr);
+  QString title, text, name;
+  int boxes = 0;
+  // The box is modal: read and close it from the event loop it runs.
+  std::function<void()> answer = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      QTimer::singleShot(10, answer);
+      return;
+    }
+    ++boxes;
+    title = box->windowTitle();
+    text = box->text();
+    name = box->objectName();
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    box->button(QMessageBox::Ok)->click();
+  };
+  QTimer::singleShot(0, answer);
+  Import(bad.path());
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(title, "Visor de datalogger KYP");
+  EXPECT_EQ(name, "WarningBox");
+  const QStringList lines = text.split('\n');
+  ASSERT_EQ(lines.size(), 22);
+  EXPECT_EQ(lines.front(), "Alcuni file non sono stati caricati:");
+  EXPECT_EQ(lines[1].toStdString(), "Range check error: " + bad.path() + "/log/G1/prog/P01.prg [Main] Band=300");
+  EXPECT_EQ(lines[20].toStdString(), "Range check error: " + bad.path() + "/log/G1/prog/P20.prg [Main] Band=300");
+  EXPECT_EQ(lines.back(), "e altri 5");
+  EXPECT_EQ(form->findChild<QLabel*>("LSkippedFiles")->text(), "25 file non caricati");
+  EXPECT_EQ(form->Datalogger->GetGroup(0)->Programs->Count(), 0);
+}
+
+TEST_F(MainWindowTest, AFolderThatCannotBeReadGoesToTheErrorBox) {
+  TempDir dir;
   form->Picker = [&](const QString&, const QString&, const QString&, QString& out) {
-    out = QString::fromStdString(bad.path());
+    out = QString::fromStdString(dir / "gone");
     return true;
   };
   std::vector<QString> shown;
@@ -314,9 +365,9 @@ TEST_F(MainWindowTest, ImportCommandShowsAFailureInTheErrorBox) {
   form->AImport1->trigger();
   SetErrorBox(nullptr);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_TRUE(shown[0].startsWith("Range check error: ")) << shown[0].toStdString();
-  EXPECT_TRUE(shown[0].endsWith("Band=300.")) << shown[0].toStdString();
+  EXPECT_EQ(shown[0].toStdString(), "Cannot read " + (dir / "gone") + ": No such file or directory.");
   EXPECT_TRUE(form->ProgressBar1->isHidden());
+  EXPECT_TRUE(warnings.empty());
 }
 
 TEST(ProgressBarSink, StepsUpToTheMaximum) {

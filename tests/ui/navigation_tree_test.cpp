@@ -36,10 +36,10 @@ TEST_F(MainWindowTest, ImportBuildsTheTreeInModelOrder) {
   ASSERT_EQ(nodes.size(), expected_data.size());
   std::vector<int> images, selected;
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    EXPECT_EQ(TForm1::NodeData(nodes[i]), expected_data[i]) << i;
+    EXPECT_EQ(TNavigationTree::NodeData(nodes[i]), expected_data[i]) << i;
     EXPECT_EQ(nodes[i]->text(0).toStdString(), expected_data[i]->Name) << i;
-    images.push_back(TForm1::NodeImage(nodes[i]));
-    selected.push_back(TForm1::NodeSelectedImage(nodes[i]));
+    images.push_back(TNavigationTree::NodeImage(nodes[i]));
+    selected.push_back(TNavigationTree::NodeSelectedImage(nodes[i]));
     if (nodes[i]->childCount() > 0) {
       EXPECT_TRUE(nodes[i]->isExpanded()) << i;
     }
@@ -52,11 +52,11 @@ TEST_F(MainWindowTest, ImportBuildsTheTreeInModelOrder) {
   // The root is selected, the Groups tab shows the first group, the report can be made.
   EXPECT_EQ(form->TV1->currentItem(), nodes[0]);
   EXPECT_EQ(form->PageControl1->currentIndex(), kGroupsTab);
-  ASSERT_EQ(form->CBlistgrp1->count(), 1);
-  EXPECT_EQ(form->CBlistgrp1->currentIndex(), 0);
-  EXPECT_EQ(form->CBlistgrp1->itemText(0), "G1");
-  ASSERT_EQ(form->CBprgName->count(), 2);
-  EXPECT_EQ(form->CBprgName->itemText(0).toStdString(), g->Programs->Get(0)->Name);
+  ASSERT_EQ(form->TabGrp->CBlistgrp1->count(), 1);
+  EXPECT_EQ(form->TabGrp->CBlistgrp1->currentIndex(), 0);
+  EXPECT_EQ(form->TabGrp->CBlistgrp1->itemText(0), "G1");
+  ASSERT_EQ(form->Tabprg->CBprgName->count(), 2);
+  EXPECT_EQ(form->Tabprg->CBprgName->itemText(0).toStdString(), g->Programs->Get(0)->Name);
   EXPECT_TRUE(form->Aprint->isEnabled());
   EXPECT_TRUE(form->ProgressBar1->isHidden());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, EmptyFoldersShowAClosedFolder) {
   Import(dir.path());
   ASSERT_EQ(form->Datalogger->GroupCount(), 1);
   std::vector<int> images;
-  for (QTreeWidgetItem* n : AllNodes(form->TV1)) images.push_back(TForm1::NodeImage(n));
+  for (QTreeWidgetItem* n : AllNodes(form->TV1)) images.push_back(TNavigationTree::NodeImage(n));
   // log, G1, prog (no programs), meas, the point without measurements.
   EXPECT_EQ(images, (std::vector<int>{0, 2, 1, 2, 1}));
 }
@@ -86,18 +86,18 @@ TEST_F(MainWindowTest, CollapsingAFolderClosesIt) {
   ASSERT_NE(point, nullptr);
 
   group->setExpanded(false);
-  EXPECT_EQ(TForm1::NodeImage(group), 1);
-  EXPECT_EQ(TForm1::NodeSelectedImage(group), 1);
+  EXPECT_EQ(TNavigationTree::NodeImage(group), 1);
+  EXPECT_EQ(TNavigationTree::NodeSelectedImage(group), 1);
   group->setExpanded(true);
-  EXPECT_EQ(TForm1::NodeImage(group), 2);
+  EXPECT_EQ(TNavigationTree::NodeImage(group), 2);
   point->setExpanded(false);
-  EXPECT_EQ(TForm1::NodeImage(point), 1);
+  EXPECT_EQ(TNavigationTree::NodeImage(point), 1);
   point->setExpanded(true);
-  EXPECT_EQ(TForm1::NodeImage(point), 2);
+  EXPECT_EQ(TNavigationTree::NodeImage(point), 2);
   root->setExpanded(false);
-  EXPECT_EQ(TForm1::NodeImage(root), 0);
+  EXPECT_EQ(TNavigationTree::NodeImage(root), 0);
   root->setExpanded(true);
-  EXPECT_EQ(TForm1::NodeImage(root), 0);
+  EXPECT_EQ(TNavigationTree::NodeImage(root), 0);
 }
 
 TEST_F(MainWindowTest, SelectionShowsTheMatchingTab) {
@@ -108,26 +108,26 @@ TEST_F(MainWindowTest, SelectionShowsTheMatchingTab) {
   ASSERT_EQ(form->Datalogger->GroupCount(), 2);
   const TGrupo* second = form->Datalogger->GetGroup(1);
   QTreeWidgetItem* second_node = form->TV1->topLevelItem(0)->child(1);
-  ASSERT_EQ(TForm1::NodeData(second_node), second);
+  ASSERT_EQ(TNavigationTree::NodeData(second_node), second);
 
   // A program of the second group: its group becomes current and the program is selected.
   QTreeWidgetItem* program = second_node->child(0)->child(1);
   form->TV1->setCurrentItem(program);
   EXPECT_EQ(form->PageControl1->currentIndex(), kProgramsTab);
-  EXPECT_EQ(form->CBlistgrp1->currentIndex(), 1);
-  EXPECT_EQ(form->CBprgName->currentIndex(), 1);
-  EXPECT_EQ(form->CBprgName->currentText().toStdString(), second->Programs->Get(1)->Name);
+  EXPECT_EQ(form->TabGrp->CBlistgrp1->currentIndex(), 1);
+  EXPECT_EQ(form->Tabprg->CBprgName->currentIndex(), 1);
+  EXPECT_EQ(form->Tabprg->CBprgName->currentText().toStdString(), second->Programs->Get(1)->Name);
 
   // A measurement: the Measures tab.
   form->TV1->setCurrentItem(second_node->child(1)->child(0)->child(2));
   EXPECT_EQ(form->PageControl1->currentIndex(), kMeasuresTab);
-  EXPECT_EQ(form->CBlistgrp1->currentIndex(), 1);
+  EXPECT_EQ(form->TabGrp->CBlistgrp1->currentIndex(), 1);
 
   // The first group: the Groups tab, with its programs listed.
   form->TV1->setCurrentItem(form->TV1->topLevelItem(0)->child(0));
   EXPECT_EQ(form->PageControl1->currentIndex(), kGroupsTab);
-  EXPECT_EQ(form->CBlistgrp1->currentIndex(), 0);
-  EXPECT_EQ(form->CBprgName->itemData(0).value<void*>(),
+  EXPECT_EQ(form->TabGrp->CBlistgrp1->currentIndex(), 0);
+  EXPECT_EQ(form->Tabprg->CBprgName->itemData(0).value<void*>(),
             static_cast<void*>(static_cast<TCompoBase*>(form->Datalogger->GetGroup(0)->Programs->Get(0))));
 
   // The program list, the point list, a point and the root change nothing.
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, SelectionShowsTheMatchingTab) {
     form->PageControl1->setCurrentIndex(kProgramsTab);
     form->TV1->setCurrentItem(n);
     EXPECT_EQ(form->PageControl1->currentIndex(), kProgramsTab) << n->text(0).toStdString();
-    EXPECT_EQ(form->CBlistgrp1->currentIndex(), 0);
+    EXPECT_EQ(form->TabGrp->CBlistgrp1->currentIndex(), 0);
   }
 }
 

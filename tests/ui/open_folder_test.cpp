@@ -55,6 +55,29 @@ TEST(CommandLine, Forms) {
   }
 }
 
+TEST(CommandLine, OffscreenPlatformFromTheArgumentsElseTheVariable) {
+  const struct {
+    QStringList args;
+    QString variable;
+    bool offscreen;
+  } rows[] = {
+      {{"kyp-viewer"}, "offscreen", true},
+      {{"kyp-viewer"}, "offscreen:fontconfig", true},
+      {{"kyp-viewer"}, "offscreen;xcb", true},
+      {{"kyp-viewer"}, "xcb;offscreen", false},
+      {{"kyp-viewer"}, "", false},
+      {{"kyp-viewer", "-platform", "offscreen"}, "", true},
+      {{"kyp-viewer", "--platform", "offscreen", "a"}, "xcb", true},
+      {{"kyp-viewer", "-platform", "offscreen", "-platform", "wayland"}, "", false},
+      {{"kyp-viewer", "-platform", "xcb"}, "offscreen", false},
+      {{"kyp-viewer", "offscreen"}, "", false},  // a folder of that name
+      {{"kyp-viewer", "-platform"}, "offscreen", true},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(ChoosesOffscreenPlatform(row.args, row.variable), row.offscreen)
+        << row.args.join(' ').toStdString() << " / " << row.variable.toStdString();
+}
+
 TEST_F(MainWindowTest, FolderOnTheCommandLineIsImportedOnceShown) {
   TempDir dir;
   WriteOneGroup(dir);
@@ -124,7 +147,7 @@ TEST_F(MainWindowTest, DroppedFolderIsImported) {
   EXPECT_TRUE(DropOnto(form.get(), {QUrl::fromLocalFile(QString::fromStdString(dir.path()))}));
   EXPECT_EQ(form->Datalogger->GroupCount(), 0);  // the drop returns first: the source waits for it
   QTRY_COMPARE(form->Datalogger->GroupCount(), 1);
-  EXPECT_EQ(form->CBlistgrp1->itemText(0), "G1");
+  EXPECT_EQ(form->TabGrp->CBlistgrp1->itemText(0), "G1");
   EXPECT_EQ(boxes, 0);
   SetErrorBox({});
 }
@@ -135,13 +158,16 @@ TEST_F(MainWindowTest, LastImportedFolderIsWhereTheNextRunsPickerStarts) {
   Import(dir.path());
   EXPECT_EQ(RememberedFolder().toStdString(), dir.path());
 
-  // A folder whose import fails is not remembered.
-  damaged.write("log/B1/prog/BAD.prg", "[Main]\nMeterMode=0\nBand=300\n");
-  damaged.write("log/B1/meas/PT/M.mes", kTerrestrial);
+  // A folder whose import fails is not remembered; one with a damaged file loads, and is.
   SetErrorBox([](const QString&, const QString&) {});
-  RunGuarded([&] { Import(damaged.path()); });
+  RunGuarded([&] { Import(damaged / "gone"); });
   SetErrorBox({});
   EXPECT_EQ(RememberedFolder().toStdString(), dir.path());
+  damaged.write("log/B1/prog/BAD.prg", "[Main]\nMeterMode=0\nBand=300\n");
+  damaged.write("log/B1/meas/PT/M.mes", kTerrestrial);
+  Import(damaged.path());
+  EXPECT_EQ(RememberedFolder().toStdString(), damaged.path());
+  Import(dir.path());
 
   form = std::make_unique<TForm1>();
   EXPECT_EQ(form->FolderPath.toStdString(), dir.path());

@@ -12,10 +12,10 @@
 
 #include <string>
 
+#include "render/qt_text.h"
 #include "tables/value_lists.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/images.h"
-#include "ui/qt_text.h"
 
 namespace kyp {
 namespace {
@@ -25,7 +25,8 @@ using namespace test;
 TEST(ProgramPage, ConstellationEntriesComeFromTheValueList) {
   const TlistaStandard standards;
   const TListaOscLocalFI oscillators;
-  TProgramPage page(standards, oscillators);
+  const MeasureContext context{standards, oscillators};
+  TProgramPage page(context);
   ASSERT_EQ(page.CBConstellationQAM->count(), kQamConstellationList.Count());
   for (int i = 0; i < kQamConstellationList.Count(); ++i)
     EXPECT_EQ(page.CBConstellationQAM->itemText(i), Q(kQamConstellationList[i])) << i;
@@ -36,7 +37,8 @@ TEST(ProgramPage, ConstellationEntriesComeFromTheValueList) {
 TEST(ProgramPage, StartUpFillShowsThePreselections) {
   const TlistaStandard standards;
   const TListaOscLocalFI oscillators;
-  TProgramPage page(standards, oscillators);
+  const MeasureContext context{standards, oscillators};
+  TProgramPage page(context);
   page.FillSettingLists();
   EXPECT_EQ(page.Standard_PTerr->count(), standards.StandardCount());
   EXPECT_EQ(page.Standard_PTerr->currentIndex(), 0);
@@ -98,6 +100,7 @@ TEST_F(MainWindowTest, EachBandShowsItsButtonsListsAndBox) {
   TempDir dir;
   WriteProgramsOfEachBand(dir);
   Import(dir.path());
+  const TProgramPage& prg = *form->Tabprg;
 
   struct Row {
     const char* node;
@@ -109,25 +112,25 @@ TEST_F(MainWindowTest, EachBandShowsItsButtonsListsAndBox) {
     const char* channel;  // CBchannel's selected entry; "" for none
   };
   const Row rows[] = {
-      {"TA", form->SPband0, form->Sptipo0, form->Standard_PTerr, nullptr, "175,25", "E5 [175,25 MHz]"},
-      {"TD", form->SPband0, form->Sptipo1, form->Standard_PTerr, form->GB_COFDM, "666", "C45 [666,00 MHz]"},
-      {"SD", form->SPBand1, form->Sptipo1, form->CBOSCLOCALSAT, form->GBQPSK, "12551", ""},
-      {"CD", form->SPband2, form->Sptipo1, form->Standard_PTerr, form->GBQAM, "386", "S31 [386,00 MHz]"},
+      {"TA", prg.SPband0, prg.Sptipo0, prg.Standard_PTerr, nullptr, "175,25", "E5 [175,25 MHz]"},
+      {"TD", prg.SPband0, prg.Sptipo1, prg.Standard_PTerr, prg.GB_COFDM, "666", "C45 [666,00 MHz]"},
+      {"SD", prg.SPBand1, prg.Sptipo1, prg.CBOSCLOCALSAT, prg.GBQPSK, "12551", ""},
+      {"CD", prg.SPband2, prg.Sptipo1, prg.Standard_PTerr, prg.GBQAM, "386", "S31 [386,00 MHz]"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.node);
     form->TV1->setCurrentItem(Node(r.node));
     EXPECT_EQ(form->PageControl1->currentIndex(), kProgramsTab);
-    EXPECT_EQ(form->CBprgName->currentText(), r.node);
-    for (QToolButton* b : {form->SPband0, form->SPband2, form->SPBand1, form->Sptipo0, form->Sptipo1})
+    EXPECT_EQ(prg.CBprgName->currentText(), r.node);
+    for (QToolButton* b : {prg.SPband0, prg.SPband2, prg.SPBand1, prg.Sptipo0, prg.Sptipo1})
       EXPECT_EQ(b->isChecked(), b == r.band || b == r.carrier) << b->objectName().toStdString();
-    for (QComboBox* c : {form->Standard_PTerr, form->CBOSCLOCALSAT})
+    for (QComboBox* c : {prg.Standard_PTerr, prg.CBOSCLOCALSAT})
       EXPECT_EQ(c->isHidden(), c != r.list) << c->objectName().toStdString();
-    for (QWidget* b : std::initializer_list<QWidget*>{form->GB_COFDM, form->GBQPSK, form->GBQAM})
+    for (QWidget* b : std::initializer_list<QWidget*>{prg.GB_COFDM, prg.GBQPSK, prg.GBQAM})
       EXPECT_EQ(b->isHidden(), b != r.box) << b->objectName().toStdString();
-    EXPECT_EQ(form->Efrec->text(), r.frequency);
-    EXPECT_EQ(form->CBchannel->currentText(), QString::fromUtf8(r.channel));
-    EXPECT_EQ(form->CBchannel->count() == 0, r.list == form->CBOSCLOCALSAT);
+    EXPECT_EQ(prg.Efrec->text(), r.frequency);
+    EXPECT_EQ(prg.CBchannel->currentText(), QString::fromUtf8(r.channel));
+    EXPECT_EQ(prg.CBchannel->count() == 0, r.list == prg.CBOSCLOCALSAT);
   }
 }
 
@@ -137,15 +140,17 @@ TEST_F(MainWindowTest, SeparatorOutsideOneByteFallsBackToThePoint) {
   TempDir dir;
   WriteProgramsOfEachBand(dir);
   Import(dir.path());
+  const TProgramPage& prg = *form->Tabprg;
   form->TV1->setCurrentItem(Node("TA"));
-  EXPECT_EQ(form->Efrec->text(), "175.25");
-  EXPECT_EQ(form->CBchannel->currentText(), "E5 [175.25 MHz]");
+  EXPECT_EQ(prg.Efrec->text(), "175.25");
+  EXPECT_EQ(prg.CBchannel->currentText(), "E5 [175.25 MHz]");
 }
 
 TEST_F(MainWindowTest, EachSettingReachesItsCombo) {
   TempDir dir;
   WriteProgramsOfEachBand(dir);
   Import(dir.path());
+  const TProgramPage& prg = *form->Tabprg;
   struct Row {
     const char* node;
     std::vector<std::pair<QComboBox*, int>> selected;
@@ -153,14 +158,14 @@ TEST_F(MainWindowTest, EachSettingReachesItsCombo) {
   };
   const Row rows[] = {
       {"TD",
-       {{form->CBVM1, 2}, {form->CBVolt1, 1}, {form->CBSpectrumINV1, 1}, {form->CBIGCOFDM, 4}, {form->CBBWCOFDM, 1},
-        {form->CBPRCOFDM, 1}, {form->CBOFFSETCOFDM, 3}, {form->CBMODECOFDM, 0}},
+       {{prg.CBVM1, 2}, {prg.CBVolt1, 1}, {prg.CBSpectrumINV1, 1}, {prg.CBIGCOFDM, 4}, {prg.CBBWCOFDM, 1},
+        {prg.CBPRCOFDM, 1}, {prg.CBOFFSETCOFDM, 3}, {prg.CBMODECOFDM, 0}},
        {}},
       {"SD",
-       {{form->CBVM1, 1}, {form->CBVolt1, 2}, {form->CBTone1, 1}, {form->CBDS1, 3}, {form->CBOSCLOCALSAT, 2},
-        {form->CBMODEQPSK, 1}, {form->CBSpectrumINV3, 2}},
-       {{form->Esymbolrate, "27500"}}},
-      {"CD", {{form->CBSpectrumINV2, 1}, {form->CBConstellationQAM, 0}}, {{form->ESymbolrateQAM, "6900"}}},
+       {{prg.CBVM1, 1}, {prg.CBVolt1, 2}, {prg.CBTone1, 1}, {prg.CBDS1, 3}, {prg.CBOSCLOCALSAT, 2},
+        {prg.CBMODEQPSK, 1}, {prg.CBSpectrumINV3, 2}},
+       {{prg.Esymbolrate, "27500"}}},
+      {"CD", {{prg.CBSpectrumINV2, 1}, {prg.CBConstellationQAM, 0}}, {{prg.ESymbolrateQAM, "6900"}}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.node);
@@ -174,15 +179,16 @@ TEST_F(MainWindowTest, MeasurementNameIsTheTextWithNoProgramSelected) {
   TempDir dir;
   WriteProgramsOfEachBand(dir);
   Import(dir.path());
+  const TProgramPage& prg = *form->Tabprg;
   form->TV1->setCurrentItem(Node("SD"));
   form->TV1->setCurrentItem(Node("M1"));
   EXPECT_EQ(form->PageControl1->currentIndex(), kMeasuresTab);
-  EXPECT_EQ(form->CBprgName->count(), 4);
-  EXPECT_EQ(form->CBprgName->currentIndex(), -1);
-  EXPECT_EQ(form->CBprgName->currentText(), "M1");
+  EXPECT_EQ(prg.CBprgName->count(), 4);
+  EXPECT_EQ(prg.CBprgName->currentIndex(), -1);
+  EXPECT_EQ(prg.CBprgName->currentText(), "M1");
   // Its own settings: a terrestrial set-up after the satellite program.
-  EXPECT_TRUE(form->SPband0->isChecked());
-  EXPECT_FALSE(form->Standard_PTerr->isHidden());
+  EXPECT_TRUE(prg.SPband0->isChecked());
+  EXPECT_FALSE(prg.Standard_PTerr->isHidden());
 }
 
 }  // namespace

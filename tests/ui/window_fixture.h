@@ -14,10 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "report/report_dialog.h"
 #include "tests/support/temp_dir.h"
+#include "ui/group_page.h"
+#include "ui/error_box.h"
 #include "ui/main_window.h"
+#include "ui/measure_page.h"
 #include "ui/navigation_tree.h"
+#include "ui/program_page.h"
+#include "ui/report_dialog.h"
 
 namespace kyp::test {
 
@@ -70,6 +74,8 @@ class MainWindowTest : public ::testing::Test {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) saved_xdg_ = xdg;
     setenv("XDG_CONFIG_HOME", settings_dir.path().c_str(), 1);
     BeforeWindow();
+    // The list of what an import left out is modal; a test that wants the real box clears this.
+    SetWarningBox([this](const QString&, const QString& text) { warnings.push_back(text); });
     form = std::make_unique<TForm1>();
     // The report dialog is modal and would wait for a user; a test that wants it sets its own.
     form->ShowReportDialog = [](TForm1&) {};
@@ -79,6 +85,7 @@ class MainWindowTest : public ::testing::Test {
 
   void TearDown() override {
     form.reset();
+    SetWarningBox(nullptr);
     if (saved_xdg_)
       setenv("XDG_CONFIG_HOME", saved_xdg_->c_str(), 1);
     else
@@ -109,6 +116,7 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<TForm1> form;
   std::function<void(TForm1&)> report_dialog = report::ShowReport;  // the application's
   QString picker_title, picker_initial;
+  std::vector<QString> warnings;  // the texts of the warning boxes shown
 
  private:
   std::optional<std::string> saved_xdg_;

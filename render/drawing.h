@@ -1,0 +1,36 @@
+#pragma once
+// What an image item of the report shows: a picture or a chart, drawn into any box of any
+// QPainter. The engine gets it from a data connection and only passes it on.
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
+
+#include <variant>
+
+#include "present/chart.h"
+#include "present/picture.h"
+
+class QPainter;
+
+namespace kyp::render {
+
+struct Drawing {
+  // A picture, stretched over the whole box (its aspect ratio not kept); or a chart.
+  std::variant<QImage, Chart> Content;
+  // The box the drawing is laid out for, in the units its margins and texts refer to.
+  QSizeF Size;
+};
+
+// The picture scaled once to size, the size at which it prints; a null image for none.
+Drawing PictureDrawing(const RgbPicture& picture, QSize size);
+Drawing ChartDrawing(Chart chart, QSizeF size);
+
+// Paints drawing into box: a picture stretched over it, a chart laid out at drawing.Size and
+// scaled onto it. A null picture leaves the box as it was.
+void PaintDrawing(QPainter& painter, const QRectF& box, const Drawing& drawing);
+
+// The picture as an image that paints without a per-pixel conversion; null for none.
+QImage ToImage(const RgbPicture& picture);
+
+}  // namespace kyp::render

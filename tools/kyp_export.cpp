@@ -23,7 +23,11 @@
 #include "tools/limit_options.h"
 #include "tools/tables_json.h"
 #ifdef KYP_EXPORT_PDF
-#include "tools/export_pdf.h"
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #endif
 
 namespace {
@@ -140,6 +144,21 @@ int LimitsStatus(const kyp::LimitOptions& options, bool any_fails) {
   return options.FailOnLimits && any_fails ? kyp::kLimitsFailedStatus : 0;
 }
 
+#ifdef KYP_EXPORT_PDF
+// Runs kyp-export-pdf, beside this program, in its place with the same arguments; returns only
+// when it cannot be started.
+int RunPdfProgram(const std::vector<char*>& arguments) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const std::string program = ((ec ? std::filesystem::path(arguments[0]) : self).parent_path() / "kyp-export-pdf").string();
+  std::vector<char*> argv = arguments;
+  argv[0] = const_cast<char*>(program.c_str());
+  ::execv(program.c_str(), argv.data());
+  std::cerr << "kyp-export: cannot start " << program << ": " << std::strerror(errno) << "\n";
+  return 1;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +168,8 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return out.Finish(0);
   }
+  // The words as given, for kyp-export-pdf: the limit options are taken out of argv below.
+  const std::vector<char*> arguments(argv, argv + argc + 1);
   kyp::LimitOptions limit_options;
   try {
     argc = kyp::TakeLimitOptions(argc, argv, limit_options);
@@ -214,10 +235,9 @@ int main(int argc, char** argv) {
     return out.Finish(kyp::ExportStatus(LimitsStatus(limit_options, table.AnyFails()), keep_going, import));
   }
 #ifdef KYP_EXPORT_PDF
-  if (option == "--pdf") {
-    return kyp::report::RunPdfExport(argc, argv, std::vector<std::string>(argv + 2, argv + argc), limit_options,
-                                     tables, keep_going);
-  }
+  // The report needs the toolkit: a program of its own, so that the other commands start
+  // without loading it.
+  if (option == "--pdf") return RunPdfProgram(arguments);
 #endif
   if (option == "--compare") return out.Finish(kyp::RunCompareExport(argc, argv, limit_options, keep_going, tables));
   if (option == "--tables") {

@@ -180,10 +180,12 @@ Painted PaintPages(const ReportDefinition& def, DataConnection& header, DataConn
   std::vector<ColumnDef> detail_columns = detail.Columns();
   std::vector<ColumnDef> summary_columns = extras.summary ? extras.summary->Columns() : std::vector<ColumnDef>();
   CheckColumns(def, header_columns, detail_columns, summary_columns);
+  // Known before any row is read, as the count is.
+  std::vector<BandKind> detail_bands = detail.RowBands();
   RowSource details(&detail, std::move(detail_columns));
   RowSource summary(extras.summary, std::move(summary_columns));
   const Row header_row = header.Eof() ? Row() : ReadRow(header, header_columns);
-  const ReportLayout layout = LayOutReport(def, {summary.Count(), details.Count()});
+  const ReportLayout layout = LayOutReport(def, {summary.Count(), details.Count(), std::move(detail_bands)});
 
   const IoError failure = UnableToWrite(target);
   QPainter painter;
@@ -196,6 +198,7 @@ Painted PaintPages(const ReportDefinition& def, DataConnection& header, DataConn
 
   // A band on a later page first turns the page.
   int page = 1;
+  int detail_taken = 0;
   for (const PlacedBand& b : layout.bands) {
     if (b.page != page) {
       if (!device.newPage()) throw failure;
@@ -204,8 +207,18 @@ Painted PaintPages(const ReportDefinition& def, DataConnection& header, DataConn
     }
     const Band& band = *def.band(b.kind);
     const PageNumbers numbers{page, layout.pages};
-    if (b.kind == BandKind::Detail) {
+    if (ReadsDetailRows(b.kind)) {
+      // A row whose band the definition lacks (a comparison's) is placed nowhere: passed over.
+      while (detail_taken < b.row) {
+        details.Next();
+        ++detail_taken;
+      }
       const Row row = details.Next();
+      ++detail_taken;
+      if (b.kind != BandKind::Detail) {
+        bands.Paint(band, b.top, row, numbers);
+        continue;
+      }
       std::vector<std::string> path;
       for (const std::string& column : bookmark_columns) path.emplace_back(Trim(row.String(column)));
       if (!path.empty()) bookmarks.Add(path, page, b.top);

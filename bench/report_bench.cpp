@@ -1,18 +1,20 @@
 // kyp-bench-report: how close the report of 1,000 measurements comes to the work it cannot
-// avoid, and whether its memory stays flat. Writes synthetic dataloggers (pictures 640 x 480,
-// spectra of 401 points, sync lines of 400 samples, every measurement with all three) into a
-// temporary folder, then, each case in its own process so that its peak memory is its own:
+// avoid, and whether its memory stays flat. Writes synthetic dataloggers (meter-like pictures
+// 640 x 480 of about 52 KB, spectra of 401 points, sync lines of 400 samples, every measurement
+// with all three) into a temporary folder, then, each case in its own process so that its peak
+// memory is its own:
 //   report - the report of the 1,000 measurements to PDF, as kyp-export --pdf writes it;
-//   draw   - the 3,000 drawings alone: the picture decoded and scaled, the spectrum and the
-//            sync-line charts built, for every measurement;
-//   pages  - the same pages written from drawings already made (one set, handed out again for
-//            every row, the picture as a new image each time; the charts are painted on each page
-//            as in the report);
+//   decode - every picture read and decoded at the scale it prints at, nothing more;
+//   encode - every picture, already at its printed size, encoded as JPEG as the PDF embeds it;
+//   pages  - the same pages written from one set of drawings made beforehand: the charts
+//            painted on every page as in the report, the one picture embedded once;
 //   small  - the report of 10 measurements.
-// Targets: report <= 1.25 x (draw + pages); peak memory of report <= 1.5 x that of small.
+// The floor is decode + encode + pages, each on one thread. Targets: report <= 1.5 x the floor;
+// the report embeds each picture once; peak memory of report <= 1.5 x that of small.
 // Exit status 1 when a target is missed, 2 on a failure.
 #include <QDateTime>
 #include <QGuiApplication>
+#include <turbojpeg.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,12 +24,15 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "model/import.h"
+#include "model/picture_file.h"
 #include "model/tipos.h"
 #include "present/measure_context.h"
 #include "present/report_lines.h"
@@ -64,7 +69,8 @@ sample::Options FixtureOptions(int groups, int points, int per_point) {
   o.video_samples = 400;
   o.picture_width = 640;
   o.picture_height = 480;
-  o.picture_quality = 80;
+  o.picture_quality = 85;
+  o.picture_style = sample::PictureStyle::Scene;
   return o;
 }
 
@@ -93,10 +99,10 @@ struct Loaded {
   ReportExtras Extras() { return {&summary, ReportPdfInfo(datalogger, measures)}; }
 };
 
-// Hands out each measurement's text lines with one set of drawings made beforehand. Each row
-// gets its own copy of the picture: the PDF writer embeds an image it has seen only once, and
-// the report embeds every measurement's picture. The rest of the row as the measurement
-// connection writes it unjudged: no marks, no verdict, the names for the bookmarks.
+// Hands out each measurement's text lines with one set of drawings made beforehand: the PDF
+// writer embeds the picture once, and the charts are painted on every page. The rest of the
+// row as the measurement connection writes it unjudged: no marks, no verdict, the names for
+// the bookmarks.
 class PremadeConnection : public DataConnection {
  public:
   PremadeConnection(Loaded& data, std::vector<DrawingPtr> images) : data_(data), images_(std::move(images)) {}
@@ -106,11 +112,7 @@ class PremadeConnection : public DataConnection {
   void GetRow(RowWriter& row) override {
     const Tmedida& m = *data_.measures[cursor_++].second;
     for (std::string& line : BuildMeasureLines(m, data_.context)) row.WriteString(std::move(line));
-    for (const DrawingPtr& image : images_) {
-      const auto* picture = std::get_if<QImage>(&image->Content);
-      row.WriteGraphic(picture ? std::make_shared<const render::Drawing>(render::Drawing{picture->copy(), image->Size})
-                               : image);
-    }
+    for (const DrawingPtr& image : images_) row.WriteGraphic(image);
     for (int i = 0; i < kMeasureLineCount + 2; ++i) row.WriteString({});  // marks, verdict, its colour
     row.WriteString(m.GetGroup()->Name);
     row.WriteString(m.Owner->Name);
@@ -121,6 +123,9 @@ class PremadeConnection : public DataConnection {
   std::vector<DrawingPtr> images_;
   std::size_t cursor_ = 0;
 };
+
+// As Qt's PDF writer embeds a picture: JPEG at quality 94, accurate DCT, 4:2:0.
+constexpr int kEmbedQuality = 94;
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
@@ -134,16 +139,33 @@ double RunCase(const std::string& which, const Setup& s) {
     return Seconds(start);
   }
   Loaded data(s.large_log);
-  if (which == "draw") {
+  if (which == "decode") {
     const Clock::time_point start = Clock::now();
-    long long made = 0;
-    for (const auto& [name, m] : data.measures) {
-      made += PictureGraphic(*m) != nullptr;
-      made += SpectrumGraphic(*m, data.oscillators) != nullptr;
-      made += SyncLineGraphic(*m) != nullptr;
-    }
+    long long pixels = 0;
+    for (const auto& [name, m] : data.measures)
+      pixels += static_cast<long long>(
+          LoadPictureForBox(m->PicturePath, kPictureImageSize.width(), kPictureImageSize.height()).Picture.Pixels.size());
     const double t = Seconds(start);
-    if (made != 3 * static_cast<long long>(data.measures.size())) throw std::runtime_error("a drawing is missing");
+    if (pixels == 0) throw std::runtime_error("no picture decoded");
+    return t;
+  }
+  if (which == "encode") {
+    // The printed pictures made beforehand, as packed RGB.
+    std::vector<QImage> printed;
+    for (const auto& [name, m] : data.measures)
+      printed.push_back(PictureImage(*m, kPictureImageSize).convertToFormat(QImage::Format_RGB888));
+    tjhandle tj = tjInitCompress();
+    if (tj == nullptr) throw std::runtime_error("cannot start the JPEG encoder");
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    const Clock::time_point start = Clock::now();
+    for (const QImage& image : printed)
+      if (tjCompress2(tj, image.constBits(), image.width(), static_cast<int>(image.bytesPerLine()), image.height(),
+                      TJPF_RGB, &jpeg, &size, TJSAMP_420, kEmbedQuality, TJFLAG_ACCURATEDCT) != 0)
+        throw std::runtime_error("JPEG encoding failed");
+    const double t = Seconds(start);
+    tjFree(jpeg);
+    tjDestroy(tj);
     return t;
   }
   const Tmedida& first = *data.measures.front().second;
@@ -157,7 +179,35 @@ double RunCase(const std::string& which, const Setup& s) {
 struct Figures {
   double seconds = 0;
   long peak_kib = 0;
+  double cpu_seconds = 0;  // of the whole child, all threads
 };
+
+double CpuSeconds(const rusage& u) {
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The images a PDF file holds: Qt writes each image's dictionary uncompressed.
+long ImagesIn(const std::string& pdf) {
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  long count = 0;
+  for (std::size_t at = bytes.find("/Subtype /Image"); at != std::string::npos;
+       at = bytes.find("/Subtype /Image", at + 1))
+    ++count;
+  return count;
+}
+
+// The mean size of the pictures in a log folder.
+long MeanPictureBytes(const std::string& log) {
+  long long total = 0, count = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(log))
+    if (entry.is_regular_file() && entry.path().extension() == ".jpg") {
+      total += static_cast<long long>(entry.file_size());
+      ++count;
+    }
+  return count > 0 ? static_cast<long>(total / count) : 0;
+}
 
 // Runs a case in a child process, which reports its time through a pipe.
 Figures InChild(const std::string& which, const Setup& s, int argc, char** argv) {
@@ -188,12 +238,28 @@ Figures InChild(const std::string& which, const Setup& s, int argc, char** argv)
   rusage usage{};
   wait4(pid, &status, 0, &usage);
   if (n <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(which + " failed");
-  return {std::atof(buffer), usage.ru_maxrss};
+  return {std::atof(buffer), usage.ru_maxrss, CpuSeconds(usage)};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --write N FOLDER: only write a card of N measurements (a multiple of 100) like the
+  // benchmark's into FOLDER/log, for timing kyp-export --pdf on it.
+  if (argc == 4 && std::string(argv[1]) == "--write") {
+    const int n = std::atoi(argv[2]);
+    if (n < 100 || n % 100 != 0) {
+      std::fprintf(stderr, "kyp-bench-report: --write takes a multiple of 100\n");
+      return 2;
+    }
+    try {
+      sample::WriteDatalogger(argv[3], FixtureOptions(n / 100, 10, 10));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "kyp-bench-report: %s\n", e.what());
+      return 2;
+    }
+    return 0;
+  }
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const fs::path root = fs::temp_directory_path() / ("kyp-bench-report-" + std::to_string(getpid()));
   try {
@@ -206,22 +272,31 @@ int main(int argc, char** argv) {
     sample::WriteDatalogger((root / "large").string(), FixtureOptions(10, 10, 10));
     sample::WriteDatalogger((root / "small").string(), FixtureOptions(1, 2, 5));
 
+    const long picture_bytes = MeanPictureBytes(s.large_log);
     const Figures report = InChild("report", s, argc, argv);
-    const Figures draw = InChild("draw", s, argc, argv);
+    const Figures decode = InChild("decode", s, argc, argv);
+    const Figures encode = InChild("encode", s, argc, argv);
     const Figures pages = InChild("pages", s, argc, argv);
     const Figures small = InChild("small", s, argc, argv);
+    const long embedded = ImagesIn(s.out_folder + "/report.pdf");
     fs::remove_all(root);
 
-    const double parts = draw.seconds + pages.seconds;
-    const double time_ratio = report.seconds / parts;
+    constexpr long kMeasurements = 1000;
+    const double floor = decode.seconds + encode.seconds + pages.seconds;
+    const double time_ratio = report.seconds / floor;
     const double memory_ratio = static_cast<double>(report.peak_kib) / static_cast<double>(small.peak_kib);
-    std::printf("report of 1000 measurements: %.3f s, peak %ld KiB\n", report.seconds, report.peak_kib);
-    std::printf("making the 3000 drawings:    %.3f s\n", draw.seconds);
+    std::printf("pictures 640 x 480, mean:    %ld bytes\n", picture_bytes);
+    std::printf("report of 1000 measurements: %.3f s (cpu %.3f s), peak %ld KiB, %ld images embedded\n",
+                report.seconds, report.cpu_seconds, report.peak_kib, embedded);
+    std::printf("decoding the 1000 pictures:  %.3f s\n", decode.seconds);
+    std::printf("encoding them as printed:    %.3f s\n", encode.seconds);
     std::printf("pages from premade drawings: %.3f s\n", pages.seconds);
-    std::printf("report / (draw + pages):     %.2f (target <= 1.25)\n", time_ratio);
+    std::printf("report / floor:              %.2f (target <= 1.5)\n", time_ratio);
     std::printf("report of 10 measurements:   %.3f s, peak %ld KiB\n", small.seconds, small.peak_kib);
     std::printf("peak 1000 / peak 10:         %.2f (target <= 1.5)\n", memory_ratio);
-    return time_ratio <= 1.25 && memory_ratio <= 1.5 ? 0 : 1;
+    const bool once = embedded == kMeasurements;
+    if (!once) std::printf("each picture embedded once:  no (target %ld)\n", kMeasurements);
+    return time_ratio <= 1.5 && memory_ratio <= 1.5 && once ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kyp-bench-report: %s\n", e.what());
     std::error_code ec;

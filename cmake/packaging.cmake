@@ -19,7 +19,7 @@ function(kyp_compress source output)
 endfunction()
 
 set(kyp_man_pages)
-foreach(page kyp-export.1 kyp-viewer.1)
+foreach(page kyp-export.1 kyp-export-pdf.1 kyp-viewer.1)
   kyp_compress(${PROJECT_SOURCE_DIR}/docs/man/${page} ${PROJECT_BINARY_DIR}/doc/${page}.gz)
   list(APPEND kyp_man_pages ${PROJECT_BINARY_DIR}/doc/${page}.gz)
 endforeach()

@@ -57,6 +57,23 @@ bool Present(const Times& t) {
   throw CannotRead(path, err);
 }
 
+// fstat() first, the cheaper call: a file whose last write lies in the DOS range needs no
+// creation time, and only the others (rare on a card) cost a statx() as well.
+Times StatOpenFile(int fd, const std::string& path) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) ThrowIo(path, errno);
+  if (!S_ISREG(st.st_mode) || !InDosRange(st.st_mtime)) {
+    struct statx sx{};
+    if (::statx(fd, "", AT_EMPTY_PATH, kStatxMask, &sx) != 0) ThrowIo(path, errno);
+    return FromStatx(sx);
+  }
+  Times t;
+  t.regular = true;
+  t.mtime = st.st_mtime;
+  t.size = static_cast<std::uint64_t>(st.st_size);
+  return t;
+}
+
 }  // namespace
 
 std::optional<std::uint32_t> DosDateTime(std::time_t t) {
@@ -105,9 +122,11 @@ bool Accept(const std::string& path, const Times& t, Kind kind) {
   return true;
 }
 
-// too_large: the reason a file larger than refuse_above is refused with, before it is read.
-std::optional<std::string> ReadFile(const std::string& path, std::size_t max_bytes, Lookup lookup, Kind kind,
-                                    std::uint64_t refuse_above, std::string_view too_large) {
+// Fills data with up to max_bytes of the file; false when it counts as missing. too_large: the
+// reason a file larger than refuse_above is refused with, before it is read.
+bool ReadFile(std::string& data, const std::string& path, std::size_t max_bytes, Lookup lookup, Kind kind,
+              std::uint64_t refuse_above, std::string_view too_large) {
+  data.clear();
   // Look before opening: opening a FIFO for reading releases its writer, opening a device may
   // act on it. A listed file was seen to be regular by the scan; O_NONBLOCK and the check
   // after opening still reject one swapped in since.
@@ -115,24 +134,22 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t max_byt
     const auto seen = StatPath(path);
     if (!seen) {
       const int err = errno;
-      if (kind == Kind::Datalogger || err == ENOENT || err == ENOTDIR) return std::nullopt;
+      if (kind == Kind::Datalogger || err == ENOENT || err == ENOTDIR) return false;
       ThrowIo(path, err);
     }
-    if (!Accept(path, *seen, kind)) return std::nullopt;
+    if (!Accept(path, *seen, kind)) return false;
   }
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     const int err = errno;
-    if (err == ENOENT || err == ENOTDIR) return std::nullopt;  // gone since the look
+    if (err == ENOENT || err == ENOTDIR) return false;  // gone since the look
     ThrowIo(path, err);
   }
   const FdCloser closer{fd};
-  struct statx sx{};
-  if (::statx(fd, "", AT_EMPTY_PATH, kStatxMask, &sx) != 0) ThrowIo(path, errno);
-  const Times t = FromStatx(sx);
-  if (!Accept(path, t, kind)) return std::nullopt;
+  // The open file's type, dates and size: no second walk of the path.
+  const Times t = StatOpenFile(fd, path);
+  if (!Accept(path, t, kind)) return false;
   if (t.size > refuse_above) throw CannotRead(path, too_large);
-  std::string data;
   data.resize(static_cast<std::size_t>(std::min<std::uint64_t>(t.size, max_bytes)));
   std::size_t got = 0;
   while (got < data.size()) {
@@ -145,6 +162,13 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t max_byt
     got += static_cast<std::size_t>(n);
   }
   data.resize(got);
+  return true;
+}
+
+std::optional<std::string> ReadFile(const std::string& path, std::size_t max_bytes, Lookup lookup, Kind kind,
+                                    std::uint64_t refuse_above, std::string_view too_large) {
+  std::string data;
+  if (!ReadFile(data, path, max_bytes, lookup, kind, refuse_above, too_large)) return std::nullopt;
   return data;
 }
 
@@ -152,6 +176,10 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t max_byt
 
 std::optional<std::string> ReadDataloggerFile(const std::string& path, std::size_t max_bytes, Lookup lookup) {
   return ReadFile(path, max_bytes, lookup, Kind::Datalogger, std::numeric_limits<std::uint64_t>::max(), {});
+}
+
+bool ReadDataloggerFileInto(std::string& bytes, const std::string& path, std::size_t max_bytes, Lookup lookup) {
+  return ReadFile(bytes, path, max_bytes, lookup, Kind::Datalogger, std::numeric_limits<std::uint64_t>::max(), {});
 }
 
 std::optional<std::string> ReadSettingsFile(const std::string& path, Lookup lookup) {

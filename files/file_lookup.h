@@ -34,6 +34,12 @@ std::optional<std::string> ReadDataloggerFile(const std::string& path,
                                               std::size_t max_bytes = std::numeric_limits<std::size_t>::max(),
                                               Lookup lookup = Lookup::Check);
 
+// ReadDataloggerFile into bytes, whose capacity stays for the next file of a reader that reads
+// many; false, bytes empty, when the file counts as missing.
+bool ReadDataloggerFileInto(std::string& bytes, const std::string& path,
+                            std::size_t max_bytes = std::numeric_limits<std::size_t>::max(),
+                            Lookup lookup = Lookup::Check);
+
 // The meter writes settings files of a few hundred bytes; a larger one is no settings file,
 // and parsing it would cost many times its size.
 inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;

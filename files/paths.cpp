@@ -8,7 +8,9 @@ std::string TrimTrailingBackslashes(std::string_view path) {
 }
 
 std::string JoinPath(std::string_view dir, std::string_view name) {
-  std::string out(dir);
+  std::string out;
+  out.reserve(dir.size() + 1 + name.size());  // one allocation: the scan joins every entry
+  out = dir;
   if (out.empty() || out.back() != kPathSeparator) out += kPathSeparator;
   out += name;
   return out;

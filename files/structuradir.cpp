@@ -63,6 +63,7 @@ bool MatchesMask(const std::string& mask, const char* name) {
 void ScanInto(const std::string& dir, TStructuradir& node, Scan& scan) {
   const auto listing = ListFolder(dir);
   if (!listing) return;  // unreadable: no entries
+  node.Entries.reserve(listing->size());
   for (const FolderEntry& e : *listing) {
     const char* name = e.Name.c_str();
     if (!MatchesMask(scan.mask, name)) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace kyp {
 namespace {
@@ -72,7 +73,16 @@ std::uint32_t UpperLatin1(std::uint32_t cp) {
 
 bool IsValidUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
-    if (static_cast<unsigned char>(s[i]) < 0x80) {  // plain ASCII, nearly every byte of a settings file
+    // Plain ASCII, nearly every byte of a settings file: eight at a time.
+    std::uint64_t word;
+    if (i + sizeof word <= s.size()) {
+      std::memcpy(&word, s.data() + i, sizeof word);
+      if ((word & 0x8080808080808080ull) == 0) {
+        i += sizeof word;
+        continue;
+      }
+    }
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
       ++i;
       continue;
     }
@@ -130,6 +140,26 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return i == a.size() && j == b.size();
 }
 
+std::string IgnoreCaseKey(std::string_view s) {
+  // Text that is not UTF-8 compares without ASCII case only, and stays not UTF-8 once lowered,
+  // so its keys never meet those of UTF-8 text, which never equals it either.
+  if (!IsValidUtf8(s)) return AsciiLower(s);
+  std::string key;
+  key.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t len = Utf8SequenceLength(s, i);
+    const std::uint32_t cp = DecodeAt(s, i, len);
+    const std::uint32_t folded = FoldCase(cp);
+    if (folded == cp) {
+      key.append(s.substr(i, len));
+    } else {
+      AppendUtf8(key, folded);
+    }
+    i += len;
+  }
+  return key;
+}
+
 std::string Utf8Upper(std::string_view s) {
   std::string out;
   out.reserve(s.size());
@@ -156,7 +186,9 @@ std::string AsciiLower(std::string_view s) {
 
 bool NameLess(std::string_view a, std::string_view b) {
   const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
+  // Names of one folder share their start: skip the equal bytes before comparing letters.
+  std::size_t i = static_cast<std::size_t>(std::mismatch(a.begin(), a.begin() + n, b.begin()).first - a.begin());
+  for (; i < n; ++i) {
     const auto ca = static_cast<unsigned char>(AsciiLower(a[i]));
     const auto cb = static_cast<unsigned char>(AsciiLower(b[i]));
     if (ca != cb) return ca < cb;

@@ -20,6 +20,8 @@ std::string TruncateChars(std::string_view s, std::size_t n);
 
 // Letter case ignored for ASCII and the Latin letters of U+00C0..U+017F.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// A text equal for exactly the names that EqualsIgnoreCase finds equal, to keep in a set.
+std::string IgnoreCaseKey(std::string_view s);
 // Upper case of UTF-8 text for ASCII and Latin-1 (é gives É, ÿ gives Ÿ; ß and µ have no single
 // upper letter and stay). Other characters and bytes that are not valid UTF-8 are kept.
 std::string Utf8Upper(std::string_view s);

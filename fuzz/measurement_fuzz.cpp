@@ -26,6 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const kyp::TlistaStandard standards;
   static const kyp::TListaOscLocalFI oscillators{};
   std::ostringstream out;
-  kyp::JsonWriter(out).Value(kyp::MeasurementJson(m, kyp::MeasureContext{standards, oscillators}));
+  {
+    kyp::JsonWriter w(out);
+    kyp::WriteMeasurementJson(w, m, kyp::MeasureContext{standards, oscillators});
+  }
+  // The text is written piece by piece: whatever the input, it must read back as JSON.
+  if (!nlohmann::json::accept(out.str())) __builtin_trap();
   return 0;
 }

@@ -1,4 +1,4 @@
-// The picture decode.
+// The picture decode, whole and at the scale of the report's box.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -6,6 +6,8 @@
 #include "model/picture_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  (void)kyp::DecodeJpeg(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  (void)kyp::DecodeJpeg(bytes);
+  (void)kyp::DecodeJpegForBox(bytes, 241, 181);
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "model/data_blocks.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "files/file_lookup.h"
@@ -11,19 +12,32 @@
 namespace kyp {
 namespace {
 
-// AsciiIEquals compared from the end: the paths of one folder share their start, so a mismatch
-// shows within the file name and the folder part is seldom read.
-bool SamePathIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = a.size(); i-- > 0;)
-    if (a[i] != b[i] && AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  return true;
+// Byte order of the paths with ASCII letters lowered: the order of the scan's listing within a
+// folder, so that its files come already sorted.
+bool LowerLess(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto ca = static_cast<unsigned char>(AsciiLower(a[i]));
+    const auto cb = static_cast<unsigned char>(AsciiLower(b[i]));
+    if (ca != cb) return ca < cb;
+  }
+  return a.size() < b.size();
 }
 
 // M1.mes gives M1. (only the file name's extension goes, the dot stays).
 std::string CompanionBase(const std::string& path) {
   const std::string_view ext = ExtensionOf(path);
-  return path.substr(0, path.size() - ext.size()) + ".";
+  std::string base;
+  base.reserve(path.size() - ext.size() + 4);  // room for the companion's extension
+  base.append(path, 0, path.size() - ext.size()) += '.';
+  return base;
+}
+
+// The bytes of the block being read: copied into the samples at once, so one buffer per thread
+// serves every file instead of one allocation each.
+std::string& ReadBuffer() {
+  thread_local std::string buffer;
+  return buffer;
 }
 
 // Up to claimed samples, as many as the bytes left hold (a last partial one included).
@@ -35,14 +49,39 @@ void ReadSamples(ByteReader& r, std::vector<T>& out, std::size_t claimed) {
 
 }  // namespace
 
-std::string FindCompanion(std::string_view wanted, const FolderListing& folder_files) {
-  std::string_view found;
-  for (std::string_view f : folder_files) {
-    if (!SamePathIgnoringCase(f, wanted)) continue;
-    if (f == wanted) return std::string(f);
-    if (found.empty()) found = f;
+CompanionIndex::CompanionIndex(const FolderListing& folder_files) : sorted_(folder_files) {
+  // The folder part every path shares is compared once per lookup, not once per step.
+  if (!sorted_.empty()) {
+    const std::string_view first = sorted_.front();
+    prefix_ = first.size();
+    for (std::string_view f : sorted_) {
+      if (f.size() >= prefix_ && f.substr(0, prefix_) == first.substr(0, prefix_)) continue;  // one memcmp
+      std::size_t i = 0;
+      while (i < prefix_ && i < f.size() && f[i] == first[i]) ++i;
+      prefix_ = i;
+    }
   }
-  return std::string(found);
+  // Stable: among names that differ only in letter case the listing's order stays.
+  const auto less = [this](std::string_view a, std::string_view b) { return LowerLess(a.substr(prefix_), b.substr(prefix_)); };
+  if (!std::is_sorted(sorted_.begin(), sorted_.end(), less)) std::stable_sort(sorted_.begin(), sorted_.end(), less);
+}
+
+std::string_view CompanionIndex::Find(std::string_view wanted) const {
+  if (wanted.size() < prefix_ || sorted_.empty() || !AsciiIEquals(wanted.substr(0, prefix_), sorted_.front().substr(0, prefix_)))
+    return {};
+  const std::string_view tail = wanted.substr(prefix_);
+  auto it = std::lower_bound(sorted_.begin(), sorted_.end(), tail,
+                             [this](std::string_view f, std::string_view t) { return LowerLess(f.substr(prefix_), t); });
+  std::string_view found;
+  for (; it != sorted_.end() && !LowerLess(tail, it->substr(prefix_)); ++it) {
+    if (*it == wanted) return *it;
+    if (found.empty()) found = *it;
+  }
+  return found;
+}
+
+std::string FindCompanion(std::string_view wanted, const FolderListing& folder_files) {
+  return std::string(CompanionIndex(folder_files).Find(wanted));
 }
 
 Tmedida::~Tmedida() {
@@ -62,20 +101,32 @@ void Tmedida::LoadFromFile(const std::string& path) {
     const std::string base = CompanionBase(path);
     names = {base + "spc", base + "vid", base + "jpg"};
   }
-  Load(path, FolderListing(names.begin(), names.end()), Lookup::Check);
+  Load(path, CompanionIndex(FolderListing(names.begin(), names.end())), Lookup::Check);
 }
 
 void Tmedida::LoadFromFile(const std::string& path, const FolderListing& folder_files) {
+  Load(path, CompanionIndex(folder_files), Lookup::Listed);
+}
+
+void Tmedida::LoadFromFile(const std::string& path, const CompanionIndex& folder_files) {
   Load(path, folder_files, Lookup::Listed);
 }
 
-void Tmedida::Load(const std::string& path, const FolderListing& folder_files, Lookup lookup) {
+void Tmedida::Load(const std::string& path, const CompanionIndex& folder_files, Lookup lookup) {
   LoadSettings(path, lookup);
+  // Two buffers for the three names wanted and found: no string per companion.
   const std::string base = CompanionBase(path);
-  if (const std::string spc = FindCompanion(base + "spc", folder_files); !spc.empty()) LoadSpectrum(spc, lookup);
-  if (const std::string vid = FindCompanion(base + "vid", folder_files); !vid.empty()) LoadVideo(vid, lookup);
-  if (std::string jpg = FindCompanion(base + "jpg", folder_files); !jpg.empty() && FileExistsOrFound(jpg))
-    PicturePath = std::move(jpg);
+  std::string name;
+  name.reserve(base.capacity());
+  const auto find = [&](std::string_view ext) {
+    name.assign(base).append(ext);
+    const std::string_view found = folder_files.Find(name);
+    name.assign(found);
+    return !found.empty();
+  };
+  if (find("spc")) LoadSpectrum(name, lookup);
+  if (find("vid")) LoadVideo(name, lookup);
+  if (find("jpg") && FileExistsOrFound(name)) PicturePath = name;
 }
 
 void Tmedida::ClearSpectrum() {
@@ -95,9 +146,9 @@ void Tmedida::ClearVideo() {
 void Tmedida::LoadSpectrum(const std::string& path, Lookup lookup) {
   ClearSpectrum();
   constexpr std::size_t kMaxBytes = kSpectrumHeaderBytes + 2 * 2 * 65535;
-  const auto bytes = ReadDataloggerFile(path, kMaxBytes, lookup);
-  if (!bytes) return;
-  ByteReader r(*bytes);
+  std::string& bytes = ReadBuffer();
+  if (!ReadDataloggerFileInto(bytes, path, kMaxBytes, lookup)) return;
+  ByteReader r(bytes);
   r.Overlay(SpectrumHeader.Kind);
   r.Overlay(SpectrumHeader.CentreFrequency);
   r.Overlay(SpectrumHeader.SpanWidth);
@@ -111,9 +162,9 @@ void Tmedida::LoadVideo(const std::string& path, Lookup lookup) {
   // A reload must not keep the old line's bytes past a shorter header or samples count.
   ClearVideo();
   constexpr std::size_t kMaxBytes = kVideoHeaderBytes + 65535;
-  const auto bytes = ReadDataloggerFile(path, kMaxBytes, lookup);
-  if (!bytes) return;
-  ByteReader r(*bytes);
+  std::string& bytes = ReadBuffer();
+  if (!ReadDataloggerFileInto(bytes, path, kMaxBytes, lookup)) return;
+  ByteReader r(bytes);
   r.Overlay(VideoHeader.LineFormat);
   r.Overlay(VideoHeader.Reserved);
   r.Overlay(VideoHeader.Samples);

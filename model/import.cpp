@@ -6,6 +6,7 @@
 #include "files/paths.h"
 #include "files/structuradir.h"
 #include "files/text.h"
+#include "model/data_blocks.h"
 #include "model/tipos.h"
 #include "tables/ui_texts.h"
 
@@ -49,11 +50,12 @@ TImportProblems ImportFolder(Tdatalogger& datalogger, const std::string& folder,
 
 void TPuntodemedida::LoadFromDir(const TStructuradir& node, TLoadRun& run) {
   const FolderListing files = FilesOf(node);
+  const CompanionIndex companions(files);
   for (const auto& e : node.Entries) {
     if (!e.Child) {
       if (AsciiIContains(ExtensionOf(e.Path), "mes")) {
         auto m = std::make_unique<Tmedida>(this);
-        if (run.ReadFile(e.Path, [&] { m->LoadFromFile(e.Path, files); })) Add(std::move(m));
+        if (run.ReadFile(e.Path, [&] { m->LoadFromFile(e.Path, companions); })) Add(std::move(m));
       }
     }
     run.Step();

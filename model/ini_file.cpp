@@ -32,7 +32,7 @@ void ForEachLine(std::string_view text, F&& line) {
 
 // "[name]" gives name; anything else gives none.
 std::optional<std::string_view> SectionHeader(std::string_view line) {
-  line = Trim(line);
+  if (!line.empty() && static_cast<unsigned char>(line.front()) <= ' ') line = Trim(line);
   if (line.empty() || line.front() != '[') return std::nullopt;
   const auto close = line.find(']');
   if (close == std::string_view::npos) return std::nullopt;
@@ -42,24 +42,30 @@ std::optional<std::string_view> SectionHeader(std::string_view line) {
 }  // namespace
 
 IniFile::IniFile(std::string file_name, std::string bytes)
-    : file_name_(std::move(file_name)),
-      text_(std::make_unique<const std::string>(IsValidUtf8(bytes) ? std::move(bytes) : Cp1252ToUtf8(bytes))) {
-  std::string_view text = *text_;
+    : file_name_(std::move(file_name)), text_(IsValidUtf8(bytes) ? std::move(bytes) : Cp1252ToUtf8(bytes)) {
+  // Places fit 32 bits: a settings file is refused long before (kMaxSettingsFileBytes).
+  std::string_view text = text_;
   // An editor may have put a byte-order mark in front of the first section.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  sections_.reserve(12);
+  const auto span = [this](std::string_view part) {
+    return Span{static_cast<std::uint32_t>(part.data() - text_.data()), static_cast<std::uint32_t>(part.size())};
+  };
+  // The meter's files hold a few dozen keys in a dozen sections at most: one allocation each.
   keys_.reserve(48);
+  sections_.reserve(12);
   ForEachLine(text, [&](std::string_view line) {
+    // Trimmed once: a header and a key line read the same from either end of it.
+    line = Trim(line);
     if (auto name = SectionHeader(line)) {
       const auto at = static_cast<std::uint32_t>(keys_.size());
-      sections_.push_back({*name, at, at});
+      sections_.push_back({span(*name), at, at});
       return;
     }
     const auto eq = line.find('=');
     if (sections_.empty() || eq == std::string_view::npos) return;
     const std::string_view key = Trim(line.substr(0, eq));
     if (key.empty()) return;
-    keys_.push_back({key, Unquote(Trim(line.substr(eq + 1)))});
+    keys_.push_back({span(key), span(Unquote(Trim(line.substr(eq + 1))))});
     sections_.back().last = static_cast<std::uint32_t>(keys_.size());
   });
 }
@@ -71,8 +77,15 @@ std::optional<IniFile> IniFile::Open(const std::string& path, Lookup lookup) {
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view section) const {
-  for (const auto& s : sections_)
-    if (AsciiIEquals(s.name, section)) return &s;
+  if (last_section_ < sections_.size() && AsciiIEquals(View(sections_[last_section_].name), section))
+    return &sections_[last_section_];
+  // The first of that name wins, so the hint above only ever holds a first one.
+  for (std::size_t i = 0; i < sections_.size(); ++i) {
+    if (AsciiIEquals(View(sections_[i].name), section)) {
+      last_section_ = i;
+      return &sections_[i];
+    }
+  }
   return nullptr;
 }
 
@@ -80,7 +93,7 @@ std::optional<std::string_view> IniFile::Value(std::string_view section, std::st
   const Section* s = FindSection(section);
   if (s == nullptr) return std::nullopt;
   for (std::uint32_t i = s->first; i < s->last; ++i)
-    if (AsciiIEquals(keys_[i].name, key)) return keys_[i].value;
+    if (AsciiIEquals(View(keys_[i].name), key)) return View(keys_[i].value);
   return std::nullopt;
 }
 
@@ -128,7 +141,7 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key, 
 
 std::vector<std::string> IniFile::SectionNames() const {
   std::vector<std::string> names;
-  for (const auto& s : sections_) names.emplace_back(s.name);
+  for (const auto& s : sections_) names.emplace_back(View(s.name));
   return names;
 }
 

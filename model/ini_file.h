@@ -3,7 +3,6 @@
 // Section and key names ignore letter case; the first occurrence of a section or key wins.
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,24 +39,32 @@ class IniFile {
   static std::optional<std::int32_t> ParseInteger(std::string_view text);
 
  private:
-  struct Key {
-    std::string_view name;
-    std::string_view value;
+  // Places in text_, so that the text moves with the reader (a short one is kept inline) and
+  // a file costs three allocations: its text, its sections, its keys.
+  struct Span {
+    std::uint32_t at;
+    std::uint32_t size;
   };
-  // A section's keys are keys_[first, last): one flat array, so a file costs few allocations.
+  struct Key {
+    Span name;
+    Span value;
+  };
+  // A section's keys are keys_[first, last).
   struct Section {
-    std::string_view name;
+    Span name;
     std::uint32_t first;
     std::uint32_t last;
   };
+  std::string_view View(Span s) const { return std::string_view(text_).substr(s.at, s.size); }
   const Section* FindSection(std::string_view section) const;
 
   std::string file_name_;
-  // Decoded file text; the views below point into it, so it stays put when the reader moves
-  // (a short string kept inline would move with the object and leave the views dangling).
-  std::unique_ptr<const std::string> text_;
+  std::string text_;  // decoded file text
   std::vector<Section> sections_;
   std::vector<Key> keys_;
+  // The section found last: the readers ask for the keys of one section after another (a
+  // reader is used by one thread at a time).
+  mutable std::size_t last_section_ = 0;
 };
 
 // The writing half of the format: edits in memory, written out by Flush().

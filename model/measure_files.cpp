@@ -1,4 +1,5 @@
 // The measure files (measured values of a .mes file), the group file and the system file.
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -40,11 +41,19 @@ bool IsDecimalNumber(std::string_view t) {
 std::optional<double> DecimalNumber(std::string_view text) {
   text = Trim(text);
   if (!IsDecimalNumber(text)) return std::nullopt;
-  std::string s(text.front() == '+' ? text.substr(1) : text);
-  for (char& c : s)
-    if (c == ',') c = '.';
+  if (text.front() == '+') text.remove_prefix(1);
+  // from_chars reads only "." as the separator: a copy with "," replaced, on the stack when it
+  // fits (the judgement and the value list read every measured value).
+  char local[64];
+  std::string long_text;
+  char* s = local;
+  if (text.size() > sizeof local) {
+    long_text.resize(text.size());
+    s = long_text.data();
+  }
+  std::replace_copy(text.begin(), text.end(), s, ',', '.');
   double v = 0.0;
-  std::from_chars(s.data(), s.data() + s.size(), v);
+  std::from_chars(s, s + text.size(), v);
   return v;
 }
 

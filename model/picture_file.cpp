@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 #include "files/file_lookup.h"
 
@@ -84,7 +85,14 @@ void CmykToRgb(std::vector<std::uint32_t>& pixels, bool inverted) {
   }
 }
 
-PictureFile Decode(std::string_view bytes, bool eighth) {
+// The box a decode has to cover: whole size, an eighth, or room for a fitted picture.
+struct Target {
+  enum class Kind { Whole, Eighth, Box } kind = Kind::Whole;
+  int box_width = 0;
+  int box_height = 0;
+};
+
+PictureFile Decode(std::string_view bytes, const Target& target) {
   PictureFile out;
   out.Read = PictureRead::Unreadable;
   if (bytes.empty()) return out;
@@ -98,8 +106,12 @@ PictureFile Decode(std::string_view bytes, bool eighth) {
   // Without coded data there is nothing to show but grey.
   const JpegMarkers markers = ReadMarkers(bytes);
   if (!markers.ScanData) return out;
-  if (eighth) {
-    const tjscalingfactor factor{1, 8};
+  PictureScale scale;
+  if (target.kind == Target::Kind::Eighth) scale = {1, 8};
+  if (target.kind == Target::Kind::Box)
+    scale = ScaleForBox(width, height, markers.Orientation, target.box_width, target.box_height);
+  if (scale.Num != scale.Denom) {
+    const tjscalingfactor factor{scale.Num, scale.Denom};
     width = TJSCALED(width, factor);
     height = TJSCALED(height, factor);
   }
@@ -121,11 +133,11 @@ PictureFile Decode(std::string_view bytes, bool eighth) {
   return out;
 }
 
-PictureFile Load(const std::string& path, bool eighth) {
+PictureFile Load(const std::string& path, const Target& target) {
   try {
     const auto bytes = ReadDataloggerFile(path, kMaxPictureFileBytes);  // none when missing
     if (!bytes) return {};
-    return Decode(*bytes, eighth);
+    return Decode(*bytes, target);
   } catch (const std::exception&) {  // unreadable, or out of memory
     PictureFile out;
     out.Read = PictureRead::Unreadable;
@@ -161,10 +173,34 @@ int ExifOrientation(std::string_view tiff) {
   return 1;
 }
 
-PictureFile DecodeJpeg(std::string_view bytes) { return Decode(bytes, false); }
+PictureScale ScaleForBox(int width, int height, int orientation, int box_width, int box_height) {
+  if (width <= 0 || height <= 0 || box_width <= 0 || box_height <= 0) return {};
+  if (orientation >= 5 && orientation <= 8) std::swap(box_width, box_height);
+  int count = 0;
+  const tjscalingfactor* factors = tjGetScalingFactors(&count);
+  PictureScale best;
+  for (int i = 0; factors != nullptr && i < count; ++i) {
+    const tjscalingfactor f = factors[i];
+    // Only down: above whole size the decoder would enlarge where the painter does it better.
+    if (f.num > f.denom) continue;
+    if (TJSCALED(width, f) < box_width && TJSCALED(height, f) < box_height) continue;
+    if (static_cast<long>(f.num) * best.Denom < static_cast<long>(best.Num) * f.denom) best = {f.num, f.denom};
+  }
+  return best;
+}
 
-PictureFile LoadPicture(const std::string& path) { return Load(path, false); }
+PictureFile DecodeJpeg(std::string_view bytes) { return Decode(bytes, {}); }
 
-PictureRead ProbePicture(const std::string& path) { return Load(path, true).Read; }
+PictureFile DecodeJpegForBox(std::string_view bytes, int box_width, int box_height) {
+  return Decode(bytes, {Target::Kind::Box, box_width, box_height});
+}
+
+PictureFile LoadPicture(const std::string& path) { return Load(path, {}); }
+
+PictureFile LoadPictureForBox(const std::string& path, int box_width, int box_height) {
+  return Load(path, {Target::Kind::Box, box_width, box_height});
+}
+
+PictureRead ProbePicture(const std::string& path) { return Load(path, {Target::Kind::Eighth}).Read; }
 
 }  // namespace kyp

@@ -54,6 +54,23 @@ struct PictureFile {
 PictureFile DecodeJpeg(std::string_view bytes);
 // The picture file at path. Never throws.
 PictureFile LoadPicture(const std::string& path);
+// The JPEG decoded at the smallest of TurboJPEG's scales (an eighth to whole) at which the
+// picture, shown upright and fitted into a box of box_width x box_height, is not enlarged: it
+// covers the box's width or its height. Orientations 5 to 8 store the picture turned a quarter,
+// so the box's sides trade places. A picture smaller than the box decodes whole; so does a box
+// that is empty.
+PictureFile DecodeJpegForBox(std::string_view bytes, int box_width, int box_height);
+// DecodeJpegForBox of the picture file at path. Never throws.
+PictureFile LoadPictureForBox(const std::string& path, int box_width, int box_height);
+// The scale DecodeJpegForBox picks for a picture stored as width x height with the given EXIF
+// orientation: numerator and denominator.
+struct PictureScale {
+  int Num = 1;
+  int Denom = 1;
+  bool operator==(const PictureScale&) const = default;
+};
+PictureScale ScaleForBox(int width, int height, int orientation, int box_width, int box_height);
+
 // What LoadPicture(path).Read would be, decoding at an eighth of the size: cheaper when only
 // the answer counts.
 PictureRead ProbePicture(const std::string& path);

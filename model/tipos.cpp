@@ -138,17 +138,29 @@ Tdatalogger::~Tdatalogger() {
   Clear();
 }
 
-void Tdatalogger::Clear() { Groups.clear(); }
+void Tdatalogger::Clear() {
+  Groups.clear();
+  group_keys_.clear();
+}
 
 bool Tdatalogger::CanAddGroup(std::string_view name) const {
   if (CharCount(name) > kMaxGroupName) return false;
-  for (const auto& g : Groups)
-    if (EqualsIgnoreCase(g->Name, name)) return false;
-  return true;
+  // Groups is open to its users: the set answers only while it lists every group.
+  if (group_keys_.size() != Groups.size()) {
+    for (const auto& g : Groups)
+      if (EqualsIgnoreCase(g->Name, name)) return false;
+    return true;
+  }
+  return !group_keys_.contains(IgnoreCaseKey(name));
 }
 
 TGrupo* Tdatalogger::AddGroup(std::string_view name) {
-  if (!CanAddGroup(name)) return nullptr;
+  if (CharCount(name) > kMaxGroupName) return nullptr;
+  if (group_keys_.size() != Groups.size()) {
+    group_keys_.clear();
+    for (const auto& g : Groups) group_keys_.insert(IgnoreCaseKey(g->Name));
+  }
+  if (!group_keys_.insert(IgnoreCaseKey(name)).second) return nullptr;
   auto g = std::make_unique<TGrupo>(this);
   g->SetName(name);
   Groups.push_back(std::move(g));

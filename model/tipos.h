@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "files/file_lookup.h"
@@ -16,6 +17,7 @@
 
 namespace kyp {
 
+class CompanionIndex;
 class IniFile;
 class IniWriter;
 class TGrupo;
@@ -161,6 +163,8 @@ class Tmedida : public Tmedidabase {
   // The same for a file of the scan's listing, finding the companions among the listed files;
   // a companion that is not listed is not there.
   void LoadFromFile(const std::string& path, const FolderListing& folder_files);
+  // The same with the folder's listing indexed once for all its measurements.
+  void LoadFromFile(const std::string& path, const CompanionIndex& folder_files);
 
   void LoadSpectrum(const std::string& path, Lookup lookup = Lookup::Check);
   void LoadVideo(const std::string& path, Lookup lookup = Lookup::Check);
@@ -178,7 +182,7 @@ class Tmedida : public Tmedidabase {
   std::string PicturePath;  // empty when the measurement has no picture
 
  private:
-  void Load(const std::string& path, const FolderListing& folder_files, Lookup lookup);
+  void Load(const std::string& path, const CompanionIndex& folder_files, Lookup lookup);
 };
 
 class TPuntodemedida : public TCompoBase {
@@ -272,6 +276,11 @@ class Tdatalogger : public TCompoBase {
   std::vector<std::unique_ptr<TGrupo>> Groups;  // keyed by Name, letter case ignored
   std::string SerialNumber;
   std::string Model;
+
+ private:
+  // IgnoreCaseKey of every name AddGroup gave: each new group is checked against a set, not
+  // against every earlier group (a card may hold thousands).
+  std::unordered_set<std::string> group_keys_;
 };
 
 }  // namespace kyp

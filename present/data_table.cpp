@@ -176,13 +176,20 @@ void WriteDataCsv(std::ostream& out, const DataTable& table, char decimal, bool 
   std::vector<std::string> fields;
   fields.reserve(table.Columns.size());
   for (const DataColumn& c : table.Columns) fields.push_back(c.Name);
-  WriteCsvRecord(out, fields, separator);
+  // Records gathered into one text and written a block at a time, not field by field.
+  std::string text;
+  AppendCsvRecord(text, fields, separator);
   for (const DataTable::Row& row : table.Rows) {
     fields.clear();
     for (std::size_t i = 0; i < row.Cells.size(); ++i)
       fields.push_back(DataText(row.Cells[i], table.Columns[i].Format, decimal));
-    WriteCsvRecord(out, fields, separator);
+    AppendCsvRecord(text, fields, separator);
+    if (text.size() >= kCsvBlockBytes) {
+      out.write(text.data(), static_cast<std::streamsize>(text.size()));
+      text.clear();
+    }
   }
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace kyp

@@ -1,6 +1,7 @@
 #pragma once
 // Every measurement of a datalogger as one table row, for spreadsheets and scripts: the value
 // list's texts (kyp-export --csv --text), or typed values (--csv, --xlsx, the viewer's export).
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -63,6 +64,10 @@ constexpr char CsvSeparator(char decimal) { return decimal == ',' ? ';' : ','; }
 std::string CsvField(std::string_view text, char separator);
 // One record: the fields with the separator between them, CR LF after it.
 void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields, char separator);
+// The same record appended to text, for writers that gather records into blocks.
+void AppendCsvRecord(std::string& text, const std::vector<std::string>& fields, char separator);
+// The size of the blocks the CSV writers hand to their stream.
+inline constexpr std::size_t kCsvBlockBytes = std::size_t{1} << 16;
 // The header and the rows.
 void WriteCsv(std::ostream& out, const MeasureTable& table, char decimal = '.');
 

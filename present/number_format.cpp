@@ -89,6 +89,12 @@ std::string DbText(std::string_view stored, double value, char decimal) {
   return Fixed2(value, "dB", decimal);
 }
 
+std::string SignedFixed(double value, int decimals, char decimal) {
+  std::string text = Format(value, std::chars_format::fixed, decimals, decimal);
+  if (text.find_first_not_of("-0.,") == std::string::npos) return text.front() == '-' ? text.substr(1) : text;
+  return value > 0 ? '+' + text : text;
+}
+
 std::string GeneralDecimal(double value, char decimal) {
   return Format(value, std::chars_format::general, 15, decimal);
 }

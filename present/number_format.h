@@ -26,6 +26,10 @@ std::string Scientific(double value, int decimals, char decimal = '.');
 // accessor's value in "dB".
 std::string DbText(std::string_view stored, double value, char decimal = '.');
 
+// A difference with its sign and that many decimals: "+3.20", "-0.40", "0.00" (no sign for
+// what rounds to zero).
+std::string SignedFixed(double value, int decimals, char decimal = '.');
+
 // General decimal form: up to 15 significant digits, no trailing zeros (46, 47.25, -0.001).
 std::string GeneralDecimal(double value, char decimal = '.');
 

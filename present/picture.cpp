@@ -58,6 +58,10 @@ ShownPicture PictureToShow(PictureFile file) {
 
 ShownPicture LoadShownPicture(const std::string& path) { return PictureToShow(LoadPicture(path)); }
 
+ShownPicture LoadShownPictureForBox(const std::string& path, int box_width, int box_height) {
+  return PictureToShow(LoadPictureForBox(path, box_width, box_height));
+}
+
 PictureRect FitPicture(int picture_width, int picture_height, int panel_width, int panel_height) {
   if (picture_width <= 0 || picture_height <= 0 || panel_width <= 0 || panel_height <= 0) return {};
   if (picture_width <= panel_width && picture_height <= panel_height)

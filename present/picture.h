@@ -20,6 +20,8 @@ RgbPicture Oriented(RgbPicture picture, int orientation);
 ShownPicture PictureToShow(PictureFile file);
 // PictureToShow of the file at path.
 ShownPicture LoadShownPicture(const std::string& path);
+// The same, decoded no larger than a box of box_width x box_height needs (LoadPictureForBox).
+ShownPicture LoadShownPictureForBox(const std::string& path, int box_width, int box_height);
 // Whether a picture read so far shows as a picture (whole or up to its damage).
 constexpr bool PictureReadable(PictureRead read) { return read == PictureRead::Damaged || read == PictureRead::Whole; }
 

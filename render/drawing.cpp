@@ -31,6 +31,10 @@ void PaintDrawing(QPainter& painter, const QRectF& box, const Drawing& drawing) 
     if (!image->isNull()) painter.drawImage(box, *image);
     return;
   }
+  if (const auto* table = std::get_if<TableDrawing>(&drawing.Content)) {
+    PaintTable(painter, box, *table);
+    return;
+  }
   const Chart& chart = std::get<Chart>(drawing.Content);
   if (drawing.Size.isEmpty()) return;
   painter.save();

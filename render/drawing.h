@@ -10,14 +10,16 @@
 
 #include "present/chart.h"
 #include "present/picture.h"
+#include "render/visit_table.h"
 
 class QPainter;
 
 namespace kyp::render {
 
 struct Drawing {
-  // A picture, stretched over the whole box (its aspect ratio not kept); or a chart.
-  std::variant<QImage, Chart> Content;
+  // A picture, stretched over the whole box (its aspect ratio not kept); a chart; or a table,
+  // laid out in the box itself.
+  std::variant<QImage, Chart, TableDrawing> Content;
   // The box the drawing is laid out for, in the units its margins and texts refer to.
   QSizeF Size;
 };
@@ -27,7 +29,7 @@ Drawing PictureDrawing(const RgbPicture& picture, QSize size);
 Drawing ChartDrawing(Chart chart, QSizeF size);
 
 // Paints drawing into box: a picture stretched over it, a chart laid out at drawing.Size and
-// scaled onto it. A null picture leaves the box as it was.
+// scaled onto it, a table in the box at its font's size. A null picture leaves the box as it was.
 void PaintDrawing(QPainter& painter, const QRectF& box, const Drawing& drawing);
 
 // The picture as an image that paints without a per-pixel conversion; null for none. From a

@@ -77,13 +77,15 @@ std::vector<PlacedBand> BandPlacer::EndSummary() {
   return out;
 }
 
-std::vector<PlacedBand> BandPlacer::NextDetail() {
+std::vector<PlacedBand> BandPlacer::NextDetail(BandKind kind) {
   std::vector<PlacedBand> out;
   const int row = detail_rows_++;
-  if (!def_.detail) return out;
-  if (row == 0 && def_.detail->new_page && cursor_ > def_.margin_top + kSlack) NewPage(out);
-  Fit(out, Height(BandKind::Detail));
-  Place(out, BandKind::Detail, row);
+  const std::optional<Band>& band = def_.band(kind);
+  if (!band) return out;
+  if (kind == BandKind::Detail && row == 0 && band->new_page && cursor_ > def_.margin_top + kSlack) NewPage(out);
+  // A comparison's heading never stands alone at the foot of a page.
+  Fit(out, Height(kind) + (kind == BandKind::CompareHeader ? Height(BandKind::Compare) : 0));
+  Place(out, kind, row);
   return out;
 }
 
@@ -105,7 +107,10 @@ ReportLayout LayOutReport(const ReportDefinition& def, RowCounts rows) {
   add(placer.Start());
   for (int i = 0; i < rows.summary; ++i) add(placer.NextSummary());
   add(placer.EndSummary());
-  for (int i = 0; i < rows.detail; ++i) add(placer.NextDetail());
+  for (int i = 0; i < rows.detail; ++i) {
+    const std::size_t at = static_cast<std::size_t>(i);
+    add(placer.NextDetail(at < rows.detail_bands.size() ? rows.detail_bands[at] : BandKind::Detail));
+  }
   add(placer.Finish());
   return layout;
 }

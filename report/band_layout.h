@@ -20,7 +20,7 @@ struct PlacedBand {
   BandKind kind = BandKind::Detail;
   int page = 1;      // from 1
   double top = 0;    // millimetres from the top edge of the paper
-  int row = -1;      // summary, detail: the row of its connection, from 0
+  int row = -1;      // summary, detail (and the comparison's): the row of its connection, from 0
 };
 
 // Places bands one at a time, in the order they are painted: Start, NextSummary per summary
@@ -37,8 +37,9 @@ class BandPlacer {
   std::vector<PlacedBand> NextSummary();
   // The table's total, when it has one and at least one row; call once, after the last row.
   std::vector<PlacedBand> EndSummary();
-  // The next detail band.
-  std::vector<PlacedBand> NextDetail();
+  // The band of the next detail row: the detail band, or a comparison's heading (kept with its
+  // first line) or line; a kind the definition lacks places nothing.
+  std::vector<PlacedBand> NextDetail(BandKind kind = BandKind::Detail);
   // The footer of the last page; call once, last.
   std::vector<PlacedBand> Finish();
 
@@ -60,6 +61,8 @@ class BandPlacer {
 struct RowCounts {
   int summary = 0;
   int detail = 0;
+  // The band of each detail row, when they are not all for the detail band (a comparison's).
+  std::vector<BandKind> detail_bands = {};
 };
 struct ReportLayout {
   std::vector<PlacedBand> bands;  // in painting order

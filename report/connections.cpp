@@ -55,10 +55,14 @@ QImage ShownPictureImage(const ShownPicture& shown, QSize size) {
 
 }  // namespace
 
-QImage PictureImage(const Tmedida& m, QSize size) { return ShownPictureImage(LoadShownPicture(m.PicturePath), size); }
+QImage PictureImage(const Tmedida& m, QSize size) {
+  return ShownPictureImage(LoadShownPictureForBox(m.PicturePath, size.width(), size.height()), size);
+}
 
 DrawingPtr PictureGraphic(const Tmedida& m) {
-  const ShownPicture shown = LoadShownPicture(m.PicturePath);
+  // Decoded at the scale it prints at: a meter's 640 x 480 at half size.
+  const ShownPicture shown =
+      LoadShownPictureForBox(m.PicturePath, kPictureImageSize.width(), kPictureImageSize.height());
   if (shown.Picture.Empty() && !shown.Unreadable) return nullptr;
   return std::make_shared<const render::Drawing>(
       render::Drawing{ShownPictureImage(shown, kPictureImageSize), QSizeF(kPictureImageSize)});
@@ -173,10 +177,9 @@ std::vector<ColumnDef> MeasureConnection::Columns() {
   return columns;
 }
 
-bool MeasureConnection::Eof() {
-  const int count = Measures ? static_cast<int>(Measures->size()) : 0;
-  return RowCursor >= count;
-}
+int MeasureConnection::RowCount() const { return Measures ? static_cast<int>(Measures->size()) : 0; }
+
+bool MeasureConnection::Eof() { return RowCursor >= RowCount(); }
 
 std::optional<std::size_t> MeasureConnection::RowsLeft() {
   const int count = Measures ? static_cast<int>(Measures->size()) : 0;
@@ -184,8 +187,13 @@ std::optional<std::size_t> MeasureConnection::RowsLeft() {
 }
 
 void MeasureConnection::GetRow(RowWriter& row) {
-  if (!Eof() && RowCursor >= 0) {
-    const Tmedida& m = *(*Measures)[static_cast<std::size_t>(RowCursor)].second;
+  WriteRow(RowCursor, row);
+  ++RowCursor;
+}
+
+void MeasureConnection::WriteRow(int index, RowWriter& row) const {
+  if (index >= 0 && index < RowCount()) {
+    const Tmedida& m = *(*Measures)[static_cast<std::size_t>(index)].second;
     const ValueRows rows = MeasureValueRows(m, *Context, RowOrder::Report);
     for (std::string& line : BuildMeasureLines(rows)) row.WriteString(std::move(line));
     row.WriteGraphic(PictureGraphic(m));
@@ -201,7 +209,6 @@ void MeasureConnection::GetRow(RowWriter& row) {
     row.WriteString(group != nullptr ? group->Name : std::string());
     row.WriteString(point != nullptr ? point->Name : std::string());
   }
-  ++RowCursor;
 }
 
 PdfInfo ReportPdfInfo(const Tdatalogger& d, const MeasureItems& measures) {

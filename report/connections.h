@@ -18,6 +18,7 @@
 #include "present/report_summary.h"
 #include "report/data_connection.h"
 #include "report/pdf_outline.h"
+#include "report/row_pipeline.h"
 
 namespace kyp {
 struct MeasureContext;
@@ -90,7 +91,9 @@ class HeaderConnection : public DataConnection {
   int HeaderRowCursor = 0;
 };
 
-class MeasureConnection : public DataConnection {
+// Its rows are written ahead on worker threads (IndexedRows): the measurements and the context
+// are only read.
+class MeasureConnection : public DataConnection, public IndexedRows {
  public:
   std::vector<ColumnDef> Columns() override;
   bool Eof() override;
@@ -101,6 +104,11 @@ class MeasureConnection : public DataConnection {
   // colour, and the names of the group and the point (for the bookmarks). Past the end nothing
   // is written. The cursor moves on either way.
   void GetRow(RowWriter& row) override;
+
+  int NextIndex() const override { return RowCursor; }
+  int RowCount() const override;
+  void WriteRow(int index, RowWriter& row) const override;
+  void SkipRow() override { ++RowCursor; }
 
   // Borrowed; they must outlive the reading. A row needs both. The context's decimal separator
   // is that of the number texts: the viewer gives the locale's.

@@ -17,6 +17,8 @@ struct Drawing;
 
 namespace kyp::report {
 
+enum class BandKind;  // report_definition.h
+
 enum class ColumnType { String, Graphic };
 
 struct ColumnDef {
@@ -52,6 +54,9 @@ class DataConnection {
   // How many rows are still to be read, when the connection knows without reading them: the
   // engine lays out every page (and counts them) before it paints the first.
   virtual std::optional<std::size_t> RowsLeft() { return std::nullopt; }
+  // The band each row still to be read is for, when they are not all for the detail band (a
+  // comparison's heading and lines come between the measurements); known ahead, as RowsLeft.
+  virtual std::vector<BandKind> RowBands() { return {}; }
 };
 
 // One row as the engine reads it: values looked up by column name. A connection that wrote

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <utility>
@@ -23,8 +24,9 @@ struct PageSize {
 constexpr std::array<PageSize, 4> kPageSizes = {{
     {"A4", 210, 297}, {"A5", 148, 210}, {"Letter", 215.9, 279.4}, {"Legal", 215.9, 355.6}}};
 
-constexpr std::array<BandKind, 6> kBandKinds = {BandKind::Header, BandKind::SummaryHeader, BandKind::Summary,
-                                                BandKind::SummaryTotal, BandKind::Detail, BandKind::Footer};
+constexpr std::array<BandKind, 8> kBandKinds = {BandKind::Header,  BandKind::SummaryHeader, BandKind::Summary,
+                                                BandKind::SummaryTotal, BandKind::Detail, BandKind::Footer,
+                                                BandKind::CompareHeader, BandKind::Compare};
 
 // Walks the JSON text and throws with the key path of the first fault.
 class Reader {
@@ -187,7 +189,8 @@ Band ReadBand(const Reader& r, const json& parent, const std::string& key, const
 }
 
 void ReadBands(const Reader& r, const json& root, ReportDefinition& def) {
-  const json& bands = r.Object(root, "bands", "bands", {"header", "summary", "detail", "footer"});
+  const json& bands =
+      r.Object(root, "bands", "bands", {"header", "summary", "detail", "footer", "compare_header", "compare"});
   const double width = def.PrintableWidth();
   auto read = [&](const json& parent, const std::string& key, BandKind kind,
                   std::initializer_list<std::string_view> allowed) -> std::optional<Band> {
@@ -204,6 +207,8 @@ void ReadBands(const Reader& r, const json& root, ReportDefinition& def) {
   }
   def.detail = read(bands, "detail", BandKind::Detail, {"height", "items", "new_page", "bookmarks", "comment"});
   def.footer = read(bands, "footer", BandKind::Footer, {"height", "items", "comment"});
+  def.compare_header = read(bands, "compare_header", BandKind::CompareHeader, {"height", "items", "comment"});
+  def.compare = read(bands, "compare", BandKind::Compare, {"height", "items", "comment"});
 }
 
 // Every part that is never split must fit between the top margin and the footer, and the
@@ -212,7 +217,9 @@ void CheckFit(const Reader& r, const ReportDefinition& def) {
   auto height = [](const std::optional<Band>& b) { return b ? b->height : 0.0; };
   const double room = def.PrintableHeight() - height(def.footer) + 1e-6;
   const double summary_row = height(def.summary_header) + height(def.summary);
-  for (double part : {summary_row, height(def.summary_total), height(def.detail)})
+  // A comparison's heading is kept with its first line.
+  const double compare_start = height(def.compare_header) + height(def.compare);
+  for (double part : {summary_row, height(def.summary_total), height(def.detail), compare_start})
     if (part > room) r.Fail("bands", ui_text::kDefinitionBandTooTall);
   const std::optional<Band>& first = def.summary ? def.summary : def.detail;
   const double first_part = def.summary ? summary_row : height(def.detail);
@@ -270,6 +277,8 @@ std::string BandPath(BandKind kind) {
     case BandKind::Summary: return "bands.summary";
     case BandKind::SummaryTotal: return "bands.summary.total";
     case BandKind::Detail: return "bands.detail";
+    case BandKind::CompareHeader: return "bands.compare_header";
+    case BandKind::Compare: return "bands.compare";
     case BandKind::Footer: break;
   }
   return "bands.footer";
@@ -277,7 +286,12 @@ std::string BandPath(BandKind kind) {
 
 Source SourceOf(BandKind kind) {
   if (kind == BandKind::Summary) return Source::Summary;
-  return kind == BandKind::Detail ? Source::Detail : Source::Header;
+  return ReadsDetailRows(kind) ? Source::Detail : Source::Header;
+}
+
+BandKind RowBand(std::string_view value) {
+  if (value == ui_text::kCompareHeaderRow) return BandKind::CompareHeader;
+  return value == ui_text::kCompareRow ? BandKind::Compare : BandKind::Detail;
 }
 
 const std::optional<Band>& ReportDefinition::band(BandKind kind) const {
@@ -287,6 +301,8 @@ const std::optional<Band>& ReportDefinition::band(BandKind kind) const {
     case BandKind::Summary: return summary;
     case BandKind::SummaryTotal: return summary_total;
     case BandKind::Detail: return detail;
+    case BandKind::CompareHeader: return compare_header;
+    case BandKind::Compare: return compare;
     case BandKind::Footer: break;
   }
   return footer;
@@ -350,9 +366,13 @@ ReportDefinition ReadDefaultReportDefinition(std::string_view program_folder) {
 
 void CheckColumns(const ReportDefinition& def, const std::vector<ColumnDef>& header_columns,
                   const std::vector<ColumnDef>& detail_columns, const std::vector<ColumnDef>& summary_columns) {
+  // A detail connection without comparisons never fills the comparison's bands.
+  const bool comparisons = std::ranges::any_of(
+      detail_columns, [](const ColumnDef& c) { return c.name == ui_text::kRowBandColumn; });
   for (BandKind kind : kBandKinds) {
     const auto& band = def.band(kind);
     if (!band) continue;
+    if ((kind == BandKind::CompareHeader || kind == BandKind::Compare) && !comparisons) continue;
     const Source source = SourceOf(kind);
     const auto& columns = source == Source::Detail    ? detail_columns
                           : source == Source::Summary ? summary_columns

@@ -65,13 +65,22 @@ struct Band {
 
 // Which band of the definition; also the order in which a report is filled: the header, the
 // summary table (its column header, a row per summary row, its total), the detail bands, and
-// the footer at the bottom of every page.
-enum class BandKind { Header, SummaryHeader, Summary, SummaryTotal, Detail, Footer };
+// the footer at the bottom of every page. Between a group's detail bands and the next group's
+// come the bands of its comparison with an earlier visit (a heading, then a line per compared
+// measurement), which read the detail connection's rows as the detail bands do.
+enum class BandKind { Header, SummaryHeader, Summary, SummaryTotal, Detail, Footer, CompareHeader, Compare };
 // The key path of the band in the definition: "bands.header", "bands.summary.column_header"...
 std::string BandPath(BandKind kind);
 // The connection a band reads its columns from.
 enum class Source { Header, Summary, Detail };
 Source SourceOf(BandKind kind);
+// The band for a detail row whose column ui_text::kRowBandColumn holds value: a comparison's
+// heading or line for ui_text::kCompareHeaderRow or kCompareRow, else the detail band.
+BandKind RowBand(std::string_view value);
+// The bands that take a detail row: the detail band and the comparison's two.
+inline bool ReadsDetailRows(BandKind kind) {
+  return kind == BandKind::Detail || kind == BandKind::CompareHeader || kind == BandKind::Compare;
+}
 
 struct ReportDefinition {
   std::string file;  // where it was read from, for the messages
@@ -82,6 +91,8 @@ struct ReportDefinition {
   // The summary table: a band per row of the summary connection; its column header (repeated
   // on every page the table reaches) and its total read the header connection.
   std::optional<Band> summary, summary_header, summary_total;
+  // The comparison's heading and lines; none: a comparison is not printed.
+  std::optional<Band> compare_header, compare;
 
   const std::optional<Band>& band(BandKind kind) const;
   double PrintableHeight() const { return page_height - margin_top - margin_bottom; }
@@ -107,8 +118,9 @@ std::string MissingDefinitionMessage(const std::vector<std::string>& places);
 std::string DamagedDefinitionMessage(std::string_view path, std::string_view where, std::string_view what);
 
 // Checks that every column an item names (its field or image, colour column, suffix) is a
-// column of its band's connection, of the right kind (SourceOf). Throws DefinitionError
-// naming the band, the item and the column.
+// column of its band's connection, of the right kind (SourceOf); the comparison's bands only
+// when the detail connection carries comparisons (the column ui_text::kRowBandColumn). Throws
+// DefinitionError naming the band, the item and the column.
 void CheckColumns(const ReportDefinition& def, const std::vector<ColumnDef>& header_columns,
                   const std::vector<ColumnDef>& detail_columns, const std::vector<ColumnDef>& summary_columns = {});
 

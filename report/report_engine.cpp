@@ -27,6 +27,7 @@
 #include "render/qt_text.h"
 #include "report/band_layout.h"
 #include "report/bookmarks.h"
+#include "report/row_pipeline.h"
 #include "tables/ui_texts.h"
 
 namespace kyp::report {
@@ -127,7 +128,8 @@ class BandPainter {
 };
 
 // The rows of a connection in reading order: read as the bands need them when the connection
-// tells its count, else all read beforehand so that the pages can be counted.
+// tells its count (its pictures and charts made ahead on other threads when it can, the pages
+// staying in order here), else all read beforehand so that the pages can be counted.
 class RowSource {
  public:
   RowSource(DataConnection* connection, std::vector<ColumnDef> columns)
@@ -135,23 +137,32 @@ class RowSource {
     if (connection_ == nullptr) return;
     if (const std::optional<std::size_t> left = connection_->RowsLeft()) {
       count_ = *left;
+      const int workers = DefaultRowWorkers();
+      rows_.emplace(*connection_, columns_, workers, kRowsAheadPerWorker * workers);
       return;
     }
     while (!connection_->Eof()) read_.push_back(ReadRow(*connection_, columns_));
     count_ = read_.size();
     connection_ = nullptr;
   }
+  // The pipeline holds the columns.
+  RowSource(const RowSource&) = delete;
+  RowSource& operator=(const RowSource&) = delete;
   const std::vector<ColumnDef>& Columns() const { return columns_; }
   int Count() const { return static_cast<int>(count_); }
   // The next row; an empty one when the connection ends before its count.
   Row Next() {
-    if (connection_ != nullptr) return connection_->Eof() ? Row() : ReadRow(*connection_, columns_);
+    if (connection_ != nullptr) return rows_->Done() ? Row() : rows_->Next();
     return next_ < read_.size() ? std::move(read_[next_++]) : Row();
   }
 
  private:
+  // Enough to cover one slow row without holding more than a few pages' worth.
+  static constexpr int kRowsAheadPerWorker = 4;
+
   DataConnection* connection_;
   std::vector<ColumnDef> columns_;
+  std::optional<RowPipeline> rows_;
   std::vector<Row> read_;
   std::size_t next_ = 0;
   std::size_t count_ = 0;
@@ -169,10 +180,12 @@ Painted PaintPages(const ReportDefinition& def, DataConnection& header, DataConn
   std::vector<ColumnDef> detail_columns = detail.Columns();
   std::vector<ColumnDef> summary_columns = extras.summary ? extras.summary->Columns() : std::vector<ColumnDef>();
   CheckColumns(def, header_columns, detail_columns, summary_columns);
+  // Known before any row is read, as the count is.
+  std::vector<BandKind> detail_bands = detail.RowBands();
   RowSource details(&detail, std::move(detail_columns));
   RowSource summary(extras.summary, std::move(summary_columns));
   const Row header_row = header.Eof() ? Row() : ReadRow(header, header_columns);
-  const ReportLayout layout = LayOutReport(def, {summary.Count(), details.Count()});
+  const ReportLayout layout = LayOutReport(def, {summary.Count(), details.Count(), std::move(detail_bands)});
 
   const IoError failure = UnableToWrite(target);
   QPainter painter;
@@ -185,6 +198,7 @@ Painted PaintPages(const ReportDefinition& def, DataConnection& header, DataConn
 
   // A band on a later page first turns the page.
   int page = 1;
+  int detail_taken = 0;
   for (const PlacedBand& b : layout.bands) {
     if (b.page != page) {
       if (!device.newPage()) throw failure;
@@ -193,8 +207,18 @@ Painted PaintPages(const ReportDefinition& def, DataConnection& header, DataConn
     }
     const Band& band = *def.band(b.kind);
     const PageNumbers numbers{page, layout.pages};
-    if (b.kind == BandKind::Detail) {
+    if (ReadsDetailRows(b.kind)) {
+      // A row whose band the definition lacks (a comparison's) is placed nowhere: passed over.
+      while (detail_taken < b.row) {
+        details.Next();
+        ++detail_taken;
+      }
       const Row row = details.Next();
+      ++detail_taken;
+      if (b.kind != BandKind::Detail) {
+        bands.Paint(band, b.top, row, numbers);
+        continue;
+      }
       std::vector<std::string> path;
       for (const std::string& column : bookmark_columns) path.emplace_back(Trim(row.String(column)));
       if (!path.empty()) bookmarks.Add(path, page, b.top);

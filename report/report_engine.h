@@ -2,8 +2,9 @@
 // The report engine: paints a definition's bands with the rows pulled from the connections,
 // page after page, onto any paged device (a PDF file here, a printer in the dialog) with the
 // same drawing code. The pages are laid out first from the connections' row counts, so that
-// every page knows how many there are; each page is then finished before the next row is
-// read, so nothing accumulates.
+// every page knows how many there are; each page is then finished before the rows after it
+// are taken, and a connection whose rows can be made ahead (IndexedRows) has at most a dozen
+// made on worker threads meanwhile, so nothing accumulates.
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QString>

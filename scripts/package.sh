@@ -19,10 +19,10 @@ debs=("$build"/kyp-viewer_*.deb)
 deb="${debs[0]}"
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
-for path in usr/bin/kyp-export usr/bin/kyp-viewer usr/share/applications/kyp-viewer.desktop \
+for path in usr/bin/kyp-export usr/bin/kyp-export-pdf usr/bin/kyp-viewer usr/share/applications/kyp-viewer.desktop \
   usr/share/doc/kyp-viewer/README.md usr/share/doc/kyp-viewer/changelog.gz usr/share/doc/kyp-viewer/copyright \
   usr/share/icons/hicolor/scalable/apps/kyp-viewer.svg usr/share/kyp/KYP.rav usr/share/kyp/limits_generale.json \
-  usr/share/man/man1/kyp-export.1.gz usr/share/man/man1/kyp-viewer.1.gz; do
+  usr/share/man/man1/kyp-export.1.gz usr/share/man/man1/kyp-export-pdf.1.gz usr/share/man/man1/kyp-viewer.1.gz; do
   grep -qx "\./$path" <<<"$contents" || fail "$deb lacks /$path"
 done
 outside=$(grep -v '^\./usr/' <<<"$contents" | grep -vx '\./' || true)
@@ -31,7 +31,7 @@ outside=$(grep -v '^\./usr/' <<<"$contents" | grep -vx '\./' || true)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
-for program in kyp-export kyp-viewer; do
+for program in kyp-export kyp-export-pdf kyp-viewer; do
   file "$root/usr/bin/$program" | grep -q ', stripped' || fail "/usr/bin/$program is not stripped"
 done
 
@@ -50,7 +50,7 @@ if output=$(export_from_root); then fail "kyp-export without KYP.rav succeeded";
 grep -qF "\"$root/usr/share/kyp/KYP.rav\"" <<<"$output" || fail "kyp-export did not look in its ../share/kyp: $output"
 
 if command -v man >/dev/null 2>&1; then
-  for page in kyp-export kyp-viewer; do
+  for page in kyp-export kyp-export-pdf kyp-viewer; do
     warnings=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
     [[ -z "$warnings" ]] || fail "man page $page: $warnings"
   done

@@ -230,13 +230,18 @@ std::string_view TListaOscLocalFI::Name(int index) const {
   return osc ? osc->Name : std::string_view{};
 }
 
-std::int32_t TListaOscLocalFI::SatelliteFrequency(std::int32_t frequency, int oscillator, int tone) const {
+std::int32_t TListaOscLocalFI::OscillatorFrequency(int oscillator, int tone) const {
   const TOscLocal* osc = Oscillator(oscillator);
   if (!osc) return -1;
+  if (oscillator == kDualBandOscillator && tone != 0 && tone != 2) return osc->High;
+  return osc->Low;
+}
+
+std::int32_t TListaOscLocalFI::SatelliteFrequency(std::int32_t frequency, int oscillator, int tone) const {
+  const std::int32_t lo = OscillatorFrequency(oscillator, tone);
+  if (lo < 0) return -1;
   if (frequency < kMinFrequency || frequency > kMaxFrequency) return -1;
-  if (oscillator == kInvertingOscillator) return osc->Low - frequency;
-  if (oscillator == kDualBandOscillator) return (tone == 0 || tone == 2 ? osc->Low : osc->High) + frequency;
-  return osc->Low + frequency;
+  return oscillator == kInvertingOscillator ? lo - frequency : lo + frequency;
 }
 
 }  // namespace kyp

@@ -120,6 +120,9 @@ class TListaOscLocalFI {
   // Downlink frequency in kHz for a stored intermediate frequency, oscillator index and
   // Tone22kHz value (0 off, 129 on, other automatic); -1 when an input is out of range.
   std::int32_t SatelliteFrequency(std::int32_t frequency, int oscillator, int tone) const;
+  // The local oscillator in use, kHz, for an oscillator index and Tone22kHz value: the band of
+  // the LNB; -1 out of range.
+  std::int32_t OscillatorFrequency(int oscillator, int tone) const;
 };
 
 }  // namespace kyp

@@ -260,6 +260,16 @@ inline constexpr std::string_view kHeaderConclusionColumn = "FieldConclusion";
 inline constexpr std::string_view kHeaderLimitSetColumn = "FieldLimitSet";
 inline constexpr std::string_view kHeaderConclusionDescription = "PASS when no reported measurement fails";
 inline constexpr std::string_view kHeaderLimitSetDescription = "Name of the limit set";
+// With a comparison: the column that says which band a row is for (empty for a measurement),
+// its two values, and the columns of the comparison's heading and lines.
+inline constexpr std::string_view kRowBandColumn = "FieldRowBand";
+inline constexpr std::string_view kCompareHeaderRow = "compare_header";
+inline constexpr std::string_view kCompareRow = "compare";
+inline constexpr std::string_view kCompareTitleColumn = "FieldCmpTitle";
+inline constexpr std::string_view kCompareTableColumn = "BMCompare";
+inline constexpr std::string_view kRowBandDescription = "Empty, compare_header or compare";
+inline constexpr std::string_view kCompareTitleDescription = "The comparison's heading: the visits and the group";
+inline constexpr std::string_view kCompareTableDescription = "The column headers, or one compared measurement";
 // The header's other columns: the free lines as one text, when the report was made ("Creato:
 // 25/12/2026 14:51"), the count line and the conclusion's colour.
 inline constexpr std::string_view kHeaderAllLinesColumn = "FieldLinee";
@@ -334,6 +344,41 @@ inline constexpr std::string_view kLimitsCancelButton = kReportCancelButton;
 inline constexpr std::string_view kMarkHigh = "HI";
 inline constexpr std::string_view kMarkLow = "LO";
 
+// ---- Comparing two visits --------------------------------------------------------------
+// The two visits when their dates cannot name them: the earlier card and the one imported.
+inline constexpr std::string_view kCompareBefore = "prima";
+inline constexpr std::string_view kCompareToday = "oggi";
+// A measurement that only one visit holds; a repeat is an older one of a paired measurement.
+inline constexpr std::string_view kCompareOnlyToday = "solo oggi";
+inline constexpr std::string_view kCompareOnlyBefore = "solo prima";
+inline constexpr std::string_view kCompareRepeat = "(ripetizione)";
+// Column headers: a value's label and a visit's label, or the value's label and the difference.
+inline constexpr std::string_view kCompareDifference = "Δ";
+inline constexpr std::string_view kCompareChange = "Variazione";
+inline constexpr std::string_view kCompareLevel = "Livello";  // level or power
+// "PASS → FAIL", and the level's arrows: up, down.
+inline constexpr std::string_view kCompareTurn = " → ";
+inline constexpr std::string_view kCompareUp = "↑";
+inline constexpr std::string_view kCompareDown = "↓";
+// A ratio of bit error ratios as a power of ten: "10^+1.3".
+inline constexpr std::string_view kComparePowerOfTen = "10^";
+inline constexpr std::string_view kCompareLog10 = "log10";  // the unit of that power in the data
+inline constexpr std::string_view kCompareNotANumber = "---";  // a value the meter gave no number for
+// The viewer's comparison: the Archivio entries, the picker's prompt, the tab and its parts.
+inline constexpr std::string_view kACompare1Caption = "Confronta con…";
+inline constexpr std::string_view kACompare1Hint = "Confrontare con la visita precedente";
+inline constexpr std::string_view kACloseCompare1Caption = "Chiudi confronto";
+inline constexpr std::string_view kCBChangesOnly = "Solo variazioni";
+inline constexpr std::string_view kComparePrompt = "Seleziona il file o la cartella datalogger della visita precedente";
+inline constexpr std::string_view kTabCompare = "Confronto";
+inline constexpr std::string_view kCompareThreshold = "Soglia livello (dB)";
+// The page's heading: "Confronto 14/03/2006 → 03/05/2007: TORRE_NORD".
+inline constexpr std::string_view kCompareHeading = "Confronto";
+inline constexpr std::string_view kCompareChooseHint = "Seleziona il datalogger, un gruppo o un punto";
+// Before the list of what the earlier card's import left out, then its folder.
+inline constexpr std::string_view kCompareSkippedHeading = "Visita di confronto:";
+// The report dialog's choice, shown while a comparison is open.
+inline constexpr std::string_view kIncludeCompare = "Includi confronto";
 // ---- Measures tab: chart tools --------------------------------------------------------
 // Readouts: "471,25 MHz  52,3 dBuV" (two blanks between the parts), "Marker 666,00 MHz: 44,1 dBuV".
 inline constexpr std::string_view kReadoutSeparator = "  ";

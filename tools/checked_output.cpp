@@ -3,25 +3,49 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "files/errors.h"
 
 namespace kyp {
 
-bool CheckedOutput::Drain() {
-  const char* p = pbase();
-  while (p < pptr()) {
-    const ssize_t n = ::write(fd_, p, static_cast<std::size_t>(pptr() - p));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (error_ == 0) error_ = n < 0 ? errno : EIO;
+bool CheckedOutput::WriteAll(const char* p, std::size_t n) {
+  const char* const end = p + n;
+  while (error_ == 0 && p < end) {
+    const ssize_t w = ::write(fd_, p, static_cast<std::size_t>(end - p));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      error_ = w < 0 ? errno : EIO;
       break;
     }
-    p += n;
+    p += w;
   }
+  return error_ == 0;
+}
+
+bool CheckedOutput::Drain() {
+  WriteAll(pbase(), static_cast<std::size_t>(pptr() - pbase()));
   setp(buffer_.data(), buffer_.data() + buffer_.size());
   return error_ == 0;
+}
+
+// A block larger than the buffer goes out in one write, not copied through it piece by piece:
+// the JSON export hands over hundreds of megabytes.
+std::streamsize CheckedOutput::xsputn(const char* s, std::streamsize n) {
+  const auto size = static_cast<std::size_t>(n);
+  if (size <= static_cast<std::size_t>(epptr() - pptr())) {
+    std::memcpy(pptr(), s, size);
+    pbump(static_cast<int>(n));
+    return n;
+  }
+  if (!Drain()) return 0;
+  if (size < buffer_.size()) {
+    std::memcpy(pptr(), s, size);
+    pbump(static_cast<int>(n));
+    return n;
+  }
+  return WriteAll(s, size) ? n : 0;
 }
 
 CheckedOutput::int_type CheckedOutput::overflow(int_type c) {

@@ -20,9 +20,12 @@ class CheckedOutput : public std::streambuf {
 
  protected:
   int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* s, std::streamsize n) override;
   int sync() override;
 
  private:
+  // Writes the bytes unless a write failed before; false once one has.
+  bool WriteAll(const char* p, std::size_t n);
   bool Drain();
 
   int fd_;

@@ -4,19 +4,23 @@
 #include <ostream>
 #include <string>
 
+#include "present/limits.h"
 #include "present/measure_context.h"
 
 namespace kyp {
 
+class JsonWriter;
 class Tdatalogger;
 class TPrograma;
 class Tmedida;
 
-nlohmann::ordered_json ProgramJson(const TPrograma& p);
-// With "ValueList": the rows of the viewer's value list, numbers with "." whatever the
-// context's separator; then "Verdict" against the context's limits (none: unjudged, "Result"
-// null).
-nlohmann::ordered_json MeasurementJson(const Tmedida& m, const MeasureContext& context);
+// {"Name", then every numeric field of kProgramFields}.
+void WriteProgramJson(JsonWriter& w, const TPrograma& p);
+// The measurement's object: its program's members, the texts and values measured, the data
+// blocks, "ValueList" (the rows of the viewer's value list, numbers with "." whatever the
+// context's separator), "ReportLines", the charts, then "Verdict" against the context's limits (none:
+// unjudged, "Result" null). Returns the verdict.
+Verdict WriteMeasurementJson(JsonWriter& w, const Tmedida& m, const MeasureContext& context);
 // The whole document, written to out as it is built; each sample array on one line. True when
 // a measurement written fails limits.
 bool WriteDataloggerJson(std::ostream& out, const Tdatalogger& d, const MeasureContext& context);

@@ -17,12 +17,17 @@
 #include "report/data_export.h"
 #include "tables/lista_standard.h"
 #include "tools/checked_output.h"
+#include "tools/compare_export.h"
 #include "tools/export_json.h"
 #include "tools/import_options.h"
 #include "tools/limit_options.h"
 #include "tools/tables_json.h"
 #ifdef KYP_EXPORT_PDF
-#include "tools/export_pdf.h"
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #endif
 
 namespace {
@@ -33,6 +38,8 @@ constexpr const char* kUsage =
     "       kyp-export --xlsx OUT.xlsx [--keep-going] [LIMITS] FOLDER\n"
     "       kyp-export --pdf OUT.pdf [--group NAME]... [--line TEXT]... [--definition FILE] [--keep-going]\n"
     "                  [LIMITS] FOLDER\n"
+    "       kyp-export --compare --json|--csv [--text] [--decimal-comma] [--bom] [--threshold DB]\n"
+    "                  [--keep-going] [LIMITS] BEFORE TODAY\n"
     "       kyp-export --tables\n"
     "       kyp-export --help\n"
     "\n"
@@ -55,24 +62,36 @@ constexpr const char* kUsage =
     "                 the first KYP.rav beside kyp-export, in $XDG_DATA_HOME/kyp (else\n"
     "                 ~/.local/share/kyp), in ../share/kyp from kyp-export's folder, in each\n"
     "                 $XDG_DATA_DIRS/kyp (else /usr/local/share/kyp, /usr/share/kyp))\n"
+    "  --compare BEFORE TODAY  import two visits of a site (two folders as --json takes them) and\n"
+    "                 match their measurements by what was measured: group and point names (letter\n"
+    "                 case ignored), band, carrier type, frequency within 0.1 MHz, on satellite\n"
+    "                 the polarisation and the LNB band; of repeats, the newest of each visit\n"
+    "    --json       print the pairs with both visits' values, the differences (dB; BerAfter:\n"
+    "                 the power of ten of today / before), both verdicts and the marks, the\n"
+    "                 measurements only one visit holds, the threshold and the limit set\n"
+    "    --csv        print one row per pair, then the lone measurements (\"solo oggi\",\n"
+    "                 \"solo prima\"), as data; --text, --decimal-comma and --bom as for --csv FOLDER\n"
+    "    --threshold DB  mark a level that moved by DB or more (default 3)\n"
     "  --tables       print the TV standards with their channel plans, the satellite local\n"
     "                 oscillators and the setting value lists as JSON on stdout (kHz)\n"
     "  --help         print this text\n"
     "\n"
-    "LIMITS, with --json, --csv, --xlsx and --pdf: each measurement is judged against a limit set;\n"
-    "--json adds its \"Verdict\", --csv and --xlsx a last column \"Esito\" (PASS, FAIL, or empty\n"
-    "when nothing was judged), --pdf the HI/LO marks, the verdicts and the report's conclusion\n"
+    "LIMITS, with --json, --csv, --xlsx, --pdf and --compare: each measurement is judged against a\n"
+    "limit set; --json adds its \"Verdict\", --csv and --xlsx a last column \"Esito\" (PASS, FAIL,\n"
+    "or empty when nothing was judged), --pdf the HI/LO marks, the verdicts and the report's\n"
+    "conclusion, --compare both visits' verdicts\n"
     "  --limits FILE     the sets of FILE (default: ~/.config/kyp/limits.json when it exists,\n"
     "                    else the shipped sets)\n"
     "  --limit-set NAME  the set NAME (default: \"Generale\", or the file's first set)\n"
     "  --no-limits       judge nothing\n"
-    "  --fail-on-limits  exit with status 3 when a measurement fails (--pdf: a reported one)\n"
+    "  --fail-on-limits  exit with status 3 when a measurement fails (--pdf: a reported one;\n"
+    "                    --compare: when a verdict turned to FAIL)\n"
     "\n"
-    "  --keep-going   with --json, --csv, --xlsx and --pdf: a damaged file (a value out of range, a\n"
-    "                 file that cannot be read) is left out with a message on stderr and everything\n"
-    "                 else is written; without it such a file fails the import. A group folder\n"
-    "                 whose name is too long or repeats another's in other letter case is left\n"
-    "                 out in both cases, with a warning on stderr\n"
+    "  --keep-going   with --json, --csv, --xlsx, --pdf and --compare: a damaged file (a value out\n"
+    "                 of range, a file that cannot be read) is left out with a message on stderr\n"
+    "                 and everything else is written; without it such a file fails the import. A\n"
+    "                 group folder whose name is too long or repeats another's in other letter\n"
+    "                 case is left out in both cases, with a warning on stderr\n"
     "\n"
     "Exit status: 0 done, 1 the import, the limits file, the workbook or the report failed (the\n"
     "message is on stderr), 2 wrong call, 3 a measurement fails its limits (with --fail-on-limits),\n"
@@ -125,6 +144,21 @@ int LimitsStatus(const kyp::LimitOptions& options, bool any_fails) {
   return options.FailOnLimits && any_fails ? kyp::kLimitsFailedStatus : 0;
 }
 
+#ifdef KYP_EXPORT_PDF
+// Runs kyp-export-pdf, beside this program, in its place with the same arguments; returns only
+// when it cannot be started.
+int RunPdfProgram(const std::vector<char*>& arguments) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const std::string program = ((ec ? std::filesystem::path(arguments[0]) : self).parent_path() / "kyp-export-pdf").string();
+  std::vector<char*> argv = arguments;
+  argv[0] = const_cast<char*>(program.c_str());
+  ::execv(program.c_str(), argv.data());
+  std::cerr << "kyp-export: cannot start " << program << ": " << std::strerror(errno) << "\n";
+  return 1;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +168,8 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return out.Finish(0);
   }
+  // The words as given, for kyp-export-pdf: the limit options are taken out of argv below.
+  const std::vector<char*> arguments(argv, argv + argc + 1);
   kyp::LimitOptions limit_options;
   try {
     argc = kyp::TakeLimitOptions(argc, argv, limit_options);
@@ -199,11 +235,11 @@ int main(int argc, char** argv) {
     return out.Finish(kyp::ExportStatus(LimitsStatus(limit_options, table.AnyFails()), keep_going, import));
   }
 #ifdef KYP_EXPORT_PDF
-  if (option == "--pdf") {
-    return kyp::report::RunPdfExport(argc, argv, std::vector<std::string>(argv + 2, argv + argc), limit_options,
-                                     tables, keep_going);
-  }
+  // The report needs the toolkit: a program of its own, so that the other commands start
+  // without loading it.
+  if (option == "--pdf") return RunPdfProgram(arguments);
 #endif
+  if (option == "--compare") return out.Finish(kyp::RunCompareExport(argc, argv, limit_options, keep_going, tables));
   if (option == "--tables") {
     if (argc != 2) return UsageError("--tables takes no argument");
     std::cout << kyp::DumpJson(kyp::TablesJson(tables)) << "\n";

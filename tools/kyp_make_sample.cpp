@@ -1,4 +1,5 @@
-// kyp-make-sample: writes the sample datalogger that ships in examples/log.
+// kyp-make-sample: writes the sample datalogger that ships in examples/log, or the same site's
+// earlier visit that ships in examples/visita-2006/log.
 #include <exception>
 #include <iostream>
 #include <string>
@@ -9,13 +10,16 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: kyp-make-sample OUTDIR\n"
+    "Usage: kyp-make-sample [--earlier-visit] OUTDIR\n"
     "       kyp-make-sample --help\n"
     "\n"
     "  OUTDIR  folder that receives the sample as OUTDIR/log (three groups, programs and\n"
     "          measurements of all three bands, spectra, sync lines and pictures). OUTDIR/log\n"
     "          must not exist yet: nothing is ever overwritten. The output is the same on\n"
     "          every run, byte for byte.\n"
+    "  --earlier-visit  write the same site as measured in March 2006 instead: some levels\n"
+    "          elsewhere, one measurement not made yet, one made then but not since, a group\n"
+    "          named in other letter case (kyp-export --compare compares the two)\n"
     "\n"
     "Exit status: 0 done, 1 the sample could not be written, 2 wrong call.\n";
 
@@ -26,12 +30,15 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  if (argc != 2 || std::string_view(argv[1]).empty() || argv[1][0] == '-') {
-    std::cerr << "kyp-make-sample: expected one OUTDIR\nTry 'kyp-make-sample --help'.\n";
+  const bool earlier = argc == 3 && std::string_view(argv[1]) == "--earlier-visit";
+  const char* folder = argv[argc - 1];
+  if ((argc != 2 && !earlier) || std::string_view(folder).empty() || folder[0] == '-') {
+    std::cerr << "kyp-make-sample: expected [--earlier-visit] and one OUTDIR\nTry 'kyp-make-sample --help'.\n";
     return 2;
   }
   try {
-    const auto stats = kyp::sample::WriteDatalogger(argv[1], kyp::sample::EmbeddedSampleOptions());
+    const auto options = earlier ? kyp::sample::EarlierVisitOptions() : kyp::sample::EmbeddedSampleOptions();
+    const auto stats = kyp::sample::WriteDatalogger(folder, options);
     std::cout << "wrote " << stats.files << " files (" << stats.bytes << " bytes) in " << stats.folders
               << " folders: " << stats.programs << " programs, " << stats.measurements << " measurements, "
               << stats.spectra << " spectra, " << stats.sync_lines << " sync lines, " << stats.pictures

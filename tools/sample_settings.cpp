@@ -184,20 +184,20 @@ std::string Ber(Rng& rng, int exp_lo, int exp_hi) {
   return buf;
 }
 
-std::string DateTimeText(int day, int index) {
+std::string DateTimeText(const SurveyDate& date, int day, int index) {
   // A survey of one day per group, from 9:00, a measurement every 97 s.
   const int seconds = (9 * 3600 + index * 97) % 86400;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d/05/2007 %02d:%02d:%02d", 1 + day % 28, seconds / 3600, seconds / 60 % 60,
-                seconds % 60);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", (date.first_day - 1 + day) % 28 + 1, date.month,
+                date.year, seconds / 3600, seconds / 60 % 60, seconds % 60);
   return buf;
 }
 
 }  // namespace
 
-KeyValues MeasuresFor(const TPrograma& s, int day, int index, Rng& rng) {
+KeyValues MeasuresFor(const TPrograma& s, int day, int index, Rng& rng, const SurveyDate& date) {
   const bool unit = index % 2 == 1;
-  const std::string when = DateTimeText(day, index);
+  const std::string when = DateTimeText(date, day, index);
   const std::string temperature = Int(rng.Between(18, 31));
   if (s.CarrierMode == 0) {
     if (s.AudioCarrierIndex == 0)
@@ -231,6 +231,11 @@ KeyValues MeasuresFor(const TPrograma& s, int day, int index, Rng& rng) {
                  {"DateTime", when}};
   if (s.Band != 2) m.emplace_back("BerAfter", Ber(rng, 7, 8));  // the cable demodulator reports none
   return m;
+}
+
+void SetLevelTenths(KeyValues& measures, int tenths) {
+  for (auto& [key, value] : measures)
+    if (key == "Level" || key == "Power") value = Tenths(tenths, value.ends_with("dB"));
 }
 
 int LevelTenths(const KeyValues& measures) {

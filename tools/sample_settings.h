@@ -47,9 +47,19 @@ struct GroupOptions {
 std::string OptionsText(const GroupOptions& o);
 std::string SystemText(std::string_view serial, std::string_view model);
 
+// The month of a survey: group g is measured on day first_day + g (from 1 again after the 28th).
+struct SurveyDate {
+  int first_day = 1;
+  int month = 5;
+  int year = 2007;
+};
+
 // The [Measures] keys of a measurement of setup s, in the meter's order. index numbers the
 // measurement inside its group and sets the date and time text.
-KeyValues MeasuresFor(const TPrograma& s, int day, int index, Rng& rng);
+KeyValues MeasuresFor(const TPrograma& s, int day, int index, Rng& rng, const SurveyDate& date = {});
+// Sets the Level or Power of measures to that many tenths of a dB, keeping whether the meter
+// wrote "dB" after it.
+void SetLevelTenths(KeyValues& measures, int tenths);
 // Tenths of dB of the measured level (or channel power) in those keys.
 int LevelTenths(const KeyValues& measures);
 

@@ -50,6 +50,12 @@ void WriteMeasurementFiles(const fs::path& pdir, const std::string& base, const 
   st.spectrum_bytes += bytes.size();
 }
 
+bool Listed(const std::vector<MeasurementIndex>& list, int g, int p, int m) {
+  for (const MeasurementIndex& i : list)
+    if (i.group == g && i.point == p && i.measurement == m) return true;
+  return false;
+}
+
 }  // namespace
 
 Stats WriteDatalogger(const std::string& folder, const Options& o) {
@@ -85,6 +91,7 @@ Stats WriteDatalogger(const std::string& folder, const Options& o) {
       const fs::path pdir = gdir / "meas" / Numbered("P", p + 1, 3, "");
       MakeFolder(pdir, st);
       for (int m = 0; m < o.measurements_per_point; ++m) {
+        if (Listed(o.left_out, g, p, m)) continue;
         const int n = p * o.measurements_per_point + m;  // measurement number within the group
         ProgramSetup s = programs.empty() ? MakeSetup(carriers[static_cast<std::size_t>((n + g) % nc)], n)
                                    : programs[static_cast<std::size_t>(n % o.programs_per_group)];
@@ -97,7 +104,9 @@ Stats WriteDatalogger(const std::string& folder, const Options& o) {
         s.MeterMode = picture ? (spectrum ? 5 : 4) : (spectrum ? 1 : 0);
 
         Rng rng(MixSeed(o.seed, static_cast<std::uint64_t>(g), static_cast<std::uint64_t>(p), static_cast<std::uint64_t>(m)));
-        const KeyValues measures = MeasuresFor(s, g, n, rng);
+        KeyValues measures = MeasuresFor(s, g, n, rng, o.survey);
+        for (const LevelChange& c : o.level_changes)
+          if (c.at.group == g && c.at.point == p && c.at.measurement == m) SetLevelTenths(measures, c.level_tenths);
         const std::string base = Numbered("M", m + 1, 4, "");
         WriteMeasurementFiles(pdir, base, s, measures, spectrum, LevelTenths(measures), kind, o.spectrum_points, rng, st);
         if (sync) {
@@ -118,7 +127,7 @@ Stats WriteDatalogger(const std::string& folder, const Options& o) {
         s.MeterMode = 1;  // spectrum, no picture
         const int n = ++extra_number;
         Rng rng(MixSeed(o.seed, static_cast<std::uint64_t>(g), static_cast<std::uint64_t>(p), static_cast<std::uint64_t>(n + 1000)));
-        KeyValues measures = MeasuresFor(s, g, p * o.measurements_per_point + n - 1, rng);
+        KeyValues measures = MeasuresFor(s, g, p * o.measurements_per_point + n - 1, rng, o.survey);
         for (auto& [key, value] : measures)
           if (key == "Level" || key == "Power") value = std::to_string(x.level_tenths) + "dB";
         WriteMeasurementFiles(pdir, Numbered("M", n, 4, ""), s, measures, o.spectra, x.level_tenths, o.spectrum_kind,
@@ -139,6 +148,22 @@ Options EmbeddedSampleOptions() {
   o.group_options = {GroupOptions{}, GroupOptions{1, 1, 0, 3, 15}, GroupOptions{0, 0, 1, 1, 60}};
   // A DVB-T multiplex far too weak for the shipped limits, so that the sample shows a failure.
   o.extra_measurements = {ExtraMeasurement{0, 0, Carrier::TerrestrialDigital, 3, 280}};
+  return o;
+}
+
+Options EarlierVisitOptions() {
+  Options o = EmbeddedSampleOptions();
+  // The survey of 12 to 14 March 2006; the meter's clock runs as it did then.
+  o.survey = SurveyDate{12, 3, 2006};
+  o.group_names[2] = "Hotel_Lago";
+  // Levels as they were: TORRE_NORD's C45 and CONDOMINIO_VIA_ROMA's first C45 moved by more
+  // than 3 dB, HOTEL_LAGO's S31 passed then, TORRE_NORD's S31 failed then, a C45 moved a little.
+  o.level_changes = {{{0, 0, 1}, 545}, {{1, 0, 0}, 481}, {{2, 0, 3}, 601}, {{0, 1, 1}, 752}, {{1, 1, 3}, 501}};
+  // The FM station of CONDOMINIO_VIA_ROMA's second point was not measured yet.
+  o.left_out = {{1, 1, 1}};
+  // TORRE_NORD's weak multiplex was strong then; HOTEL_LAGO had a C40 that is measured no more.
+  o.extra_measurements = {ExtraMeasurement{0, 0, Carrier::TerrestrialDigital, 3, 520},
+                          ExtraMeasurement{2, 1, Carrier::TerrestrialDigital, 0, 560}};
   return o;
 }
 

@@ -24,6 +24,20 @@ struct ExtraMeasurement {
   int level_tenths = 0;  // the Level or Power written, in tenths of dBuV
 };
 
+// One of the regular measurements: group, point and measurement, counted from 0.
+struct MeasurementIndex {
+  int group = 0;
+  int point = 0;
+  int measurement = 0;
+};
+
+// A regular measurement written at another level: the sample's earlier visit uses it for the
+// values that moved since.
+struct LevelChange {
+  MeasurementIndex at;
+  int level_tenths = 0;
+};
+
 struct Options {
   int groups = 3;
   int points_per_group = 2;
@@ -49,6 +63,9 @@ struct Options {
   std::vector<GroupOptions> group_options;    // missing ones: the meter's defaults
   std::vector<Carrier> carriers;              // programs cycle through these; empty: all kinds
   std::vector<ExtraMeasurement> extra_measurements;
+  SurveyDate survey;
+  std::vector<LevelChange> level_changes;
+  std::vector<MeasurementIndex> left_out;  // regular measurements not written
 };
 
 struct Stats {
@@ -70,5 +87,8 @@ Stats WriteDatalogger(const std::string& folder, const Options& options);
 
 // The options of the sample shipped in examples/log.
 Options EmbeddedSampleOptions();
+// The same site a year earlier (examples/visita-2006/log): some levels elsewhere, one
+// measurement not yet made, one made then but not since, and a group named in other letter case.
+Options EarlierVisitOptions();
 
 }  // namespace kyp::sample

@@ -1,5 +1,7 @@
 #include "tools/verdict_json.h"
 
+#include "tools/json_writer.h"
+
 namespace kyp {
 
 namespace {
@@ -15,13 +17,24 @@ const char* OutcomeName(RowOutcome o) {
 
 }  // namespace
 
-nlohmann::ordered_json VerdictJson(const MeasureJudgement& judgement) {
-  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-  for (const RowJudgement& row : judgement.Rows)
-    rows.push_back(nlohmann::ordered_json::array({RowLabel(row.Key), OutcomeName(row.Outcome)}));
-  nlohmann::ordered_json result = nullptr;
-  if (judgement.Result != Verdict::Unjudged) result = std::string(VerdictText(judgement.Result));
-  return {{"Result", std::move(result)}, {"Rows", std::move(rows)}};
+void WriteVerdictJson(JsonWriter& w, const MeasureJudgement& judgement) {
+  w.BeginObject();
+  w.Key("Result");
+  if (judgement.Result == Verdict::Unjudged) {
+    w.Null();
+  } else {
+    w.String(VerdictText(judgement.Result));
+  }
+  w.Key("Rows");
+  w.BeginArray();
+  for (const RowJudgement& row : judgement.Rows) {
+    w.BeginArray();
+    w.String(RowLabel(row.Key));
+    w.String(OutcomeName(row.Outcome));
+    w.EndArray();
+  }
+  w.EndArray();
+  w.EndObject();
 }
 
 }  // namespace kyp

@@ -1,12 +1,12 @@
 #pragma once
 // The "Verdict" of a measurement in kyp-export --json.
-#include <nlohmann/json.hpp>
-
 #include "present/limits.h"
 
 namespace kyp {
 
+class JsonWriter;
+
 // {"Result": "PASS" | "FAIL" | null, "Rows": [[label, "within" | "low" | "high"], ...]}
-nlohmann::ordered_json VerdictJson(const MeasureJudgement& judgement);
+void WriteVerdictJson(JsonWriter& w, const MeasureJudgement& judgement);
 
 }  // namespace kyp

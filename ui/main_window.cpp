@@ -36,6 +36,7 @@
 #include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/about_box.h"
+#include "ui/compare_command.h"
 #include "ui/accessible_names.h"
 #include "ui/error_box.h"
 #include "ui/folder_picker.h"
@@ -115,6 +116,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
   CreatePages();
   CreatePageShortcuts();
+  Compare = new TCompareCommand(*this);
 
   connect(TV1, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* current, QTreeWidgetItem*) { RunGuarded([&] { TV1Change(current); }); });
@@ -209,6 +211,7 @@ void TForm1::ApplyCaptions() {
   TabGrp->ApplyCaptions();
   Tabprg->ApplyCaptions();
   Tabmeasures->ApplyCaptions();
+  if (Compare != nullptr) Compare->ApplyCaptions();
   PageControl1->setTabText(PageControl1->indexOf(Tabmeasures), Q(tx::kTabmeasures));
   PageControl1->setTabText(PageControl1->indexOf(Tabprg), Q(tx::kTabprg));
   PageControl1->setTabText(PageControl1->indexOf(TabGrp), Q(tx::kTabGrp));
@@ -295,6 +298,10 @@ void TForm1::ApplyLimitSet(const LimitSet* set) {
   CBFailOnly->setEnabled(set != nullptr);
   if (auto* m = dynamic_cast<Tmedida*>(TNavigationTree::NodeData(TV1->currentItem())))
     Tabmeasures->FillMeasureList(*m);
+  if (Compare != nullptr) {
+    Compare->Recompare();
+    Compare->MarkTree();
+  }
 }
 
 // ---- import -----------------------------------------------------------------------------------
@@ -428,10 +435,16 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 QTreeWidgetItem* TForm1::ResetTree() { return TV1->ResetTree(Datalogger.get()); }
 
-void TForm1::RebuildTree() { TV1->RebuildTree(Datalogger.get()); }
+void TForm1::RebuildTree() {
+  // Compared again first: the rebuilt tree's selection shows the new objects on the tab.
+  if (Compare != nullptr) Compare->Recompare();
+  TV1->RebuildTree(Datalogger.get());
+  if (Compare != nullptr) Compare->MarkTree();
+}
 
 // A selected node makes its group current and shows its page.
 void TForm1::TV1Change(QTreeWidgetItem* node) {
+  const TKeepCompareTab keep(*this);
   TCompoBase* data = TNavigationTree::NodeData(node);
   if (data == nullptr) return;
 

@@ -31,6 +31,7 @@ class QTreeWidgetItem;
 
 namespace kyp {
 
+class TCompareCommand;
 class TGroupPage;
 class TImportWorker;
 class TMeasurePage;
@@ -157,6 +158,8 @@ class TForm1 : public QMainWindow {
   TProgramPage* Tabprg = nullptr;
   TMeasurePage* Tabmeasures = nullptr;
   TSummaryPage* TabSummary = nullptr;  // "Riepilogo": the current group's measurements as one table
+  // Comparing with an earlier visit: its entries, its tab "Confronto" and the tree's marks.
+  TCompareCommand* Compare = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;

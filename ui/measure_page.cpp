@@ -23,6 +23,7 @@
 #include "ui/spectrum_chart.h"
 #include "ui/static_text_delegate.h"
 #include "ui/sync_line_chart.h"
+#include "ui/value_list.h"
 
 namespace kyp {
 
@@ -193,31 +194,9 @@ void TMeasurePage::ForgetImport() {
 
 void TMeasurePage::FillMeasureList(const Tmedida& m) {
   const MeasureContext context = LocaleContext(context_);
-  const JudgedRows rows = JudgedValueRows(m, MeasureValueRows(m, context), context);
-  QFont bold = LVMedida->font();
-  bold.setBold(true);
-  QList<QTreeWidgetItem*> items;
-  items.reserve(static_cast<qsizetype>(rows.size()));
-  for (const JudgedRow& row : rows) {
-    const std::string label = std::string(RowLabel(row.Key)) + std::string(tx::kRowLabelSuffix);
-    auto* item = new QTreeWidgetItem({Q(label), Q(row.Value)});
-    if (row.Mark != RowMark::None) item->setForeground(1, MarkColour(row.Mark));
-    if (!row.Tip.empty())
-      for (int column : {0, 1}) item->setToolTip(column, Q(row.Tip));
-    // The verdict row stands out from the measured values below it.
-    if (row.Key == RowKey::Verdict)
-      for (int column : {0, 1}) item->setFont(column, bold);
-    items.append(item);
-  }
+  FillValueList(LVMedida, JudgedValueRows(m, MeasureValueRows(m, context), context));
   // The spectrum's limit lines follow the same limits.
   Chart1->SetLimitLines(SpectrumLimitLines(m, context_.Limits, LocaleDecimal()));
-  // One insertion and one layout for the whole list.
-  LVMedida->setUpdatesEnabled(false);
-  LVMedida->clear();
-  LVMedida->addTopLevelItems(items);
-  LVMedida->resizeColumnToContents(0);
-  LVMedida->resizeColumnToContents(1);
-  LVMedida->setUpdatesEnabled(true);
 }
 
 void TMeasurePage::ShowPicture(const Tmedida& m) { Image1->Load(m.PicturePath); }

@@ -1,5 +1,6 @@
 #include "ui/report_dialog.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -26,8 +27,10 @@
 #include "present/report_summary.h"
 #include "present/status_texts.h"
 #include "render/qt_text.h"
+#include "report/compare_connection.h"
 #include "report/report_definition.h"
 #include "tables/ui_texts.h"
+#include "ui/compare_command.h"
 #include "ui/entry_object.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
@@ -174,6 +177,11 @@ TFreport::TFreport(QWidget* parent) : QDialog(parent) {
   Button1 = new QPushButton(this);
   Button1->setObjectName("Button1");
   Button1->setGeometry(501, 162, 100, 28);
+  CBCompare = new QCheckBox(this);
+  CBCompare->setObjectName("CBCompare");
+  CBCompare->setGeometry(8, 162, 201, 28);
+  CBCompare->setChecked(true);
+  CBCompare->hide();
 
   rvDatos.Measures = &MeasureList;
   DefinitionFile = DefaultDefinitionFile();
@@ -192,6 +200,12 @@ void TFreport::SetCaptions() {
   Label2->setText(Q(tx::kReportLabel2));
   CrearReport->setText(Mnemonic(Q(tx::kReportCreateButton), 'C'));
   Button1->setText(Mnemonic(Q(tx::kReportCancelButton), 'n'));
+  CBCompare->setText(Mnemonic(Q(tx::kIncludeCompare), 'I'));
+}
+
+void TFreport::SetComparison(const VisitComparison* c) {
+  comparison_ = c;
+  CBCompare->setVisible(c != nullptr);
 }
 
 void TFreport::SetDatalogger(Tdatalogger* d) {
@@ -287,13 +301,20 @@ bool TFreport::RunReport(const ReportDefinition& def, const ReportOutput& output
   }
   StatusWindow status(this, output.destination);
   auto progress = [&status](int page) { status.Page(page); };
+  std::optional<CompareConnection> compared;
+  DataConnection& detail = Details(compared);
   if (output.destination == Destination::Printer) {
-    PrintReport(def, Headerdefinition, rvDatos, *output.printer, progress, extras);
+    PrintReport(def, Headerdefinition, detail, *output.printer, progress, extras);
   } else {
-    WriteReportPdf(def, Headerdefinition, rvDatos, output.file, progress, extras);
+    WriteReportPdf(def, Headerdefinition, detail, output.file, progress, extras);
     WrittenFile = QFile::decodeName(QByteArray::fromStdString(output.file));
   }
   return true;
+}
+
+DataConnection& TFreport::Details(std::optional<CompareConnection>& compared) {
+  if (comparison_ == nullptr || !CBCompare->isChecked()) return rvDatos;
+  return compared.emplace(rvDatos, *comparison_);
 }
 
 void TFreport::Preview(const ReportDefinition& def, QPrinter& printer, const ReportExtras& extras) {
@@ -308,7 +329,8 @@ void TFreport::Preview(const ReportDefinition& def, QPrinter& printer, const Rep
     Headerdefinition.HeaderRowCursor = 0;
     Summary.RowCursor = 0;
     try {
-      PrintReport(def, Headerdefinition, rvDatos, *target, {}, extras);
+      std::optional<CompareConnection> compared;
+      PrintReport(def, Headerdefinition, Details(compared), *target, {}, extras);
     } catch (...) {
       failure = std::current_exception();
     }
@@ -325,6 +347,7 @@ void ShowReport(TForm1& form) {
   TFreport dialog(&form);
   dialog.SetDatalogger(form.Datalogger.get());
   dialog.Context = form.Context.get();
+  if (form.Compare != nullptr) dialog.SetComparison(form.Compare->Comparison());
   dialog.ShowError = [](const std::exception& e) { ShowException(e); };
   dialog.exec();
   if (!dialog.WrittenFile.isEmpty()) form.ShowStatus(Q(SavedFileText(dialog.WrittenFile.toStdString())));

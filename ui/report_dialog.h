@@ -13,9 +13,11 @@
 #include <string>
 
 #include "present/measure_context.h"
+#include "report/compare_connection.h"
 #include "report/connections.h"
 #include "report/report_engine.h"
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -26,6 +28,7 @@ class QPushButton;
 namespace kyp {
 class Tdatalogger;
 class TForm1;
+struct VisitComparison;
 }  // namespace kyp
 
 namespace kyp::report {
@@ -61,6 +64,9 @@ class TFreport : public QDialog {
   void SetCaptions();
   // One item per group holding a measurement, in the datalogger's order.
   void LoadGroupChoices();
+  // The comparison open in the window (borrowed), or none: "Includi confronto" is shown only
+  // with one, and checked prints each group's comparison after its measurements.
+  void SetComparison(const VisitComparison* c);
   // Appends the measurements of the selected groups, in list order, to MeasureList.
   void CollectSelected();
   // Runs the report and closes the dialog; a failure is shown and the dialog stays open, as it
@@ -93,14 +99,19 @@ class TFreport : public QDialog {
   QPlainTextEdit* Memo1 = nullptr;
   QPushButton* CrearReport = nullptr;
   QPushButton* Button1 = nullptr;
+  QCheckBox* CBCompare = nullptr;
 
  private:
   // False when the report was only previewed.
   bool RunReport(const ReportDefinition& def, const ReportOutput& output);
   void Preview(const ReportDefinition& def, QPrinter& printer, const ReportExtras& extras);
+  // The rows the report's detail bands read: rvDatos, or with "Includi confronto" rvDatos with
+  // each group's comparison after it, made in compared.
+  DataConnection& Details(std::optional<CompareConnection>& compared);
   void LimitMemo();
 
   Tdatalogger* datalogger_ = nullptr;
+  const VisitComparison* comparison_ = nullptr;
   // Context with the locale's separator of the last run, which rvDatos reads.
   std::optional<MeasureContext> run_context_;
 };

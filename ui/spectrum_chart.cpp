@@ -38,6 +38,16 @@ void TSpectrumChart::ShowSpectrum(const Tmedida& m, const TListaOscLocalFI& osci
   Rebuild();
 }
 
+void TSpectrumChart::ShowChart(Chart chart, std::optional<Reference> reference) {
+  peak_.reset();
+  hold_.reset();
+  hold_coarse_.clear();
+  reference_ = std::move(reference);
+  if (reference_) reference_->Coarse = CoarseEnvelope(reference_->Points);
+  Show(std::move(chart));
+  Rebuild();
+}
+
 void TSpectrumChart::UseAsReference() {
   if (Data().Points.empty()) return;
   reference_ = Reference{MeasurementTitle(Names()), Data().Points, CoarseEnvelope(Data().Points)};

@@ -33,6 +33,9 @@ class TSpectrumChart : public TChartView {
     std::vector<ChartPoint> Points;
     std::vector<ChartPoint> Coarse;  // drawn on every paint: its envelope kept
   };
+  // Shows chart, a spectrum made elsewhere (its ranges its own), as ShowSpectrum shows one;
+  // reference replaces the reference trace (none: no reference).
+  void ShowChart(Chart chart, std::optional<Reference> reference);
   // "Usa come riferimento": the trace shown becomes the reference of every spectrum shown next.
   void UseAsReference();
   // "Rimuovi riferimento"; also what another import does.

@@ -56,8 +56,10 @@ TEST(FileDosTimeTest, IsTheCreationTimeNotTheLastWrite) {
   SetMtime(f, LocalTime(2009, 3, 5, 14, 30, 20));  // only the last-write time moves
   const std::int32_t dos = FileDosTime(f);
   if (dos == -1) GTEST_SKIP() << "the file system reports no creation time";
-  EXPECT_GE(static_cast<std::uint32_t>(dos), *DosDateTime(before) & ~1u);
-  EXPECT_LE(static_cast<std::uint32_t>(dos), *DosDateTime(after) | 1u);
+  // Two seconds either side: DOS times count in steps of two, and the file system's clock may
+  // round the other way than time() does.
+  EXPECT_GE(static_cast<std::uint32_t>(dos), *DosDateTime(before - 2));
+  EXPECT_LE(static_cast<std::uint32_t>(dos), *DosDateTime(after + 2));
 }
 
 TEST(FileDosTimeTest, FoldersAndMissingPathsHaveNone) {

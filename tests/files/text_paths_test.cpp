@@ -33,6 +33,22 @@ TEST(TextTest, ComparesIgnoringCaseIncludingLatinLetters) {
   EXPECT_FALSE(AsciiIContains("mea", "meas"));
 }
 
+// The key a set of group names holds: equal keys exactly where the compare finds equal names,
+// so that a set rejects the very names the pairwise check would.
+TEST(TextTest, IgnoreCaseKeysAreEqualExactlyWhereTheNamesCompareEqual) {
+  const std::string names[] = {
+      "Group1", "GROUP1", "group12", "\xC3\x80rea", "\xC3\xA0REA", "\xC3\xA0rea",  // Àrea àREA àrea
+      "\xC5\x81\xC3\xB3" "d\xC5\xBA", "\xC5\x82\xC3\x93" "D\xC5\xB9",               // Łódź łÓDŹ
+      "\xC5\xB8", "\xC3\xBF",                                                     // Ÿ ÿ
+      "\xC4\xB0", "i", "I",                                                        // İ has no lower pair here
+      "a\xE9", "A\xE9", "a\xC3\xA9", "A\xC3\x89",                                // not UTF-8, then é É
+      "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x81", "\xE2\x82\xAC", "",             // beyond Latin, empty
+  };
+  for (const std::string& a : names)
+    for (const std::string& b : names)
+      EXPECT_EQ(IgnoreCaseKey(a) == IgnoreCaseKey(b), EqualsIgnoreCase(a, b)) << a << " / " << b;
+}
+
 TEST(TextTest, UpperCasesAsciiAndLatin1Only) {
   const struct { const char* in; const char* out; } cases[] = {
       {"Satéllite", "SATÉLLITE"},

@@ -1,8 +1,11 @@
 // Spectrum, sync line and picture beside a measurement file.
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "files/text.h"
 #include "model/data_blocks.h"
 #include "model/tipos.h"
 #include "tests/support/temp_dir.h"
@@ -220,6 +223,37 @@ TEST(MeasurementFileTest, FindsCompanionsWhateverTheirLetterCase) {
   EXPECT_EQ(listed.PicturePath, jpg);
   // Left out of the listing: only its lower-case name is tried, and M0001.vid is not there.
   EXPECT_FALSE(listed.HasSyncLine());
+}
+
+// The index against the rule it replaces, a pass over the listing: the exact name if listed,
+// else the first listed that differs only in letter case. Every order of a small listing.
+TEST(CompanionIndexTest, FindsWhatAPassOverTheListingFinds) {
+  const auto pass = [](std::string_view wanted, const FolderListing& files) {
+    std::string_view found;
+    for (std::string_view f : files) {
+      if (!AsciiIEquals(f, wanted)) continue;
+      if (f == wanted) return f;
+      if (found.empty()) found = f;
+    }
+    return found;
+  };
+  const char* wanted[] = {"d/M1.jpg", "d/M1.jPG", "d/M1.JPG", "D/M1.jpg", "d/M1.SPC", "d/M1.vid", "d/M1.",
+                          "d/M10.JPG", "E/m1.jpg", "d", ""};
+  // With a second folder, and with one folder only (its paths share a longer start).
+  for (const bool two_folders : {true, false}) {
+    std::vector<std::string> names = {"d/M1.JPG", "d/M1.jpg", "d/m1.Jpg", "d/M1.spc", "d/M10.jpg", "d/M1.jpg.bak"};
+    if (two_folders) names.push_back("e/M1.jpg");
+    std::sort(names.begin(), names.end());
+    int orders = 0;
+    do {
+      const FolderListing files(names.begin(), names.end());
+      const CompanionIndex index(files);
+      for (const char* w : wanted) ASSERT_EQ(index.Find(w), pass(w, files)) << w << " in order " << orders;
+      ++orders;
+    } while (std::next_permutation(names.begin(), names.end()));
+    EXPECT_EQ(orders, two_folders ? 5040 : 720);
+  }
+  EXPECT_EQ(CompanionIndex(FolderListing{}).Find("d/M1.jpg"), "");
 }
 
 TEST(MeasurementFileTest, AnExactNameIsPreferred) {

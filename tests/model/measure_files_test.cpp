@@ -68,6 +68,8 @@ TEST(MeasuresTest, NumericReadingsOfTheTexts) {
       {"", 0.0},      {"---", 0.0},     {"abc", 0.0},     {"dB", 0.0},     {"12dB3", 1.2},  {"52.5", 5.25},
       {"52,5", 5.25}, {"1e3", 100.0},   {"1E3dB", 100.0}, {"12 34", 0.0},  {"0x10", 0.0},  {"inf", 0.0},
       {"nan", 0.0},   {"523DB", 0.0},   {".5", 0.05},     {"1e", 0.0},
+      // Longer than any the meter writes, with a decimal comma.
+      {"0000000000000000000000000000000000000000000000000000000000000000000000523,0", 52.3},
   };
   for (const auto& c : cases) {
     Tmedidabase m(nullptr);

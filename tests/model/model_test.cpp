@@ -34,6 +34,25 @@ TEST(DataloggerTest, GroupNamesAreUniqueIgnoringCaseAndAtMost23Characters) {
   EXPECT_EQ(d.SerialNumber, "SN");
 }
 
+// Checked against a set: the rules stay the same with many groups, after Clear, and for
+// groups a user put in the list directly.
+TEST(DataloggerTest, GroupNamesStayUniqueWithManyGroups) {
+  Tdatalogger d;
+  for (int i = 0; i < 2000; ++i) ASSERT_NE(d.AddGroup("G" + std::to_string(i)), nullptr) << i;
+  EXPECT_EQ(d.AddGroup("g1999"), nullptr);
+  EXPECT_FALSE(d.CanAddGroup("g0"));
+  EXPECT_TRUE(d.CanAddGroup("G2000"));
+  d.Clear();
+  EXPECT_NE(d.AddGroup("g0"), nullptr);
+  auto extra = std::make_unique<TGrupo>(&d);
+  extra->Name = "Extra";
+  d.Groups.push_back(std::move(extra));
+  EXPECT_FALSE(d.CanAddGroup("EXTRA"));
+  EXPECT_EQ(d.AddGroup("extra"), nullptr);
+  EXPECT_NE(d.AddGroup("G0b"), nullptr);
+  EXPECT_EQ(d.GroupCount(), 3);
+}
+
 TEST(DataloggerTest, SetNameRules) {
   Tdatalogger d;
   TGrupo* g = d.AddGroup("G");

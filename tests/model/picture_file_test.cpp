@@ -214,5 +214,66 @@ TEST(PictureFileTest, DamagedFilesShowWhatDecodesOthersNothing) {
   EXPECT_EQ(grey >> 24, 0xFFu);
 }
 
+// The report's boxes: the smallest scale whose picture, fitted upright into the box, is not
+// enlarged; a quarter-turned picture measures against the box turned too.
+TEST(PictureFileTest, TheScaleForABoxIsTheSmallestThatCoversIt) {
+  const struct {
+    const char* what;
+    int width, height, orientation, box_width, box_height;
+    PictureScale scale;
+  } cases[] = {
+      {"meter picture, report box", 640, 480, 1, 241, 181, {1, 2}},
+      {"just covered", 640, 480, 1, 240, 180, {3, 8}},
+      {"the box its size", 640, 480, 1, 640, 480, {1, 1}},
+      {"tiny box", 640, 480, 1, 80, 60, {1, 8}},
+      {"smaller than the box", 100, 75, 1, 241, 181, {1, 1}},
+      {"portrait, fitted by its height", 480, 640, 1, 241, 181, {3, 8}},
+      {"stored turned, shown landscape", 480, 640, 6, 241, 181, {1, 2}},
+      {"stored turned anticlockwise", 480, 640, 8, 241, 181, {1, 2}},
+      {"mirrored only", 480, 640, 2, 241, 181, {3, 8}},
+      {"wide, fitted by its width", 1600, 400, 1, 241, 181, {1, 4}},
+      {"empty box", 640, 480, 1, 0, 181, {1, 1}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ScaleForBox(c.width, c.height, c.orientation, c.box_width, c.box_height), c.scale) << c.what;
+}
+
+TEST(PictureFileTest, ADecodeForABoxKeepsColoursAndOrientation) {
+  const struct {
+    const char* what;
+    Bytes jpeg;
+    int box_width, box_height, width, height, orientation;
+    const std::uint8_t (&colours)[4][3];
+  } cases[] = {
+      {"RGB", test::WriteJpeg(test::QuadrantsRgb(64, 48), 64, 48), 16, 12, 16, 12, 1, kRgbQuadrants},
+      {"Adobe CMYK", test::WriteJpeg(test::QuadrantsCmyk(64, 48, true), 64, 48, {.colour = Colour::Cmyk, .h_samp = 1, .v_samp = 1}),
+       32, 24, 32, 24, 1, kCmykQuadrants},
+      {"plain CMYK", test::WriteJpeg(test::QuadrantsCmyk(64, 48, false), 64, 48,
+                                     {.colour = Colour::Cmyk, .adobe_marker = false, .h_samp = 1, .v_samp = 1}),
+       16, 12, 16, 12, 1, kCmykQuadrants},
+      {"Adobe YCCK", test::WriteJpeg(test::QuadrantsCmyk(64, 48, true), 64, 48, {.colour = Colour::Ycck}), 16, 12, 16,
+       12, 1, kCmykQuadrants},
+      // Stored 64 x 48, shown 48 x 64: a 12 x 16 box needs a quarter.
+      {"turned", test::WriteJpeg(test::QuadrantsRgb(64, 48), 64, 48, {.orientation = 6}), 12, 16, 16, 12, 6,
+       kRgbQuadrants},
+  };
+  for (const auto& c : cases) {
+    const PictureFile f = DecodeJpegForBox(View(c.jpeg), c.box_width, c.box_height);
+    ASSERT_EQ(f.Read, PictureRead::Whole) << c.what;
+    EXPECT_EQ(f.Picture.Width, c.width) << c.what;
+    EXPECT_EQ(f.Picture.Height, c.height) << c.what;
+    ASSERT_EQ(f.Picture.Pixels.size(), static_cast<std::size_t>(c.width) * c.height * 3) << c.what;
+    EXPECT_EQ(f.Orientation, c.orientation) << c.what;
+    ExpectQuadrants(f.Picture, c.colours, c.what);
+  }
+  // Damage and absence read as in a whole decode.
+  Bytes cut = test::WriteJpeg(test::QuadrantsRgb(64, 48), 64, 48, {.h_samp = 1, .v_samp = 1});
+  const std::size_t scan = ScanDataOffset(cut);
+  cut.resize(scan + (cut.size() - scan) / 4);
+  EXPECT_EQ(DecodeJpegForBox(View(cut), 16, 12).Read, PictureRead::Damaged);
+  EXPECT_EQ(DecodeJpegForBox("not a picture", 16, 12).Read, PictureRead::Unreadable);
+  EXPECT_EQ(LoadPictureForBox("", 16, 12).Read, PictureRead::Missing);
+}
+
 }  // namespace
 }  // namespace kyp

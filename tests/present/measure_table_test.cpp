@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
 
+#include "model/limit_sets.h"
+#include "present/limits.h"
+#include "present/value_rows.h"
 #include "tests/present/measure_fixture.h"
 
 namespace kyp {
@@ -84,6 +89,41 @@ TEST_F(MeasureTableTest, CsvQuotingAndTheCommaMode) {
   EXPECT_EQ(Csv(','),
             "Gruppo;Punto di misura;Nome;date e ora;Tipo;Frequenza;Livello\r\n"
             "G1;P1;\"Via \"\"Roma\"\", 3; nord\";01/02/2024 10:11:12;FM;48,25 MHz;45,20 dBuV\r\n");
+}
+
+// Enough measurements for their rows to be made on several threads: every row in model order,
+// each cell its measurement's own value, each verdict its own.
+TEST_F(MeasureTableTest, ALargeCardKeepsEveryRowInItsPlace) {
+  const LimitFile shipped = ShippedLimitFile();
+  std::vector<const Tmedida*> added;
+  for (int i = 0; i < 500; ++i) {
+    if (i > 0 && i % 50 == 0) point = group->Points->AddPoint("P" + std::to_string(i / 50));
+    Tmedida& m = Add({0, 1, 1, 0, 50500 + 8000 * (i % 40), std::to_string(i)}, "M" + std::to_string(i));
+    m.Level = std::to_string(i < 50 ? 300 + i : 400 + i % 300) + "dB";  // below 35 dBuV for the first fifty: FAIL
+    added.push_back(&m);
+  }
+  const MeasureTable table = BuildMeasureTable(datalogger, MeasureContext{standards, oscillators, &DefaultLimitSet(shipped)});
+  const std::vector<std::string> header = table.Header();
+  ASSERT_EQ(table.Rows.size(), 500u);
+  const auto column = [&](std::string_view name) {
+    return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+  };
+  const std::size_t power = column("Potenza"), frequency = column("Frequenza"), verdict = header.size() - 1;
+  int fails = 0;
+  for (std::size_t i = 0; i < table.Rows.size(); ++i) {
+    const Cells& row = table.Rows[i].Cells;
+    ASSERT_EQ(row[2], "M" + std::to_string(i));
+    const Tmedida& m = *added[i];
+    const ValueRows rows = MeasureValueRows(m, MeasureContext{standards, oscillators});
+    const auto value = [&](std::string_view label) {
+      return std::find_if(rows.begin(), rows.end(), [&](const ValueRow& r) { return RowLabel(r.Key) == label; })->Value;
+    };
+    EXPECT_EQ(row[power], value("Potenza")) << i;
+    EXPECT_EQ(row[frequency], value("Frequenza")) << i;
+    EXPECT_EQ(row[verdict], VerdictText(JudgeMeasurement(m, rows, DefaultLimitSet(shipped)).Result)) << i;
+    fails += row[verdict] == "FAIL";
+  }
+  EXPECT_EQ(fails, 50);
 }
 
 TEST(CsvFieldTest, QuotesOnlyWhatNeedsIt) {

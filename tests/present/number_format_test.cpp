@@ -67,6 +67,15 @@ TEST(NumberFormat, GeneralDecimalDropsTrailingZeros) {
   EXPECT_EQ(MhzText(2147483647), "2147483.647");
 }
 
+TEST(NumberFormat, SignedFixedSignsAllButZero) {
+  EXPECT_EQ(SignedFixed(3.0, 2), "+3.00");
+  EXPECT_EQ(SignedFixed(-0.4, 2, ','), "-0,40");
+  EXPECT_EQ(SignedFixed(0.0, 1), "0.0");
+  EXPECT_EQ(SignedFixed(-0.001, 2), "0.00");  // no "-0.00"
+  EXPECT_EQ(SignedFixed(0.004, 2), "0.00");
+  EXPECT_EQ(SignedFixed(1.25, 1), "+1.2");
+}
+
 TEST(NumberFormat, ScientificKeepsTheDigitsANumberNeeds) {
   const struct { double value; char decimal; const char* text; } cases[] = {
       {3.8e-05, '.', "3.8E-05"}, {3.8e-05, ',', "3,8E-05"}, {1e-08, '.', "1.0E-08"}, {1.25e-04, '.', "1.25E-04"},

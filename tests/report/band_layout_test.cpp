@@ -394,5 +394,41 @@ TEST(LayOutBandTest, PageNumberItemsCountThePages) {
   EXPECT_EQ(paint.texts[0].text, "Pagina 3 di 9");
 }
 
+// A comparison's heading and lines take a detail row's place at their own heights; the heading
+// never stays at a page's foot without its first line.
+TEST(BandLayoutTest, AComparisonsHeadingKeepsItsFirstLine) {
+  ReportDefinition def = Small();
+  def.compare_header = Band{20, {}};
+  def.compare = Band{10, {}};
+  BandPlacer placer(def);
+  placer.Start();
+  EXPECT_DOUBLE_EQ(placer.NextDetail().back().top, 30);  // 30..55
+  // 55..75 would fit alone, but not with a line after it.
+  const std::vector<PlacedBand> heading = placer.NextDetail(BandKind::CompareHeader);
+  ASSERT_EQ(heading.size(), 2u);
+  EXPECT_EQ(heading[0].kind, BandKind::Footer);
+  EXPECT_EQ(heading[1].kind, BandKind::CompareHeader);
+  EXPECT_EQ(heading[1].page, 2);
+  EXPECT_DOUBLE_EQ(heading[1].top, 10);
+  EXPECT_EQ(heading[1].row, 1);
+  std::vector<double> tops;
+  for (int i = 0; i < 6; ++i) {
+    const std::vector<PlacedBand> line = placer.NextDetail(BandKind::Compare);
+    EXPECT_EQ(line.back().kind, BandKind::Compare);
+    tops.push_back(line.back().page * 100 + line.back().top);
+  }
+  // Lines at 30..70 on page 2, and the sixth after the footer at 80 on page 3.
+  EXPECT_EQ(tops, (std::vector<double>{230, 240, 250, 260, 270, 310}));
+  EXPECT_DOUBLE_EQ(placer.NextDetail().back().top, 20);  // the next group's measurement
+
+  // A definition without the comparison's bands places nothing for them; the rows still count.
+  const ReportDefinition small = Small();
+  BandPlacer plain(small);
+  plain.Start();
+  EXPECT_TRUE(plain.NextDetail(BandKind::CompareHeader).empty());
+  EXPECT_TRUE(plain.NextDetail(BandKind::Compare).empty());
+  EXPECT_EQ(plain.NextDetail().back().row, 2);
+}
+
 }  // namespace
 }  // namespace kyp::report

@@ -366,6 +366,10 @@ TEST(PictureImage, KeepsTheAspectOrSaysItCannotBeRead) {
       {"wide", test::WriteJpeg(test::QuadrantsRgb(400, 100), 400, 100), {0, 60, 241, 60}, false},
       {"portrait stored on its side", test::WriteJpeg(test::QuadrantsRgb(64, 48), 64, 48, {.orientation = 6}),
        {52, 0, 136, 181}, false},
+      // The meter's size, decoded at a reduced scale: the same places.
+      {"meter 640 x 480", test::WriteJpeg(test::QuadrantsRgb(640, 480), 640, 480), {0, 0, 241, 181}, false},
+      {"meter picture on its side", test::WriteJpeg(test::QuadrantsRgb(640, 480), 640, 480, {.orientation = 6}),
+       {52, 0, 136, 181}, false},
       {"not a JPEG", {'n', 'o'}, {}, true},
       {"missing", {}, {}, false},
   };

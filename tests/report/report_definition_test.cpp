@@ -341,5 +341,50 @@ TEST(ReportDefinitionTest, SummaryColourAndSuffixColumnsAreCheckedToo) {
   }
 }
 
+// The comparison's two bands read the detail connection, and only once it carries comparisons.
+TEST(ReportDefinitionTest, TheComparisonsBands) {
+  json j = Sound();
+  j["bands"]["compare_header"] = json::parse(R"({"height": 10, "items": [
+      {"field": "FieldCmpTitle", "x": 0, "y": 0, "width": 190, "height": 5},
+      {"image": "BMCompare", "x": 0, "y": 5, "width": 190, "height": 5}]})");
+  j["bands"]["compare"] = json::parse(R"({"height": 4, "items": [{"image": "BMCompare", "x": 0, "y": 0, "width": 190, "height": 4}]})");
+  const ReportDefinition def = ParseReportDefinition(j.dump(), "KYP.rav");
+  ASSERT_TRUE(def.compare_header && def.compare);
+  EXPECT_DOUBLE_EQ(def.band(BandKind::CompareHeader)->height, 10);
+  EXPECT_DOUBLE_EQ(def.band(BandKind::Compare)->height, 4);
+  EXPECT_EQ(BandPath(BandKind::CompareHeader), "bands.compare_header");
+  EXPECT_EQ(RowBand(""), BandKind::Detail);
+  EXPECT_EQ(RowBand("compare_header"), BandKind::CompareHeader);
+  EXPECT_EQ(RowBand("compare"), BandKind::Compare);
+  EXPECT_EQ(RowBand("nonsense"), BandKind::Detail);
+
+  const std::vector<ColumnDef> header = {{"FieldModelKYP", ColumnType::String, 80, "", ""}};
+  std::vector<ColumnDef> detail = {{"FieldMedGrp", ColumnType::String, 41, "", ""},
+                                   {"BMPImg", ColumnType::Graphic, 50, "", ""}};
+  EXPECT_NO_THROW(CheckColumns(def, header, detail));  // no comparisons: their bands are not read
+  detail.push_back({"FieldRowBand", ColumnType::String, 16, "", ""});
+  try {
+    CheckColumns(def, header, detail);
+    ADD_FAILURE() << "accepted";
+  } catch (const DefinitionError& e) {
+    EXPECT_EQ(std::string(e.what()), "The reporting project is damaged:\n\"KYP.rav\"\n"
+                                     "bands.compare_header.items[0].field: no such column in its connection: \"FieldCmpTitle\"");
+  }
+  detail.push_back({"FieldCmpTitle", ColumnType::String, 80, "", ""});
+  detail.push_back({"BMCompare", ColumnType::Graphic, 50, "", ""});
+  EXPECT_NO_THROW(CheckColumns(def, header, detail));
+
+  // A heading and a line taller than a page with its footer could never be printed.
+  j["bands"]["compare_header"]["height"] = 270;
+  j["bands"]["compare_header"]["items"] = json::array();
+  j["bands"]["compare"]["height"] = 10;
+  try {
+    ParseReportDefinition(j.dump(), "KYP.rav");
+    ADD_FAILURE() << "accepted";
+  } catch (const DefinitionError& e) {
+    EXPECT_NE(std::string(e.what()).find("\nbands: "), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace kyp::report

@@ -11,10 +11,12 @@
 #include "files/errors.h"
 #include "files/text.h"
 #include "model/import.h"
+#include "model/limit_sets.h"
 #include "model/tipos.h"
 #include "present/spectrum.h"
 #include "tables/lista_standard.h"
 #include "tests/support/temp_dir.h"
+#include "tools/json_writer.h"
 #include "tools/sample_writer.h"
 
 namespace kyp {
@@ -296,6 +298,65 @@ TEST(ExportEmptyTest, AnEmptyDataloggerHasTheTopKeys) {
   const TListaOscLocalFI oscillators{};
   WriteDataloggerJson(out, d, {standards, oscillators});
   EXPECT_EQ(out.str(), "{\n  \"SerialNumber\": \"\",\n  \"Model\": \"\",\n  \"Groups\": []\n}\n");
+}
+
+}  // namespace
+}  // namespace kyp
+
+namespace kyp {
+namespace {
+
+// Enough measurements for the texts to be made on worker threads: each appears once, in the
+// model's order, with the very bytes one writer makes for it alone, and the failure of the last
+// one is reported.
+TEST(ExportManyTest, MeasurementsMadeOnWorkersComeInTheModelsOrder) {
+  Tdatalogger d;
+  int n = 0;
+  std::vector<const Tmedida*> order;
+  for (int g = 0; g < 3; ++g) {
+    TGrupo* group = d.AddGroup("G" + std::to_string(g));
+    for (int p = 0; p < 4; ++p) {
+      TPuntodemedida* point = group->Points->AddPoint("P" + std::to_string(p));
+      for (int k = 0; k < 25; ++k, ++n) {
+        auto m = std::make_unique<Tmedida>(point);
+        m->Name = "M" + std::to_string(n);
+        m->CarrierMode = 1;
+        m->Level = std::to_string(400 + n % 200);  // 40 to 60 dBuV: within the shipped limits
+        m->SpectrumHeader.Points = 3;
+        m->SpectrumData.Trace1 = {static_cast<std::int16_t>(n), 2, 3};
+        order.push_back(m.get());
+        point->Add(std::move(m));
+      }
+    }
+  }
+  const LimitFile shipped = ShippedLimitFile();
+  const TlistaStandard standards;
+  const TListaOscLocalFI oscillators{};
+  const MeasureContext context{standards, oscillators, &DefaultLimitSet(shipped)};
+  const auto document = [&](bool& fails) {
+    std::ostringstream out;
+    fails = WriteDataloggerJson(out, d, context);
+    return out.str();
+  };
+  bool fails = true;
+  const std::string text = document(fails);
+  EXPECT_FALSE(fails);
+  std::size_t at = 0;
+  for (const Tmedida* m : order) {
+    std::string alone;
+    {
+      JsonWriter w(alone, 6);  // root, "Groups", group, "Points", point, "Measurements"
+      WriteMeasurementJson(w, *m, context);
+    }
+    const std::size_t found = text.find(alone, at);
+    ASSERT_NE(found, std::string::npos) << m->Name;
+    at = found + alone.size();
+  }
+  EXPECT_EQ(ordered_json::parse(text)["Groups"][2]["Points"][3]["Measurements"][24]["Name"], "M299");
+
+  const_cast<Tmedida*>(order.back())->Level = "100";  // far too weak
+  EXPECT_NE(document(fails), text);
+  EXPECT_TRUE(fails);
 }
 
 }  // namespace

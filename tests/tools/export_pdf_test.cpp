@@ -268,6 +268,7 @@ TEST_F(ExportPdf, AnInstalledCopyFindsTheDefinitionInItsShareFolderQuietly) {
   // A prefix of its own, no data folder anywhere else and no session runtime folder.
   const std::string bin = dir.mkdir("prefix/bin"), tmp = dir.mkdir("tmp");
   fs::copy_file(KYP_EXPORT, bin + "/kyp-export");
+  fs::copy_file(KYP_EXPORT_PDF_PROGRAM, bin + "/kyp-export-pdf");  // which kyp-export --pdf runs
   const std::string run = "env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" + Quoted(dir.path()) +
                           " XDG_DATA_HOME=" + Quoted(dir / "none") + " XDG_DATA_DIRS=" + Quoted(dir / "none") +
                           " TMPDIR=" + Quoted(tmp) + " " + Quoted(bin + "/kyp-export") + " --pdf " +

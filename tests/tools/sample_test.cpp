@@ -24,6 +24,7 @@ using namespace kyp::sample;
 namespace {
 
 const std::string kSampleLog = std::string(KYP_SOURCE_DIR) + "/examples/log";
+const std::string kEarlierLog = std::string(KYP_SOURCE_DIR) + "/examples/visita-2006/log";
 
 std::string ReadAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -83,16 +84,60 @@ void ExpectSameSetup(const TPrograma& p, const ProgramSetup& s, const std::strin
 
 }  // namespace
 
-TEST(EmbeddedSample, RegeneratesByteForByte) {
+// The committed tree at log holds exactly what the generator writes with options.
+void ExpectRegenerates(const Options& options, const std::string& log, const char* how) {
   test::TempDir tmp;
-  WriteDatalogger(tmp.path(), EmbeddedSampleOptions());
+  WriteDatalogger(tmp.path(), options);
   const auto fresh = Tree(fs::path(tmp.path()) / "log");
-  const auto committed = Tree(kSampleLog);
+  const auto committed = Tree(log);
   std::vector<std::string> fresh_names, committed_names;
   for (const auto& [k, v] : fresh) fresh_names.push_back(k);
   for (const auto& [k, v] : committed) committed_names.push_back(k);
-  ASSERT_EQ(fresh_names, committed_names) << "regenerate examples/log with kyp-make-sample";
+  ASSERT_EQ(fresh_names, committed_names) << "regenerate " << log << " with " << how;
   for (const auto& [name, bytes] : fresh) EXPECT_TRUE(bytes == committed.at(name)) << name << " differs";
+}
+
+TEST(EmbeddedSample, RegeneratesByteForByte) {
+  ExpectRegenerates(EmbeddedSampleOptions(), kSampleLog, "kyp-make-sample examples");
+}
+
+TEST(EarlierVisit, RegeneratesByteForByte) {
+  ExpectRegenerates(EarlierVisitOptions(), kEarlierLog, "kyp-make-sample --earlier-visit examples/visita-2006");
+}
+
+// The earlier visit differs from the sample only where its options say: the dates, one group's
+// letter case, five levels, one measurement left out and one more.
+TEST(EarlierVisit, DiffersFromTheSampleOnlyWhereItSays) {
+  const auto today = Tree(kSampleLog), before = Tree(kEarlierLog);
+  // The earlier visit's name of a path of today's.
+  const auto earlier_name = [](std::string name) {
+    if (name.starts_with("HOTEL_LAGO")) name = "Hotel_Lago" + name.substr(10);
+    if (name == "Hotel_Lago/HOTEL_LAGO.grp") name = "Hotel_Lago/Hotel_Lago.grp";
+    return name;
+  };
+  std::vector<std::string> only_today, only_before, changed_measures, changed_other;
+  std::set<std::string> seen;
+  for (const auto& [name, bytes] : today) {
+    const auto found = before.find(earlier_name(name));
+    if (found == before.end()) {
+      only_today.push_back(name);
+      continue;
+    }
+    seen.insert(found->first);
+    if (found->second != bytes) (name.ends_with(".mes") ? changed_measures : changed_other).push_back(name);
+  }
+  for (const auto& [name, bytes] : before)
+    if (!seen.count(name)) only_before.push_back(name);
+  EXPECT_EQ(only_today, (std::vector<std::string>{"CONDOMINIO_VIA_ROMA/meas/P002/M0002.jpg",
+                                                  "CONDOMINIO_VIA_ROMA/meas/P002/M0002.mes",
+                                                  "CONDOMINIO_VIA_ROMA/meas/P002/M0002.spc"}));
+  EXPECT_EQ(only_before, (std::vector<std::string>{"Hotel_Lago/meas/P002/M0005.mes", "Hotel_Lago/meas/P002/M0005.spc"}));
+  // Every measurement file has another date; only the spectra of the moved levels moved with them.
+  EXPECT_EQ(changed_measures.size(), 24u);
+  EXPECT_EQ(changed_other, (std::vector<std::string>{
+                               "CONDOMINIO_VIA_ROMA/meas/P001/M0001.spc", "CONDOMINIO_VIA_ROMA/meas/P002/M0004.spc",
+                               "HOTEL_LAGO/meas/P001/M0004.spc", "TORRE_NORD/meas/P001/M0002.spc",
+                               "TORRE_NORD/meas/P001/M0005.spc", "TORRE_NORD/meas/P002/M0002.spc"}));
 }
 
 TEST(EmbeddedSample, SettingsFilesKeepTheMetersCrLfLines) {

@@ -25,6 +25,7 @@
 #include <stdexcept>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/compare_command.h"
 #include "ui/error_box.h"
 #include "ui/group_page.h"
 #include "ui/measure_page.h"
@@ -71,14 +72,16 @@ TEST_F(MainWindowTest, StartsEmpty) {
   EXPECT_EQ(form->PageControl1->widget(kProgramsTab), form->Tabprg);
   EXPECT_EQ(form->PageControl1->widget(kMeasuresTab), form->Tabmeasures);
   QList<QAction*> file = form->File1->actions();
-  ASSERT_EQ(file.size(), 10);
+  ASSERT_EQ(file.size(), 12);
   EXPECT_EQ(file[0], form->AImport1);
-  EXPECT_EQ(file[2], form->Aprint);
-  EXPECT_EQ(file[3], form->AEsporta1);
-  EXPECT_EQ(file[5], form->FilePrintSetup1);
-  EXPECT_EQ(file[7], form->ALimiti1);
-  EXPECT_EQ(file[9], form->FileExit1);
-  for (int sep : {1, 4, 6, 8}) EXPECT_TRUE(file[sep]->isSeparator());
+  EXPECT_EQ(file[1], form->Compare->ACompare1);
+  EXPECT_EQ(file[2], form->Compare->ACloseCompare1);
+  EXPECT_EQ(file[4], form->Aprint);
+  EXPECT_EQ(file[5], form->AEsporta1);
+  EXPECT_EQ(file[7], form->FilePrintSetup1);
+  EXPECT_EQ(file[9], form->ALimiti1);
+  EXPECT_EQ(file[11], form->FileExit1);
+  for (int sep : {3, 6, 8, 10}) EXPECT_TRUE(file[sep]->isSeparator());
   EXPECT_EQ(form->Help1->actions(), QList<QAction*>{form->About1});
   EXPECT_EQ(form->ToolBar1->actions(), (QList<QAction*>{form->AImport1, form->Aprint, form->FileExit1}));
 }

@@ -337,16 +337,33 @@ void TForm1::ImportPath(QString folder) {
       *judged = TreeFailures(loaded, MeasureContext{standards, oscillators, &set, decimal});
     };
   importer_->Start(
-      QFile::encodeName(folder).toStdString(), std::move(into),
-      [this](int done, int total) {
-        // A tree without entries keeps the maximum as it was.
-        if (total > 0) ProgressBar1->setMaximum(total);
-        ProgressBar1->setValue(done);
-      },
+      QFile::encodeName(folder).toStdString(), std::move(into), BarProgress(),
       [this, folder, judged](ImportOutcome outcome) {
         RunGuarded([&] { ImportLoaded(folder, std::move(outcome), std::move(*judged)); });
       },
       std::move(judge));
+}
+
+void TForm1::ImportAside(const QString& folder, std::function<void(ImportOutcome)> loaded) {
+  if (Importing()) return;
+  ProgressBar1->setValue(ProgressBar1->minimum());
+  ShowImporting(true);
+  importer_->Start(QFile::encodeName(folder).toStdString(), std::make_unique<Tdatalogger>(), BarProgress(),
+                   [this, loaded = std::move(loaded)](ImportOutcome outcome) {
+                     ShowImporting(false);
+                     RunGuarded([&] {
+                       if (outcome.Error) std::rethrow_exception(outcome.Error);
+                       loaded(std::move(outcome));
+                     });
+                   });
+}
+
+std::function<void(int, int)> TForm1::BarProgress() {
+  return [this](int done, int total) {
+    // A tree without entries keeps the maximum as it was.
+    if (total > 0) ProgressBar1->setMaximum(total);
+    ProgressBar1->setValue(done);
+  };
 }
 
 void TForm1::CancelImport() {
@@ -368,6 +385,7 @@ void TForm1::ShowImporting(bool importing) {
   // card is judged by the set in use at the start.
   AImport1->setEnabled(!importing);
   ALimiti1->setEnabled(!importing);
+  if (Compare != nullptr) Compare->ACompare1->setEnabled(!importing);
   if (importing)
     Aprint->setEnabled(false);
   else
@@ -395,6 +413,11 @@ void TForm1::ImportShown(const QString& folder) {
   Tabmeasures->ForgetImport();
   std::unique_ptr<Tdatalogger> shown = std::exchange(Datalogger, std::move(card->Datalogger));
   ShowImporting(false);
+  // The comparison refers to the card shown before: compared again before that goes.
+  if (Compare != nullptr) {
+    Compare->Recompare();
+    Compare->MarkTree();
+  }
   FillGroupList();
   ShowStatus(Q(ImportSummaryText(*Datalogger)));
   // Nothing refers to the card shown before any more. The settings file is written with a

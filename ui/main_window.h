@@ -70,6 +70,10 @@ class TForm1 : public QMainWindow {
   // and the group list show the new one and the folder is remembered for the next run; an
   // error goes to the error box. Nothing while an import runs.
   void ImportPath(QString folder);
+  // Imports folder as ImportPath does, with its bar, BAnnulla and Esc, into a datalogger of its
+  // own that is handed to loaded instead of shown (the comparison's earlier visit); an error
+  // goes to the error box. Nothing while an import runs.
+  void ImportAside(const QString& folder, std::function<void(ImportOutcome)> loaded);
   // Esc and BAnnulla: the import stops and the card shown stays as it was.
   void CancelImport();
   // From ImportPath until the import has ended or was cancelled.
@@ -183,6 +187,8 @@ class TForm1 : public QMainWindow {
   void SearchNext();
   // The bar, BAnnulla, Esc, the commands and the cursor while an import runs, and after.
   void ShowImporting(bool importing);
+  // Moves the bar as an import reports its steps.
+  std::function<void(int, int)> BarProgress();
   // The card is loaded (and judged): its tree is built beside the one shown.
   void ImportLoaded(const QString& folder, ImportOutcome outcome, TreeFailures failures);
   // Its tree has taken the place of the one shown: so does the card.

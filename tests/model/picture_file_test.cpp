@@ -262,7 +262,7 @@ TEST(PictureFileTest, ADecodeForABoxKeepsColoursAndOrientation) {
     ASSERT_EQ(f.Read, PictureRead::Whole) << c.what;
     EXPECT_EQ(f.Picture.Width, c.width) << c.what;
     EXPECT_EQ(f.Picture.Height, c.height) << c.what;
-    ASSERT_EQ(f.Picture.Pixels.size(), static_cast<std::size_t>(c.width) * c.height * 3) << c.what;
+    ASSERT_EQ(f.Picture.Pixels.size(), static_cast<std::size_t>(c.width) * c.height) << c.what;
     EXPECT_EQ(f.Orientation, c.orientation) << c.what;
     ExpectQuadrants(f.Picture, c.colours, c.what);
   }

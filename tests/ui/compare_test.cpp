@@ -62,6 +62,7 @@ class CompareWindowTest : public MainWindowTest {
       return true;
     };
     Compare().ACompare1->trigger();
+    WaitForImport();
   }
 
   // The node of GROUP, or of its POINT, or of the point's MEASUREMENT.
@@ -363,7 +364,13 @@ TEST_F(CompareWindowTest, TheEarlierCardsDamagedFilesAreListedApart) {
   EXPECT_EQ(MarkAt("TORRE_NORD", "P001", "M0002"), kNone);
 
   // A folder that cannot be read leaves the comparison as it was.
-  EXPECT_THROW(Compare().ComparePath(QString::fromStdString(dir / "no/such")), IoError);
+  std::vector<QString> errors;
+  SetErrorBox([&](const QString&, const QString& text) { errors.push_back(text); });
+  Compare().ComparePath(QString::fromStdString(dir / "no/such"));
+  WaitForImport();
+  SetErrorBox(nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].startsWith("Cannot read ")) << errors[0].toStdString();
   EXPECT_TRUE(Compare().IsOpen());
   EXPECT_EQ(Compare().Folder().toStdString(), dir / "log");
   EXPECT_FALSE(form->ProgressBar1->isVisible());

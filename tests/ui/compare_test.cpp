@@ -376,6 +376,29 @@ TEST_F(CompareWindowTest, TheEarlierCardsDamagedFilesAreListedApart) {
   EXPECT_FALSE(form->ProgressBar1->isVisible());
 }
 
+// The earlier card is read beside the window, as today's is: Annulla stops it, nothing opens.
+TEST_F(CompareWindowTest, TheEarlierCardCanBeCancelledAsAnImportCan) {
+  Import(kToday);
+  const Tdatalogger* today = form->Datalogger.get();
+  form->Picker = [](const QString&, const QString&, const QString&, QString& out) {
+    out = QString::fromStdString(kBefore);
+    return true;
+  };
+  Compare().ACompare1->trigger();
+  EXPECT_TRUE(form->Importing());
+  EXPECT_FALSE(form->BAnnulla->isHidden());
+  EXPECT_FALSE(Compare().ACompare1->isEnabled());
+  EXPECT_FALSE(form->AImport1->isEnabled());
+  form->BAnnulla->click();
+  QTest::qWait(200);
+  EXPECT_FALSE(Compare().IsOpen());
+  EXPECT_EQ(TabIndex(), -1);
+  EXPECT_EQ(form->Datalogger.get(), today);
+  EXPECT_TRUE(Compare().ACompare1->isEnabled());
+  OpenComparison(kBefore);
+  EXPECT_TRUE(Compare().IsOpen());
+}
+
 // The report dialog offers "Includi confronto" while a comparison is open; checked, each group's
 // comparison follows its measurements.
 TEST_F(CompareWindowTest, TheReportIncludesEachGroupsComparison) {

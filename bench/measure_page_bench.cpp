@@ -12,8 +12,8 @@
 //            picture is fitted again.
 // Each case runs with a picture like the meter's (gradients and grain, about 64 KB) and, to
 // show how far the figures move, with the sample's flat test pattern.
-// Targets, for the meter-like picture: picture show <= 3 x decode; full show <= 4 x decode;
-// no decode during the resizes. Exit status 1 when a target is missed, 2 on a wrong call or a
+// Targets, for the meter-like picture: show <= 2 x decode, with the picture alone and with both
+// charts; no decode during the resizes. Exit status 1 when a target is missed, 2 on a wrong call or a
 // failure (a resize that leaves the fitted picture's size as it was among them).
 #include <stdlib.h>
 
@@ -124,6 +124,7 @@ Result Run(kyp::TForm1& form, const std::string& folder, const Case& c, int reps
     return true;
   };
   form.AImport1Execute();
+  while (form.Importing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   if (form.Datalogger->GroupCount() != 1) throw std::runtime_error("the import found no group");
   const kyp::Tmedida& shown = *form.Datalogger->GetGroup(0)->Points->Points.at(0)->Measurements.at(0);
   if (shown.HasSpectrum() != c.charts || shown.HasSyncLine() != c.charts)
@@ -221,7 +222,7 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
 
-  const Case cases[] = {{"picture only", false, 3.0}, {"spectrum 401, sync line 400, picture", true, 4.0}};
+  const Case cases[] = {{"picture only", false, 2.0}, {"spectrum 401, sync line 400, picture", true, 2.0}};
   const struct {
     PictureStyle style;
     const char* name;

@@ -30,10 +30,12 @@ int main(int argc, char** argv) {
   form.ShowReportDialog = kyp::report::ShowReport;
   form.show();
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-  // A zero timer fires once the show and the first paint are through. The import runs there
-  // too, as the viewer's does, and the figure is taken once it is done.
+  // A zero timer fires once the show and the first paint are through. The import starts there
+  // too, as the viewer's does, and the figure is taken once its tree is shown.
   QTimer::singleShot(0, &app, [&] {
     if (!folder.isEmpty()) kyp::RunGuarded([&] { form.ImportPath(folder); });
+    // The import runs beside the window: until its tree is shown.
+    while (form.Importing()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("shown after %.1f ms, %d groups\n", ms, form.Datalogger->GroupCount());
     std::fflush(stdout);

@@ -9,7 +9,9 @@ namespace kyp {
 
 class Tdatalogger;
 
-// Where the import reports its progress (the main window's progress bar).
+// Where the import reports its progress (the main window's progress bar). Begin and Step may
+// throw to stop the import (a cancel): anything but a KypError unwinds through the load, and
+// the datalogger is then left with what was loaded so far.
 class TProgressSink {
  public:
   virtual ~TProgressSink() = default;

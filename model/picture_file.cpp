@@ -2,6 +2,8 @@
 
 #include <turbojpeg.h>
 
+#include <bit>
+#include <cstring>
 #include <exception>
 #include <utility>
 
@@ -66,17 +68,21 @@ JpegMarkers ReadMarkers(std::string_view b) {
   return m;
 }
 
-// Adobe's CMYK (and the CMYK of its YCCK) holds 255 for no ink; plain CMYK holds 0. In place:
-// pixel p's three bytes never pass the four still to be read, and a picture near the size
-// limit needs no second buffer.
-void CmykToRgb(std::vector<std::uint8_t>& pixels, bool inverted) {
-  const std::size_t count = pixels.size() / 4;
-  for (std::size_t p = 0; p < count; ++p) {
+// The TurboJPEG layout of a native 32-bit 0xFFRRGGBB word: with the filler set to 0xFF.
+constexpr int kNativeRgb32 = std::endian::native == std::endian::little ? TJPF_BGRA : TJPF_ARGB;
+
+// Adobe's CMYK (and the CMYK of its YCCK) holds 255 for no ink; plain CMYK holds 0. In place,
+// each pixel's four bytes becoming its word.
+void CmykToRgb(std::vector<std::uint32_t>& pixels, bool inverted) {
+  for (std::uint32_t& pixel : pixels) {
+    std::uint8_t cmyk[4];
+    std::memcpy(cmyk, &pixel, 4);
     unsigned v[4];
-    for (int c = 0; c < 4; ++c) v[c] = inverted ? pixels[p * 4 + c] : 255u - pixels[p * 4 + c];
-    for (int c = 0; c < 3; ++c) pixels[p * 3 + c] = static_cast<std::uint8_t>((v[c] * v[3] + 127) / 255);
+    for (int c = 0; c < 4; ++c) v[c] = inverted ? cmyk[c] : 255u - cmyk[c];
+    std::uint32_t rgb = 0xFF000000u;
+    for (int c = 0; c < 3; ++c) rgb |= ((v[c] * v[3] + 127) / 255) << (16 - 8 * c);
+    pixel = rgb;
   }
-  pixels.resize(count * 3);
 }
 
 // The box a decode has to cover: whole size, an eighth, or room for a fitted picture.
@@ -111,9 +117,11 @@ PictureFile Decode(std::string_view bytes, const Target& target) {
   }
   const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;  // these decode to CMYK only
   const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  // Grey where the decoder stops early without filling the rest itself.
-  std::vector<std::uint8_t> decoded(pixels * (cmyk ? 4u : 3u), 128);
-  const int rc = tjDecompress2(tj.get(), data, size, decoded.data(), width, 0, height, cmyk ? TJPF_CMYK : TJPF_RGB, 0);
+  // Grey where the decoder stops early without filling the rest itself. The words are decoded
+  // into straight, so that the view needs no pass of its own over them.
+  std::vector<std::uint32_t> decoded(pixels, cmyk ? 0x80808080u : 0xFF808080u);
+  const int rc = tjDecompress2(tj.get(), data, size, reinterpret_cast<unsigned char*>(decoded.data()), width,
+                               width * 4, height, cmyk ? TJPF_CMYK : kNativeRgb32, 0);
   // A truncated or corrupt file decodes with a warning up to the damage, the rest grey.
   if (rc != 0 && tjGetErrorCode(tj.get()) != TJERR_WARNING) return out;
   out.Read = rc == 0 ? PictureRead::Whole : PictureRead::Damaged;

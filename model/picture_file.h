@@ -8,13 +8,22 @@
 
 namespace kyp {
 
-// 8-bit RGB, three bytes per pixel, rows top to bottom without padding. Empty: no picture.
+// 8-bit RGB, one 32-bit word 0xFFRRGGBB per pixel, rows top to bottom without padding: the
+// layout a display keeps, so that a picture is shown as decoded. Empty: no picture.
 struct RgbPicture {
   int Width = 0;
   int Height = 0;
-  std::vector<std::uint8_t> Pixels;
+  std::vector<std::uint32_t> Pixels;
   bool Empty() const { return Pixels.empty(); }
 };
+
+// The word of a pixel and its colours.
+constexpr std::uint32_t RgbWord(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return 0xFF000000u | std::uint32_t{r} << 16 | std::uint32_t{g} << 8 | b;
+}
+constexpr std::uint8_t RedOf(std::uint32_t word) { return static_cast<std::uint8_t>(word >> 16); }
+constexpr std::uint8_t GreenOf(std::uint32_t word) { return static_cast<std::uint8_t>(word >> 8); }
+constexpr std::uint8_t BlueOf(std::uint32_t word) { return static_cast<std::uint8_t>(word); }
 
 // Larger pictures are refused before anything is allocated: a damaged header can claim
 // 60000 x 60000 pixels.
@@ -41,7 +50,7 @@ struct PictureFile {
 };
 
 // The JPEG in bytes: baseline, progressive, arithmetic, grayscale, CMYK and YCCK (Adobe's
-// inverted CMYK included), converted to RGB.
+// inverted CMYK included), converted to RGB words.
 PictureFile DecodeJpeg(std::string_view bytes);
 // The picture file at path. Never throws.
 PictureFile LoadPicture(const std::string& path);

@@ -85,7 +85,7 @@ std::string LimitTip(RowKey key, const LimitRange& range, double value, char dec
 
 bool MeasurementFails(const Tmedida& m, const MeasureContext& context) {
   if (context.Limits == nullptr) return false;
-  return JudgeMeasurement(m, MeasureValueRows(m, context), *context.Limits).Result == Verdict::Fail;
+  return JudgeMeasurement(m, MeasureRowKeys(m, context), *context.Limits).Result == Verdict::Fail;
 }
 
 int FailingMeasurementCount(const TGrupo& g, const MeasureContext& context) {

@@ -91,13 +91,21 @@ LimitSignal SignalOf(const Tmedida& m) {
 }
 
 MeasureJudgement JudgeMeasurement(const Tmedida& m, const ValueRows& rows, const LimitSet& set) {
+  RowKeys keys;
+  keys.reserve(rows.size());
+  for (const ValueRow& row : rows) keys.push_back(row.Key);
+  return JudgeMeasurement(m, keys, set);
+}
+
+MeasureJudgement JudgeMeasurement(const Tmedida& m, std::span<const RowKey> keys, const LimitSet& set) {
   MeasureJudgement judgement;
   const LimitRules* rules = RulesFor(m, set);
   if (rules == nullptr) return judgement;
-  for (const ValueRow& row : rows) {
-    const auto outcome = JudgeRow(m, row.Key, *rules);
+  judgement.Rows.reserve(keys.size());
+  for (const RowKey key : keys) {
+    const auto outcome = JudgeRow(m, key, *rules);
     if (!outcome) continue;
-    judgement.Rows.push_back({row.Key, *outcome});
+    judgement.Rows.push_back({key, *outcome});
     const Verdict v = *outcome == RowOutcome::Within ? Verdict::Pass : Verdict::Fail;
     judgement.Result = CombineVerdicts(judgement.Result, v);
   }

@@ -2,6 +2,7 @@
 // Judges a measurement against a limit set: the viewer marks the rows of its value list, the
 // report its lines, and kyp-export prints the verdicts, all from this one function.
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,8 @@ LimitSignal SignalOf(const Tmedida& m);
 // maximum; a value exactly on a bound is within. FAIL when a judged row fails, PASS when every
 // judged row passes, Unjudged when none was judged.
 MeasureJudgement JudgeMeasurement(const Tmedida& m, const ValueRows& rows, const LimitSet& set);
+// The same from the rows' keys alone (MeasureRowKeys): no text need be made.
+MeasureJudgement JudgeMeasurement(const Tmedida& m, std::span<const RowKey> keys, const LimitSet& set);
 
 // The verdict of several measurements (a report, a folder): FAIL when one fails, PASS when
 // none fails and one passes, Unjudged when none was judged.

@@ -78,13 +78,21 @@ void AddLine(std::string& text, RowKey key, std::string_view value) {
 
 TreeFailures::TreeFailures(const Tdatalogger& d, const MeasureContext& context) {
   if (context.Limits == nullptr) return;
-  for (const auto& g : d.Groups)
+  for (const auto& g : d.Groups) {
+    int& in_group = per_group_[g.get()];
     for (const auto& point : g->Points->Points)
       for (const auto& m : point->Measurements) {
         if (!MeasurementFails(*m, context)) continue;
         ++measurements_;
+        ++in_group;
         failing_.insert({m.get(), point.get(), g->Points.get(), g.get(), &d});
       }
+  }
+}
+
+int TreeFailures::FailingMeasurementsOf(const TGrupo& g) const {
+  const auto it = per_group_.find(&g);
+  return it != per_group_.end() ? it->second : 0;
 }
 
 bool TreeFailures::KeptByFilter(const TCompoBase* o, const Tdatalogger& d) const { return o == &d || Holds(o); }

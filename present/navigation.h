@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace kyp {
 
 class TCompoBase;
 class Tdatalogger;
+class TGrupo;
 class Tmedida;
 
 // The failing measurements and every object above them: point, point list, group, datalogger.
@@ -29,9 +31,13 @@ class TreeFailures {
   // What the filter keeps: the datalogger always, else what holds a failure.
   bool KeptByFilter(const TCompoBase* o, const Tdatalogger& d) const;
   int FailingMeasurements() const { return measurements_; }
+  // How many of g's measurements fail: the group panel's count, kept until the set or the
+  // model changes. 0 for a group that was not judged.
+  int FailingMeasurementsOf(const TGrupo& g) const;
 
  private:
   std::unordered_set<const TCompoBase*> failing_;
+  std::unordered_map<const TGrupo*, int> per_group_;
   int measurements_ = 0;
 };
 

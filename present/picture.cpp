@@ -1,7 +1,6 @@
 #include "present/picture.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace kyp {
@@ -44,8 +43,7 @@ RgbPicture Oriented(RgbPicture picture, int orientation) {
         case 8: sx = w - 1 - y; sy = x; break;           // turned a quarter anticlockwise to show
         default: break;
       }
-      std::memcpy(&out.Pixels[(static_cast<std::size_t>(y) * out.Width + x) * 3],
-                  &picture.Pixels[(static_cast<std::size_t>(sy) * w + sx) * 3], 3);
+      out.Pixels[static_cast<std::size_t>(y) * out.Width + x] = picture.Pixels[static_cast<std::size_t>(sy) * w + sx];
     }
   }
   return out;

@@ -69,43 +69,67 @@ std::string_view RowLabel(RowKey key) { return kLabels[static_cast<std::size_t>(
 
 std::span<const RowKey> ValueRowKeys() { return kScreenKeys; }
 
-ValueRows MeasureValueRows(const Tmedida& m, const MeasureContext& context, RowOrder order) {
-  ValueRows rows;
-  rows.reserve(16);  // the longest row set
-  const auto add = [&rows](RowKey key, std::string value) { rows.push_back({key, std::move(value)}); };
+namespace {
+
+// Calls add(key, value) for each row of m in order, value a function that makes the row's text,
+// so that a caller who wants only the keys formats nothing.
+template <class Add>
+void ForEachValueRow(const Tmedida& m, const MeasureContext& context, RowOrder order, Add&& add) {
   const char decimal = context.Decimal;
   const bool report = order == RowOrder::Report;
   const bool satellite = m.Band == kBandSatellite;
 
-  const TGrupo* group = m.GetGroup();
-  add(K::Group, group != nullptr ? group->Name : std::string());
-  if (report) add(K::Point, PointName(m));
-  add(K::Name, m.Name);
-  add(K::DateTime, m.DateTime);
-  add(K::Type, TypeText(m));
-  add(K::Frequency, Fixed2(TunedKhz(m, context.Oscillators) / 1000.0, t::kUnitMHz, decimal));
-  if (satellite) add(K::Polarity, std::string(PolarityText(m.RfVoltage)));
+  add(K::Group, [&] {
+    const TGrupo* group = m.GetGroup();
+    return group != nullptr ? group->Name : std::string();
+  });
+  if (report) add(K::Point, [&] { return PointName(m); });
+  add(K::Name, [&] { return m.Name; });
+  add(K::DateTime, [&] { return m.DateTime; });
+  add(K::Type, [&] { return TypeText(m); });
+  add(K::Frequency, [&] { return Fixed2(TunedKhz(m, context.Oscillators) / 1000.0, t::kUnitMHz, decimal); });
+  if (satellite) add(K::Polarity, [&] { return std::string(PolarityText(m.RfVoltage)); });
   if (!satellite)
-    if (const auto channel = ChannelText(m, context.Standards)) add(K::Channel, std::string(*channel));
+    if (const auto channel = ChannelText(m, context.Standards)) add(K::Channel, [&] { return std::string(*channel); });
 
   if (m.IsDigital()) {
-    add(K::Power, Fixed2(m.LevelValue(), t::kUnitDBuV, decimal));
-    const std::size_t cn = rows.size();
-    add(K::CN, DbText(m.Cn, m.CnValue(), decimal));
-    add(K::Quality, m.SignalQuality + std::string(t::kQualitySuffix));
-    if (report) std::swap(rows[cn], rows[cn + 1]);
-    add(K::BerBefore, m.BerBefore);
-    if (m.Band != kBandCable) add(K::BerAfter, m.BerAfter);
-    add(K::MER, DbText(m.Mer, m.MerValue(), decimal));
-    if (!satellite) add(K::Errors, std::to_string(m.ErrorsValue()));
-    add(K::Span, std::string(kSpanList.Text(m.Span)));
+    add(K::Power, [&] { return Fixed2(m.LevelValue(), t::kUnitDBuV, decimal); });
+    const auto cn = [&] { return DbText(m.Cn, m.CnValue(), decimal); };
+    const auto quality = [&] { return m.SignalQuality + std::string(t::kQualitySuffix); };
+    if (report) {
+      add(K::Quality, quality);
+      add(K::CN, cn);
+    } else {
+      add(K::CN, cn);
+      add(K::Quality, quality);
+    }
+    add(K::BerBefore, [&] { return m.BerBefore; });
+    if (m.Band != kBandCable) add(K::BerAfter, [&] { return m.BerAfter; });
+    add(K::MER, [&] { return DbText(m.Mer, m.MerValue(), decimal); });
+    if (!satellite) add(K::Errors, [&] { return std::to_string(m.ErrorsValue()); });
+    add(K::Span, [&] { return std::string(kSpanList.Text(m.Span)); });
   } else {
-    add(K::Level, Fixed2(m.LevelValue(), t::kUnitDBuV, decimal));
-    if (m.AudioCarrierIndex != kAudioCarrierFm && !satellite) add(K::VA, DbText(m.Av, m.AvValue(), decimal));
-    if (m.AudioCarrierIndex != kAudioCarrierFm) add(K::CN, DbText(m.Cn, m.CnValue(), decimal));
+    add(K::Level, [&] { return Fixed2(m.LevelValue(), t::kUnitDBuV, decimal); });
+    if (m.AudioCarrierIndex != kAudioCarrierFm && !satellite) add(K::VA, [&] { return DbText(m.Av, m.AvValue(), decimal); });
+    if (m.AudioCarrierIndex != kAudioCarrierFm) add(K::CN, [&] { return DbText(m.Cn, m.CnValue(), decimal); });
   }
-  if (!m.Temperature.empty()) add(K::Temperature, m.Temperature + ' ' + std::string(t::kTemperatureUnit));
+  if (!m.Temperature.empty()) add(K::Temperature, [&] { return m.Temperature + ' ' + std::string(t::kTemperatureUnit); });
+}
+
+}  // namespace
+
+ValueRows MeasureValueRows(const Tmedida& m, const MeasureContext& context, RowOrder order) {
+  ValueRows rows;
+  rows.reserve(16);  // the longest row set
+  ForEachValueRow(m, context, order, [&rows](RowKey key, auto&& value) { rows.push_back({key, value()}); });
   return rows;
+}
+
+RowKeys MeasureRowKeys(const Tmedida& m, const MeasureContext& context) {
+  RowKeys keys;
+  keys.reserve(16);  // the longest row set
+  ForEachValueRow(m, context, RowOrder::Screen, [&keys](RowKey key, auto&&) { keys.push_back(key); });
+  return keys;
 }
 
 }  // namespace kyp

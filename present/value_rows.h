@@ -49,6 +49,10 @@ double TunedKhz(const Tmedida& m, const TListaOscLocalFI& oscillators);
 // "DIGITALE TERRESTRE", "ANALOGICA SATÉLLITE", ... or "FM" for an analogue radio off satellite.
 std::string TypeText(const TPrograma& p);
 
+// The keys of MeasureValueRows(m, context), without making a text: what judging needs.
+using RowKeys = std::vector<RowKey>;
+RowKeys MeasureRowKeys(const Tmedida& m, const MeasureContext& context);
+
 // Every key the screen's list can show, once each, in the order of its rows (the C/N of an
 // analogue measurement shares the column of the digital one).
 std::span<const RowKey> ValueRowKeys();

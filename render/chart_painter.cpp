@@ -88,7 +88,8 @@ void PaintSeries(QPainter& p, const Chart& chart, const ChartLayout& l, std::spa
   p.restore();
 }
 
-void PaintAxes(QPainter& p, const Chart& chart, const ChartLayout& l) {
+// Over the series, which reaches the plot's edges.
+void PaintAxisLines(QPainter& p, const Chart& chart, const ChartLayout& l) {
   const QRectF& plot = l.Plot;
   p.setPen(LinePen(kAxisLine));
   p.drawLine(QLineF(plot.bottomLeft(), plot.bottomRight()));
@@ -101,7 +102,10 @@ void PaintAxes(QPainter& p, const Chart& chart, const ChartLayout& l) {
     const double y = std::round(PixelY(l, t));
     p.drawLine(QLineF(plot.left() - kTickLength, y, plot.left(), y));
   }
+}
 
+void PaintAxisTexts(QPainter& p, const Chart& chart, const ChartLayout& l) {
+  const QRectF& plot = l.Plot;
   const QFont labels = ChartFont(false);
   const QFontMetricsF lm(labels);
   p.setFont(labels);
@@ -223,13 +227,32 @@ void PaintChart(QPainter& painter, const Chart& chart, const ChartLayout& layout
 }
 
 void PaintChart(QPainter& painter, const Chart& chart, const ChartLayout& layout, std::span<const ChartPoint> drawn) {
+  PaintChartBack(painter, chart, layout);
+  PaintChartFront(painter, chart, layout, drawn);
+}
+
+// The labels and titles lie outside the plot, to which the series is clipped: painted before
+// it, they look the same as after it.
+void PaintChartBack(QPainter& painter, const Chart& chart, const ChartLayout& layout) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.fillRect(layout.Box, Qt::white);
   PaintGrid(painter, layout, chart.Reversed);
-  PaintSeries(painter, chart, layout, drawn);
-  PaintAxes(painter, chart, layout);
+  PaintAxisTexts(painter, chart, layout);
   PaintTitle(painter, chart, layout);
+  painter.restore();
+}
+
+void PaintChartFront(QPainter& painter, const Chart& chart, const ChartLayout& layout) {
+  if (chart.Kind != ChartKind::Area) return PaintChartFront(painter, chart, layout, chart.Points);
+  PaintChartFront(painter, chart, layout, DrawnPoints(chart, layout, DeviceColumns(painter, layout)));
+}
+
+void PaintChartFront(QPainter& painter, const Chart& chart, const ChartLayout& layout, std::span<const ChartPoint> drawn) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  PaintSeries(painter, chart, layout, drawn);
+  PaintAxisLines(painter, chart, layout);
   PaintMarker(painter, chart, layout);
   painter.restore();
 }

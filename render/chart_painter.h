@@ -50,5 +50,11 @@ std::vector<ChartPoint> DrawnPoints(const Chart& chart, const ChartLayout& layou
 void PaintChart(QPainter& painter, const Chart& chart, const ChartLayout& layout);
 // The same with the series' points given.
 void PaintChart(QPainter& painter, const Chart& chart, const ChartLayout& layout, std::span<const ChartPoint> drawn);
+// PaintChart in two layers: what the layout and the titles alone decide (the background, the
+// grid, the tick labels and the titles), which a view may keep from one paint to the next, and
+// what the points decide (the series, then the axis lines and the marker over it).
+void PaintChartBack(QPainter& painter, const Chart& chart, const ChartLayout& layout);
+void PaintChartFront(QPainter& painter, const Chart& chart, const ChartLayout& layout);
+void PaintChartFront(QPainter& painter, const Chart& chart, const ChartLayout& layout, std::span<const ChartPoint> drawn);
 
 }  // namespace kyp::render

@@ -6,12 +6,16 @@
 
 namespace kyp::render {
 
-QImage ToImage(const RgbPicture& picture) {
+// The words are RGB32's: the image takes them over, or copies them, as they are.
+QImage ToImage(RgbPicture&& picture) {
   if (picture.Empty()) return {};
-  // RGB32 paints without a per-pixel conversion, unlike packed 24-bit RGB.
-  const QImage view(picture.Pixels.data(), picture.Width, picture.Height, picture.Width * 3, QImage::Format_RGB888);
-  return view.convertToFormat(QImage::Format_RGB32);
+  auto* words = new std::vector<std::uint32_t>(std::move(picture.Pixels));
+  return QImage(
+      reinterpret_cast<uchar*>(words->data()), picture.Width, picture.Height, picture.Width * 4, QImage::Format_RGB32,
+      [](void* held) { delete static_cast<std::vector<std::uint32_t>*>(held); }, words);
 }
+
+QImage ToImage(const RgbPicture& picture) { return ToImage(RgbPicture(picture)); }
 
 Drawing PictureDrawing(const RgbPicture& picture, QSize size) {
   QImage image = ToImage(picture);

@@ -32,7 +32,9 @@ Drawing ChartDrawing(Chart chart, QSizeF size);
 // scaled onto it, a table in the box at its font's size. A null picture leaves the box as it was.
 void PaintDrawing(QPainter& painter, const QRectF& box, const Drawing& drawing);
 
-// The picture as an image that paints without a per-pixel conversion; null for none.
+// The picture as an image that paints without a per-pixel conversion; null for none. From a
+// picture handed over, its pixels are taken over, not copied.
+QImage ToImage(RgbPicture&& picture);
 QImage ToImage(const RgbPicture& picture);
 
 }  // namespace kyp::render

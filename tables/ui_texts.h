@@ -103,6 +103,8 @@ inline constexpr std::string_view kFailCountMany = " misure fuori limiti";
 inline constexpr std::string_view kTreeRoot = "log";
 inline constexpr std::string_view kImportPrompt = "Seleziona il file o la cartella datalogger";
 inline constexpr std::string_view kImportRootPath = "\\";
+// The button beside the progress bar that stops an import (Esc does the same).
+inline constexpr std::string_view kBAnnulla = "Annulla";
 // What an import left out: the box's heading above one message a line (the first
 // kSkippedFilesListed), then "e altri N"; the status bar's "N file non caricati".
 inline constexpr std::string_view kSkippedFilesHeading = "Alcuni file non sono stati caricati:";

@@ -150,8 +150,19 @@ void TChartView::SaveImage() {
 
 void TChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const render::ChartLayout layout = Layout();
-  render::PaintChart(painter, chart_, layout);
+  const qreal ratio = devicePixelRatioF();
+  const BackKey key{size(), ratio, x_, y_, chart_.Title, chart_.BottomTitle, chart_.LeftTitle, chart_.Reversed};
+  if (back_key_ != key) {
+    back_layout_ = Layout();
+    back_ = QPixmap(size() * ratio);
+    back_.setDevicePixelRatio(ratio);
+    QPainter back(&back_);
+    render::PaintChartBack(back, chart_, back_layout_);
+    back_key_ = key;
+  }
+  const render::ChartLayout& layout = back_layout_;
+  painter.drawPixmap(0, 0, back_);
+  render::PaintChartFront(painter, chart_, layout);
   PaintTools(painter, layout);
   if (cursor_) render::PaintCursor(painter, chart_, layout, *cursor_);
   if (hasFocus()) {
@@ -159,6 +170,11 @@ void TChartView::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -1.5, -1.5));
   }
+}
+
+void TChartView::changeEvent(QEvent* event) {
+  back_key_.reset();
+  QWidget::changeEvent(event);
 }
 
 void TChartView::PointAt(QPointF position) {

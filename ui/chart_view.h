@@ -3,6 +3,7 @@
 // render/, zooms into a rectangle dragged with the left button, and never beyond the data's
 // whole range; a cross-hair readout under the pointer (or moved by the keyboard), a context
 // menu, the chart as an image, and an accessible description of what it shows.
+#include <QPixmap>
 #include <QWidget>
 
 #include <optional>
@@ -90,11 +91,23 @@ class TChartView : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  // A new font or style paints the layer kept again.
+  void changeEvent(QEvent* event) override;
   // No wheel gesture: the widget leaves the wheel to the page around it, which scrolls.
 
  private:
   void SetRanges(AxisRange x, AxisRange y);
   void PointAt(QPointF position);
+
+  // What the background layer was painted for: the layout and the titles.
+  struct BackKey {
+    QSize Size;
+    qreal Ratio = 1;
+    AxisRange X{0, 1}, Y{0, 1};
+    std::string Title, BottomTitle, LeftTitle;
+    bool Reversed = false;
+    bool operator==(const BackKey&) const = default;
+  };
 
   Chart chart_;
   AxisRange x_;
@@ -110,6 +123,11 @@ class TChartView : public QWidget {
   QAction* zoom_out_;
   QAction* copy_;
   QAction* save_;
+  // Kept from one paint to the next while the layout stays: a cursor following the pointer
+  // repaints the chart at every move, the labels' texts unchanged.
+  QPixmap back_;
+  std::optional<BackKey> back_key_;
+  render::ChartLayout back_layout_;
 };
 
 }  // namespace kyp

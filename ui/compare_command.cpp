@@ -1,12 +1,9 @@
 #include "ui/compare_command.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QFile>
 #include <QMenu>
-#include <QProgressBar>
 #include <QSettings>
 #include <QTabWidget>
 
@@ -17,6 +14,7 @@
 #include "ui/compare_marks.h"
 #include "ui/compare_page.h"
 #include "ui/error_box.h"
+#include "ui/import_worker.h"
 #include "ui/main_window.h"
 #include "ui/navigation_tree.h"
 
@@ -96,33 +94,17 @@ void TCompareCommand::ACompare1Execute() {
 }
 
 void TCompareCommand::ComparePath(const QString& folder) {
-  auto before = std::make_unique<Tdatalogger>();
-  QProgressBar* bar = window_.ProgressBar1;
-  TProgressBarSink progress(bar);
-  bar->setValue(bar->minimum());
-  bar->show();
-  TImportProblems problems;
-  {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-      QProgressBar* bar;
-      ~Restore() {
-        QApplication::restoreOverrideCursor();
-        bar->hide();
-        bar->repaint();
-      }
-    } restore{bar};
-    problems = ImportFolder(*before, QFile::encodeName(folder).toStdString(), &progress);
-  }
-  before_ = std::move(before);
-  folder_ = folder;
-  QSettings().setValue(kFolderKey, folder);
-  Recompare();
-  MarkTree();
-  ShowPage(true);
-  if (!problems.empty())
-    ShowWarning(std::string(tx::kCompareSkippedHeading) + ' ' + folder.toStdString() + "\n" +
-                SkippedFilesText(problems));
+  window_.ImportAside(folder, [this, folder](ImportOutcome loaded) {
+    before_ = std::move(loaded.Datalogger);
+    folder_ = folder;
+    QSettings().setValue(kFolderKey, folder);
+    Recompare();
+    MarkTree();
+    ShowPage(true);
+    if (!loaded.Problems.empty())
+      ShowWarning(std::string(tx::kCompareSkippedHeading) + ' ' + folder.toStdString() + "\n" +
+                  SkippedFilesText(loaded.Problems));
+  });
 }
 
 void TCompareCommand::ACloseCompare1Execute() {

@@ -1,7 +1,7 @@
 #pragma once
 // Comparing today's card with an earlier visit of the site: Archivio → "Confronta con…"
-// (Ctrl+K) imports a second card, read only like the first, with its own progress and its own
-// list of what it left out; the tab "Confronto", the tree's marks and the filter "Solo
+// (Ctrl+K) imports a second card, read only like the first and beside the window as it is,
+// with its own list of what it left out; the tab "Confronto", the tree's marks and the filter "Solo
 // variazioni" beside the tree's own follow it until "Chiudi confronto".
 #include <QObject>
 #include <QString>
@@ -32,8 +32,9 @@ class TCompareCommand : public QObject {
 
   // "Confronta con…": the window's folder picker, then ComparePath.
   void ACompare1Execute();
-  // Imports folder as the earlier visit and compares; an unreadable folder throws and leaves
-  // any comparison open as it was.
+  // Imports folder as the earlier visit beside the window, as the window's own import runs,
+  // and compares once it is in; an unreadable folder goes to the error box and leaves any
+  // comparison open as it was, and so does a cancel.
   void ComparePath(const QString& folder);
   // "Chiudi confronto": the tab, the marks and the filter go.
   void ACloseCompare1Execute();

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "present/group_panel.h"
-#include "present/judged_rows.h"
+#include "present/navigation.h"
 #include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/entry_object.h"
@@ -22,7 +22,8 @@ namespace kyp {
 
 namespace tx = ui_text;
 
-TGroupPage::TGroupPage(const MeasureContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+TGroupPage::TGroupPage(const MeasureContext& context, const TreeFailures& failures, QWidget* parent)
+    : QWidget(parent), context_(context), failures_(failures) {
   setObjectName("TabGrp");
   auto* col = new QVBoxLayout(ScrollingContent(this));
   auto* top = new QHBoxLayout;
@@ -112,7 +113,7 @@ void TGroupPage::ShowFailCount(const TGrupo* g) {
     LFailCount->hide();
     return;
   }
-  LFailCount->setText(Q(FailCountText(FailingMeasurementCount(*g, context_))));
+  LFailCount->setText(Q(FailCountText(failures_.FailingMeasurementsOf(*g))));
   LFailCount->show();
 }
 

@@ -14,12 +14,14 @@ class QLineEdit;
 namespace kyp {
 
 struct MeasureContext;
+class TreeFailures;
 class TRadioGroup;
 
 class TGroupPage : public QWidget {
  public:
-  // The context outlives the page; its limits decide the fail count.
-  explicit TGroupPage(const MeasureContext& context, QWidget* parent = nullptr);
+  // The context and failures outlive the page: the count is shown while the context has
+  // limits, taken from failures, which are judged once per card and set.
+  TGroupPage(const MeasureContext& context, const TreeFailures& failures, QWidget* parent = nullptr);
 
   void ApplyCaptions();
   // The panel is display-only.
@@ -55,6 +57,7 @@ class TGroupPage : public QWidget {
   void ShowFailCount(const TGrupo* g);
 
   const MeasureContext& context_;
+  const TreeFailures& failures_;
 };
 
 }  // namespace kyp

@@ -16,7 +16,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
@@ -24,11 +26,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <utility>
 
 #include "model/import.h"
 #include "present/judged_rows.h"
 #include "present/limit_choice.h"
+#include "present/navigation.h"
 #include "present/status_texts.h"
 #include "render/qt_text.h"
 #include "tables/ui_texts.h"
@@ -38,6 +41,7 @@
 #include "ui/error_box.h"
 #include "ui/folder_picker.h"
 #include "ui/group_page.h"
+#include "ui/import_worker.h"
 #include "ui/limits_choice.h"
 #include "ui/measure_page.h"
 #include "ui/named_controls.h"
@@ -52,31 +56,6 @@ namespace kyp {
 
 namespace tx = ui_text;
 
-namespace {
-
-// Sets the application's override cursor for as long as it lives.
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-}  // namespace
-
-// ---- progress ---------------------------------------------------------------------------------
-
-// An empty tree keeps the maximum as it was.
-void TProgressBarSink::Begin(int total) {
-  if (total > 0) bar_->setMaximum(total);
-  bar_->setValue(0);
-  bar_->repaint();
-}
-
-// QProgressBar::setValue repaints at once whenever the visible value changes, and only then.
-void TProgressBarSink::Step() { bar_->setValue(std::min(bar_->value() + 1, bar_->maximum())); }
-
 // ---- creation ---------------------------------------------------------------------------------
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -86,6 +65,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Oscillators = std::make_unique<TListaOscLocalFI>();
   Context = std::make_unique<MeasureContext>(MeasureContext{*Standards, *Oscillators});
   Datalogger = std::make_unique<Tdatalogger>();
+  importer_ = std::make_unique<TImportWorker>();
   Picker = BrowseForFolder;
   setAcceptDrops(true);
 
@@ -121,6 +101,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ProgressBar1->setFixedSize(353, 17);
   ProgressBar1->setTextVisible(false);
   bottom->addWidget(ProgressBar1);
+  BAnnulla = new QPushButton(Panel1);
+  BAnnulla->setObjectName("BAnnulla");
+  BAnnulla->setFixedHeight(17);
+  BAnnulla->hide();
+  bottom->addWidget(BAnnulla);
   AddSkippedFilesNote(Panel1);
   bottom->addStretch(1);
   column->addWidget(Panel1);
@@ -137,10 +122,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
           [this](QTreeWidgetItem* current, QTreeWidgetItem*) { RunGuarded([&] { TV1Change(current); }); });
   // Only a user's choice: a selection made by the program raises no change.
   connect(TabGrp->CBlistgrp1, &QComboBox::activated, this, [this](int) { RunGuarded([this] { CBlistgrp1Change(); }); });
+  connect(BAnnulla, &QPushButton::clicked, this, [this] { CancelImport(); });
+  cancel_key_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  cancel_key_->setEnabled(false);
+  connect(cancel_key_, &QShortcut::activated, this, [this] { CancelImport(); });
 
   setWindowTitle(ApplicationTitle());
   ResetTree();
-  progress_sink_ = std::make_unique<TProgressBarSink>(ProgressBar1);
   ApplyCaptions();
   FillSettingLists();
   ApplyAccessibleNames(*this);
@@ -165,6 +153,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 TForm1::~TForm1() {
+  // An import still running stops before anything it reports to goes.
+  importer_.reset();
   // The widgets go first, so that none of their signals reaches a half-destroyed window.
   delete takeCentralWidget();
   Datalogger.reset();
@@ -198,7 +188,7 @@ void TForm1::SearchNext() {
 }
 
 void TForm1::CreatePages() {
-  TabGrp = new TGroupPage(*Context, PageControl1);
+  TabGrp = new TGroupPage(*Context, TV1->Failures(), PageControl1);
   Tabprg = new TProgramPage(*Context, PageControl1);
   Tabmeasures = new TMeasurePage(*Context, PageControl1);
   TabSummary = new TSummaryPage(*Context, PageControl1);
@@ -217,6 +207,7 @@ void TForm1::ApplyCaptions() {
   ESearch->setPlaceholderText(Q(tx::kESearchPlaceholder));
   ESearch->setToolTip(Q(tx::kESearchHint));
   setWindowTitle(Q(tx::kMainWindowCaption));
+  BAnnulla->setText(Q(tx::kBAnnulla));
   TabGrp->ApplyCaptions();
   Tabprg->ApplyCaptions();
   Tabmeasures->ApplyCaptions();
@@ -298,9 +289,10 @@ void TForm1::ALimiti1Execute() {
 
 void TForm1::ApplyLimitSet(const LimitSet* set) {
   Context->Limits = set;
+  // The group panel's count is the tree's, judged again here.
+  TV1->Rejudge();
   TabGrp->ShowFailCount();
   TabSummary->ShowGroup(TabGrp->GroupAt(TabGrp->CurrentIndex()), true);
-  TV1->Rejudge();
   // Without limits nothing fails: the filter would leave the root alone.
   if (set == nullptr) CBFailOnly->setChecked(false);
   CBFailOnly->setEnabled(set != nullptr);
@@ -326,41 +318,114 @@ void TForm1::AImport1Execute() {
 }
 
 void TForm1::ImportPath(QString folder) {
+  if (Importing()) return;
   FolderPath = folder;
   ReportSkippedFiles(this, {});
   ProgressBar1->setValue(ProgressBar1->minimum());
-  ProgressBar1->show();
   PageControl1->setCurrentIndex(0);
-  // Let the window system take the picker away first, so that the repaint covers where it was.
-  QGuiApplication::sync();
-  repaint();
-  TImportProblems problems;
-  try {
-    WaitCursor wait;
-    struct HideBar {
-      QProgressBar* bar;
-      ~HideBar() {
-        bar->hide();
-        bar->repaint();
-      }
-    } hide_bar{ProgressBar1};
-    Tabmeasures->ForgetImport();
-    problems = ImportFolder(*Datalogger, QFile::encodeName(folder).toStdString(), progress_sink_.get());
+  ShowImporting(true);
+  auto into = std::make_unique<Tdatalogger>();
+  // As a load into the datalogger shown would: a card without a system file keeps these.
+  into->SerialNumber = Datalogger->SerialNumber;
+  into->Model = Datalogger->Model;
+  // Judged beside the window too, by the set in use; no other can be chosen meanwhile.
+  auto judged = std::make_shared<TreeFailures>();
+  TImportWorker::AfterLoad judge;
+  if (Context->Limits != nullptr)
+    judge = [judged, set = *Context->Limits, &standards = *Standards, &oscillators = *Oscillators,
+             decimal = Context->Decimal](const Tdatalogger& loaded) {
+      *judged = TreeFailures(loaded, MeasureContext{standards, oscillators, &set, decimal});
+    };
+  importer_->Start(
+      QFile::encodeName(folder).toStdString(), std::move(into), BarProgress(),
+      [this, folder, judged](ImportOutcome outcome) {
+        RunGuarded([&] { ImportLoaded(folder, std::move(outcome), std::move(*judged)); });
+      },
+      std::move(judge));
+}
+
+void TForm1::ImportAside(const QString& folder, std::function<void(ImportOutcome)> loaded) {
+  if (Importing()) return;
+  ProgressBar1->setValue(ProgressBar1->minimum());
+  ShowImporting(true);
+  importer_->Start(QFile::encodeName(folder).toStdString(), std::make_unique<Tdatalogger>(), BarProgress(),
+                   [this, loaded = std::move(loaded)](ImportOutcome outcome) {
+                     ShowImporting(false);
+                     RunGuarded([&] {
+                       if (outcome.Error) std::rethrow_exception(outcome.Error);
+                       loaded(std::move(outcome));
+                     });
+                   });
+}
+
+std::function<void(int, int)> TForm1::BarProgress() {
+  return [this](int done, int total) {
+    // A tree without entries keeps the maximum as it was.
+    if (total > 0) ProgressBar1->setMaximum(total);
+    ProgressBar1->setValue(done);
+  };
+}
+
+void TForm1::CancelImport() {
+  if (!Importing()) return;
+  importer_->Cancel();
+  TV1->CancelBuild();
+  if (incoming_) importer_->Dispose(std::move(incoming_->Datalogger));
+  incoming_.reset();
+  ShowImporting(false);
+}
+
+bool TForm1::Importing() const { return importer_->Running() || incoming_ != nullptr; }
+
+void TForm1::ShowImporting(bool importing) {
+  ProgressBar1->setVisible(importing);
+  BAnnulla->setVisible(importing);
+  cancel_key_->setEnabled(importing);
+  // The report and the export borrow the card shown, which the import's end replaces; the new
+  // card is judged by the set in use at the start.
+  AImport1->setEnabled(!importing);
+  ALimiti1->setEnabled(!importing);
+  if (Compare != nullptr) Compare->ACompare1->setEnabled(!importing);
+  if (importing)
+    Aprint->setEnabled(false);
+  else
     UpdateReportCommand();
-  } catch (...) {
-    // A load that stops part-way has already freed the objects of the previous import that
-    // the tree and the group lists refer to: show what the datalogger holds now.
-    UpdateReportCommand();
-    RebuildTree();
-    FillGroupList();
-    throw;
+  // The window answers meanwhile: busy, not waiting.
+  if (importing)
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void TForm1::ImportLoaded(const QString& folder, ImportOutcome outcome, TreeFailures failures) {
+  if (outcome.Error) {
+    // The card shown, the tree and the group list stay as they were.
+    ShowImporting(false);
+    std::rethrow_exception(outcome.Error);
   }
-  RememberFolder(folder);
-  RebuildTree();
+  incoming_ = std::make_unique<ImportOutcome>(std::move(outcome));
+  TV1->RebuildTreeInSlices(incoming_->Datalogger.get(), std::move(failures),
+                           [this, folder] { RunGuarded([&] { ImportShown(folder); }); });
+}
+
+void TForm1::ImportShown(const QString& folder) {
+  const std::unique_ptr<ImportOutcome> card = std::move(incoming_);
+  Tabmeasures->ForgetImport();
+  std::unique_ptr<Tdatalogger> shown = std::exchange(Datalogger, std::move(card->Datalogger));
+  ShowImporting(false);
+  // The comparison refers to the card shown before: compared again before that goes.
+  if (Compare != nullptr) {
+    Compare->Recompare();
+    Compare->MarkTree();
+  }
   FillGroupList();
   ShowStatus(Q(ImportSummaryText(*Datalogger)));
+  // Nothing refers to the card shown before any more. The settings file is written with a
+  // flush to the disk, which a busy disk can hold for a second.
+  importer_->Dispose(std::move(shown));
+  importer_->RunAside([folder] { RememberFolder(folder); });
   // After the card is shown, so that the list can be read beside it.
-  ReportSkippedFiles(this, problems);
+  ReportSkippedFiles(this, card->Problems);
 }
 
 void TForm1::ImportLater(const QString& folder) {
@@ -371,7 +436,7 @@ void TForm1::ImportLater(const QString& folder) {
 void TForm1::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* event) {
-  if (DroppedFolder(event->mimeData()).isEmpty()) {
+  if (Importing() || DroppedFolder(event->mimeData()).isEmpty()) {
     event->ignore();
     return;
   }

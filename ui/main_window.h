@@ -22,6 +22,8 @@ class QMenu;
 class QMenuBar;
 class QPrinter;
 class QProgressBar;
+class QPushButton;
+class QShortcut;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
@@ -31,21 +33,13 @@ namespace kyp {
 
 class TCompareCommand;
 class TGroupPage;
+class TImportWorker;
 class TMeasurePage;
 class TNavigationTree;
 class TProgramPage;
 class TSummaryPage;
-
-// Steps the window's progress bar during an import.
-class TProgressBarSink : public TProgressSink {
- public:
-  explicit TProgressBarSink(QProgressBar* bar) : bar_(bar) {}
-  void Begin(int total) override;
-  void Step() override;
-
- private:
-  QProgressBar* bar_;
-};
+class TreeFailures;
+struct ImportOutcome;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -71,9 +65,19 @@ class TForm1 : public QMainWindow {
   // Judges by set (none: nothing is judged): the value list shown and the tree marks follow.
   void ApplyLimitSet(const LimitSet* set);
   void AImport1Execute();
-  // Imports folder as the import command does once a folder is chosen: progress bar, error
-  // through the caller's guard, tree and group list rebuilt; remembered for the next run.
+  // Starts importing folder as the import command does once a folder is chosen, off the
+  // window's thread, and returns: the card shown stays until the import ends, then the tree
+  // and the group list show the new one and the folder is remembered for the next run; an
+  // error goes to the error box. Nothing while an import runs.
   void ImportPath(QString folder);
+  // Imports folder as ImportPath does, with its bar, BAnnulla and Esc, into a datalogger of its
+  // own that is handed to loaded instead of shown (the comparison's earlier visit); an error
+  // goes to the error box. Nothing while an import runs.
+  void ImportAside(const QString& folder, std::function<void(ImportOutcome)> loaded);
+  // Esc and BAnnulla: the import stops and the card shown stays as it was.
+  void CancelImport();
+  // From ImportPath until the import has ended or was cancelled.
+  bool Importing() const;
   // Imports folder, relative to the working folder, from the event loop once the caller has
   // returned; an error goes to the error box.
   void ImportLater(const QString& folder);
@@ -146,6 +150,7 @@ class TForm1 : public QMainWindow {
   QToolBar* ToolBar1 = nullptr;
   QWidget* Panel1 = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
+  QPushButton* BAnnulla = nullptr;  // beside the bar while an import runs
   QStatusBar* StatusBar1 = nullptr;  // the status line, below the progress bar's panel
   QSplitter* Splitter1 = nullptr;
   QWidget* PanelTree = nullptr;  // the tree's column: the filter, the search field, the tree
@@ -180,8 +185,19 @@ class TForm1 : public QMainWindow {
   void CreatePages();
   // The next hit of the search field's text, and how far through the hits, in the status line.
   void SearchNext();
+  // The bar, BAnnulla, Esc, the commands and the cursor while an import runs, and after.
+  void ShowImporting(bool importing);
+  // Moves the bar as an import reports its steps.
+  std::function<void(int, int)> BarProgress();
+  // The card is loaded (and judged): its tree is built beside the one shown.
+  void ImportLoaded(const QString& folder, ImportOutcome outcome, TreeFailures failures);
+  // Its tree has taken the place of the one shown: so does the card.
+  void ImportShown(const QString& folder);
 
-  std::unique_ptr<TProgressBarSink> progress_sink_;
+  std::unique_ptr<TImportWorker> importer_;
+  QShortcut* cancel_key_ = nullptr;
+  // A card loaded whose tree is being built.
+  std::unique_ptr<ImportOutcome> incoming_;
   std::unique_ptr<QPrinter> printer_;
 };
 

@@ -19,7 +19,9 @@
 #include "ui/limits_choice.h"
 #include "ui/named_controls.h"
 #include "ui/picture_view.h"
+#include "ui/cached_scroll_bar.h"
 #include "ui/spectrum_chart.h"
+#include "ui/static_text_delegate.h"
 #include "ui/sync_line_chart.h"
 #include "ui/value_list.h"
 
@@ -76,6 +78,9 @@ TMeasurePage::TMeasurePage(const MeasureContext& context, QWidget* parent) : QWi
   LVMedida->setColumnWidth(0, 80);
   LVMedida->setColumnWidth(1, 130);
   LVMedida->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Its texts repeat from measurement to measurement and repaint often: shaped once.
+  LVMedida->setItemDelegate(new TStaticTextDelegate(LVMedida));
+  LVMedida->setVerticalScrollBar(new TCachedScrollBar(Qt::Vertical, LVMedida));
   Panel5 = NewPanel(Splitter2, "Panel5");
   Chart1 = FillPanel(Panel5, new TSpectrumChart("Chart1", Panel5));
   Splitter2->addWidget(LVMedida);

@@ -1,33 +1,36 @@
 #include "ui/navigation_tree.h"
 
+#include <memory>
 #include <vector>
 
 #include "render/qt_text.h"
 #include "tables/ui_texts.h"
 #include "ui/images.h"
 #include "ui/limits_choice.h"
+#include "ui/tree_node.h"
 
 namespace kyp {
 
-class TTreeNode : public QTreeWidgetItem {
- public:
-  static constexpr int kType = QTreeWidgetItem::UserType + 1;
-  TTreeNode(const QString& text, TCompoBase* data) : QTreeWidgetItem(kType), Data(data) { setText(0, text); }
+const QIcon& TreeIcon(int image) {
+  static const QIcon images[kTreeImageCount] = {QIcon(DrawTreeImage(0)), QIcon(DrawTreeImage(1)), QIcon(DrawTreeImage(2)),
+                                                QIcon(DrawTreeImage(3)), QIcon(DrawTreeImage(4))};
+  static const QIcon none;
+  return image >= 0 && image < kTreeImageCount ? images[image] : none;
+}
 
-  // A measurement's tooltip is made when it is asked for: a tree of a thousand of them is
-  // built without it.
-  QVariant data(int column, int role) const override {
-    if (role == Qt::ToolTipRole && column == 0)
+QVariant TTreeNode::data(int column, int role) const {
+  if (column == 0) {
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return text_;
+    if (role == Qt::DecorationRole) return TreeIcon(ImageIndex);
+    if (role == Qt::ForegroundRole && Failing) return QBrush(MarkColour(RowMark::Fail));
+    // A measurement's tooltip is made when it is asked for.
+    if (role == Qt::ToolTipRole)
       if (const auto* m = dynamic_cast<const Tmedida*>(Data))
         if (const auto* tree = dynamic_cast<const TNavigationTree*>(treeWidget()))
           return Q(MeasurementToolTip(*m, LocaleContext(tree->Context())));
-    return QTreeWidgetItem::data(column, role);
   }
-
-  TCompoBase* Data;
-  int ImageIndex = 0;
-  int SelectedIndex = 0;
-};
+  return QTreeWidgetItem::data(column, role);
+}
 
 namespace {
 
@@ -68,6 +71,8 @@ TNavigationTree::TNavigationTree(const MeasureContext& context, QWidget* parent)
   setIndentation(19);
   setIconSize(QSize(16, 16));
   setSelectionMode(QAbstractItemView::SingleSelection);
+  // One line and one 16-pixel image per node: the view need not measure a season's nodes.
+  setUniformRowHeights(true);
   // The selection stays visible when the tree loses the focus.
   QPalette pal = palette();
   pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
@@ -119,25 +124,7 @@ QTreeWidgetItem* TNavigationTree::GroupNode(const TCompoBase* o) const {
 }
 
 void TNavigationTree::SetNodeImage(QTreeWidgetItem* node, int image) {
-  TTreeNode* n = AsNode(node);
-  if (n == nullptr) return;
-  n->ImageIndex = image;
-  n->SelectedIndex = image;
-  static const QIcon images[kTreeImageCount] = {QIcon(DrawTreeImage(0)), QIcon(DrawTreeImage(1)), QIcon(DrawTreeImage(2)),
-                                                QIcon(DrawTreeImage(3)), QIcon(DrawTreeImage(4))};
-  if (image >= 0 && image < kTreeImageCount) n->setIcon(0, images[image]);
-}
-
-TTreeNode* TNavigationTree::AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data) {
-  auto* node = new TTreeNode(Q(text), data);
-  if (parent != nullptr)
-    parent->addChild(node);
-  else
-    addTopLevelItem(node);
-  SetNodeImage(node, kImgDatalogger);
-  nodes_.emplace(data, node);
-  MarkNode(node);
-  return node;
+  if (TTreeNode* n = AsNode(node)) n->SetImage(image);
 }
 
 bool TNavigationTree::IsFolderNode(const QTreeWidgetItem* node) {
@@ -155,7 +142,7 @@ void TNavigationTree::ExpandNode(QTreeWidgetItem* node) {
 }
 
 // Depth first, each node before its children, which are read after visit has run.
-void TNavigationTree::ForEachNode(const std::function<void(QTreeWidgetItem*)>& visit) {
+void TNavigationTree::ForEachNode(const std::function<void(QTreeWidgetItem*)>& visit) const {
   std::vector<QTreeWidgetItem*> pending;
   for (int i = topLevelItemCount() - 1; i >= 0; --i) pending.push_back(topLevelItem(i));
   while (!pending.empty()) {
@@ -164,10 +151,6 @@ void TNavigationTree::ForEachNode(const std::function<void(QTreeWidgetItem*)>& v
     visit(n);
     for (int i = n->childCount() - 1; i >= 0; --i) pending.push_back(n->child(i));
   }
-}
-
-void TNavigationTree::ExpandAllNodes() {
-  ForEachNode([this](QTreeWidgetItem* n) { ExpandNode(n); });
 }
 
 void TNavigationTree::TV1Expanded(QTreeWidgetItem* node) {
@@ -187,48 +170,7 @@ QTreeWidgetItem* TNavigationTree::ResetTree(Tdatalogger* d) {
   datalogger_ = d;
   // The objects the marks refer to may be gone: judge again what the datalogger holds now.
   failures_ = d != nullptr ? TreeFailures(*d, context_) : TreeFailures();
-  return AddNode(nullptr, std::string(ui_text::kTreeRoot), d);
-}
-
-void TNavigationTree::RebuildTree(Tdatalogger* d) {
-  if (d == nullptr) return;
-  QTreeWidgetItem* root = ResetTree(d);
-  setUpdatesEnabled(false);
-  for (const auto& g : d->Groups) {
-    AddGroupNodes(AddNode(root, g->Name, g.get()));
-    ExpandNode(root);
-  }
-  ExpandAllNodes();
-  ApplyFilter();
-  setUpdatesEnabled(true);
-  if (topLevelItemCount() > 0) setCurrentItem(topLevelItem(0));
-}
-
-void TNavigationTree::AddGroupNodes(QTreeWidgetItem* node) {
-  auto* g = dynamic_cast<TGrupo*>(NodeData(node));
-  if (g == nullptr) return;
-  TTreeNode* programs = AddNode(node, g->Programs->Name, g->Programs.get());
-  for (const auto& p : g->Programs->Programs) SetNodeImage(AddNode(programs, p->Name, p.get()), kImgProgram);
-  ExpandNode(programs);
-  SetNodeImage(programs, kImgFolderClosed);
-  TTreeNode* points = AddNode(node, g->Points->Name, g->Points.get());
-  SetNodeImage(points, kImgFolderClosed);
-  for (const auto& pt : g->Points->Points) {
-    TTreeNode* point = AddNode(points, pt->Name, pt.get());
-    AddMeasurementNodes(point);
-    SetNodeImage(point, kImgFolderClosed);
-  }
-  ExpandNode(points);
-  ExpandNode(node);
-}
-
-void TNavigationTree::AddMeasurementNodes(QTreeWidgetItem* node) {
-  auto* point = dynamic_cast<TPuntodemedida*>(NodeData(node));
-  if (point == nullptr) return;
-  for (const auto& m : point->Measurements) {
-    TTreeNode* leaf = AddNode(node, m->Name, m.get());
-    SetNodeImage(leaf, kImgMeasurement);
-  }
+  return AddNode(nullptr, std::string(ui_text::kTreeRoot), d, failures_);
 }
 
 void TNavigationTree::Rejudge() {
@@ -239,10 +181,7 @@ void TNavigationTree::Rejudge() {
 }
 
 void TNavigationTree::MarkNode(QTreeWidgetItem* node) const {
-  if (failures_.Holds(NodeData(node)))
-    node->setForeground(0, MarkColour(RowMark::Fail));
-  else
-    node->setForeground(0, QBrush());
+  if (TTreeNode* n = AsNode(node)) n->SetFailing(failures_.Holds(n->Data));
 }
 
 void TNavigationTree::SetFailOnly(bool only) {
@@ -273,6 +212,9 @@ TNavigationTree::Found TNavigationTree::FindNext(const std::string& query) {
 }
 
 QTreeWidgetItem* TNavigationTree::NodeOf(const TCompoBase* o) const {
+  // Mapped when first asked for, not while a season's tree is built.
+  if (nodes_.empty())
+    ForEachNode([this](QTreeWidgetItem* n) { nodes_.emplace(NodeData(n), n); });
   const auto it = nodes_.find(o);
   return it != nodes_.end() ? it->second : nullptr;
 }

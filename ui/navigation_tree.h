@@ -3,11 +3,14 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "model/tipos.h"
 #include "present/navigation.h"
+#include "ui/images.h"
 
 namespace kyp {
 
@@ -25,11 +28,19 @@ class TNavigationTree : public QTreeWidget {
  public:
   // The context outlives the tree; its limits decide the marks, the filter and the tooltips.
   explicit TNavigationTree(const MeasureContext& context, QWidget* parent = nullptr);
+  ~TNavigationTree() override;
 
   // Empties the tree down to the root node of d.
   QTreeWidgetItem* ResetTree(Tdatalogger* d);
   // The whole tree of d, every folder open, the root current.
   void RebuildTree(Tdatalogger* d);
+  // RebuildTree a slice at a time from the event loop, so that the window answers meanwhile:
+  // the tree shown stays, and can be used, until the new one is complete; then it takes its
+  // place and shown runs. failures are d's, judged by the context's limits (on the import's
+  // thread). A later build or CancelBuild drops the one under way.
+  void RebuildTreeInSlices(Tdatalogger* d, TreeFailures failures, std::function<void()> shown);
+  void CancelBuild();
+  // The nodes below a group's node and a point's node, with the images they show once open.
   void AddGroupNodes(QTreeWidgetItem* node);
   void AddMeasurementNodes(QTreeWidgetItem* node);
   void TV1Expanded(QTreeWidgetItem* node);
@@ -53,7 +64,7 @@ class TNavigationTree : public QTreeWidget {
   };
   Found FindNext(const std::string& query);
 
-  // The node of o; none when the tree has none.
+  // The node of o; none when the tree has none. The first call after a build maps the nodes.
   QTreeWidgetItem* NodeOf(const TCompoBase* o) const;
   const MeasureContext& Context() const { return context_; }
 
@@ -68,10 +79,22 @@ class TNavigationTree : public QTreeWidget {
   QTreeWidgetItem* GroupNode(const TCompoBase* o) const;
 
  private:
-  TTreeNode* AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data);
+  struct TBuild;
+  void StartBuild(Tdatalogger* d, TreeFailures failures, std::function<void()> shown);
+  void BuildSlice(int id);
+  // Adds about budget nodes to the build; true once it is complete.
+  bool BuildSome(int budget);
+  void ShowBuilt();
+  // Frees detached nodes a slice at a time from the event loop.
+  void FreeInSlices(QTreeWidgetItem* detached);
+  void FreeSlice();
+  // The program list with its programs and the (empty) point list below node; the latter.
+  TTreeNode* AddLists(QTreeWidgetItem* node, TGrupo& g, const TreeFailures& failures);
+  void AddMeasurementNodes(QTreeWidgetItem* node, const TreeFailures& failures);
+  TTreeNode* AddNode(QTreeWidgetItem* parent, const std::string& text, TCompoBase* data, const TreeFailures& failures,
+                     int image = kImgDatalogger);
   void ExpandNode(QTreeWidgetItem* node);
-  void ExpandAllNodes();
-  void ForEachNode(const std::function<void(QTreeWidgetItem*)>& visit);
+  void ForEachNode(const std::function<void(QTreeWidgetItem*)>& visit) const;
   static bool IsFolderNode(const QTreeWidgetItem* node);
   static void SetNodeImage(QTreeWidgetItem* node, int image);
   void MarkNode(QTreeWidgetItem* node) const;
@@ -81,9 +104,12 @@ class TNavigationTree : public QTreeWidget {
   Tdatalogger* datalogger_ = nullptr;
   TreeFailures failures_;
   bool fail_only_ = false;
-  std::unordered_map<const TCompoBase*, QTreeWidgetItem*> nodes_;
+  mutable std::unordered_map<const TCompoBase*, QTreeWidgetItem*> nodes_;
   std::string query_;
   int hit_ = -1;
+  std::unique_ptr<TBuild> build_;
+  int build_id_ = 0;  // a slice of an earlier build finds it changed and stops
+  std::vector<QTreeWidgetItem*> to_free_;
 };
 
 }  // namespace kyp

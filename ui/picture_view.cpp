@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <utility>
+
 #include "render/drawing.h"
 #include "render/qt_text.h"
 #include "tables/ui_texts.h"
@@ -61,8 +63,8 @@ void TPictureView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TPictureView::Load(const std::string& path) {
-  const ShownPicture shown = Decode(path);
-  picture_ = render::ToImage(shown.Picture);
+  ShownPicture shown = Decode(path);
+  picture_ = render::ToImage(std::move(shown.Picture));
   unreadable_ = shown.Unreadable;
   fitted_ = QImage();
   update();

@@ -21,17 +21,22 @@ using Colour = JpegOptions::Colour;
 
 std::string_view View(const Bytes& b) { return {reinterpret_cast<const char*>(b.data()), b.size()}; }
 
-const std::uint8_t* Pixel(const RgbPicture& p, int x, int y) {
-  return &p.Pixels[(static_cast<std::size_t>(y) * p.Width + x) * 3];
-}
+std::uint32_t Pixel(const RgbPicture& p, int x, int y) { return p.Pixels[static_cast<std::size_t>(y) * p.Width + x]; }
 
-// Each quadrant's centre within tolerance of its colour (JPEG is lossy; chroma is subsampled).
+// Each quadrant's centre within tolerance of its colour (JPEG is lossy; chroma is subsampled),
+// every word with its filler 0xFF, as RGB32 images need.
 void ExpectQuadrants(const RgbPicture& p, const std::uint8_t (&colours)[4][3], const char* what) {
   const int xs[2] = {p.Width / 4, p.Width * 3 / 4}, ys[2] = {p.Height / 4, p.Height * 3 / 4};
   for (int q = 0; q < 4; ++q) {
-    const std::uint8_t* px = Pixel(p, xs[q % 2], ys[q / 2]);
-    for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(px[ch], colours[q][ch], 40) << what << " quadrant " << q << " channel " << ch;
+    const std::uint32_t px = Pixel(p, xs[q % 2], ys[q / 2]);
+    const std::uint8_t rgb[3] = {RedOf(px), GreenOf(px), BlueOf(px)};
+    for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(rgb[ch], colours[q][ch], 40) << what << " quadrant " << q << " channel " << ch;
   }
+  for (const std::uint32_t word : p.Pixels)
+    if (word >> 24 != 0xFF) {
+      ADD_FAILURE() << what << ": a filler not 0xFF";
+      break;
+    }
 }
 
 constexpr std::uint8_t kRgbQuadrants[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
@@ -60,7 +65,7 @@ TEST(PictureFileTest, EveryKindOfJpegDecodesRight) {
     ASSERT_EQ(f.Read, PictureRead::Whole) << c.what;
     EXPECT_EQ(f.Picture.Width, c.width) << c.what;
     EXPECT_EQ(f.Picture.Height, c.height) << c.what;
-    ASSERT_EQ(f.Picture.Pixels.size(), static_cast<std::size_t>(c.width) * c.height * 3) << c.what;
+    ASSERT_EQ(f.Picture.Pixels.size(), static_cast<std::size_t>(c.width) * c.height) << c.what;
     EXPECT_EQ(f.Orientation, 1) << c.what;
     ExpectQuadrants(f.Picture, kRgbQuadrants, c.what);
   }
@@ -86,7 +91,7 @@ TEST(PictureFileTest, CmykAndYcckBecomeRgb) {
     const Bytes jpeg = test::WriteJpeg(test::QuadrantsCmyk(64, 48, c.inverted), 64, 48, c.options);
     const PictureFile f = DecodeJpeg(View(jpeg));
     ASSERT_EQ(f.Read, PictureRead::Whole) << c.what;
-    ASSERT_EQ(f.Picture.Pixels.size(), 64u * 48u * 3u) << c.what;
+    ASSERT_EQ(f.Picture.Pixels.size(), 64u * 48u) << c.what;
     ExpectQuadrants(f.Picture, kCmykQuadrants, c.what);
   }
 }
@@ -201,10 +206,12 @@ TEST(PictureFileTest, DamagedFilesShowWhatDecodesOthersNothing) {
   const PictureFile part = LoadPicture(dir / "truncated.jpg");
   ASSERT_EQ(part.Picture.Width, 64);
   ASSERT_EQ(part.Picture.Height, 48);
-  EXPECT_GT(Pixel(part.Picture, 16, 2)[0], 200);  // red
-  EXPECT_LT(Pixel(part.Picture, 16, 2)[1], 60);
-  EXPECT_GT(Pixel(part.Picture, 48, 2)[1], 200);  // green
-  for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(Pixel(part.Picture, 48, 44)[ch], 128, 8) << ch;
+  EXPECT_GT(RedOf(Pixel(part.Picture, 16, 2)), 200);  // red
+  EXPECT_LT(GreenOf(Pixel(part.Picture, 16, 2)), 60);
+  EXPECT_GT(GreenOf(Pixel(part.Picture, 48, 2)), 200);  // green
+  const std::uint32_t grey = Pixel(part.Picture, 48, 44);
+  for (const std::uint8_t v : {RedOf(grey), GreenOf(grey), BlueOf(grey)}) EXPECT_NEAR(v, 128, 8);
+  EXPECT_EQ(grey >> 24, 0xFFu);
 }
 
 // The report's boxes: the smallest scale whose picture, fitted upright into the box, is not
@@ -255,7 +262,7 @@ TEST(PictureFileTest, ADecodeForABoxKeepsColoursAndOrientation) {
     ASSERT_EQ(f.Read, PictureRead::Whole) << c.what;
     EXPECT_EQ(f.Picture.Width, c.width) << c.what;
     EXPECT_EQ(f.Picture.Height, c.height) << c.what;
-    ASSERT_EQ(f.Picture.Pixels.size(), static_cast<std::size_t>(c.width) * c.height * 3) << c.what;
+    ASSERT_EQ(f.Picture.Pixels.size(), static_cast<std::size_t>(c.width) * c.height) << c.what;
     EXPECT_EQ(f.Orientation, c.orientation) << c.what;
     ExpectQuadrants(f.Picture, c.colours, c.what);
   }

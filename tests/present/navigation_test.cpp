@@ -73,9 +73,13 @@ TEST_F(NavigationTest, AFailureMarksEverythingThatHoldsIt) {
     EXPECT_FALSE(failures.Holds(o)) << o->Name;
   EXPECT_TRUE(failures.KeptByFilter(&f.datalogger, f.datalogger));
   EXPECT_FALSE(failures.KeptByFilter(p2, f.datalogger));
+  // The group panel's counts, per group.
+  EXPECT_EQ(failures.FailingMeasurementsOf(*f.group), 1);
+  EXPECT_EQ(failures.FailingMeasurementsOf(*g2), 0);
 
   const TreeFailures unjudged(f.datalogger, f.context);  // no limits: nothing fails
   EXPECT_EQ(unjudged.FailingMeasurements(), 0);
+  EXPECT_EQ(unjudged.FailingMeasurementsOf(*f.group), 0);
   EXPECT_FALSE(unjudged.Holds(&f.datalogger));
   EXPECT_TRUE(unjudged.KeptByFilter(&f.datalogger, f.datalogger));
 }

@@ -12,10 +12,13 @@
 namespace kyp {
 namespace {
 
-// A 3 x 2 picture whose pixel (x, y) holds the number 1 + x + 3y in all three bytes.
+// A 3 x 2 picture whose pixel (x, y) holds the number 1 + x + 3y in all three colours.
 RgbPicture Numbered() {
   RgbPicture p{3, 2, {}};
-  for (int i = 1; i <= 6; ++i) p.Pixels.insert(p.Pixels.end(), 3, static_cast<std::uint8_t>(i));
+  for (int i = 1; i <= 6; ++i) {
+    const auto n = static_cast<std::uint8_t>(i);
+    p.Pixels.push_back(RgbWord(n, n, n));
+  }
   return p;
 }
 
@@ -23,7 +26,7 @@ RgbPicture Numbered() {
 std::vector<std::vector<int>> Rows(const RgbPicture& p) {
   std::vector<std::vector<int>> rows(static_cast<std::size_t>(p.Height));
   for (int y = 0; y < p.Height; ++y)
-    for (int x = 0; x < p.Width; ++x) rows[y].push_back(p.Pixels[(static_cast<std::size_t>(y) * p.Width + x) * 3]);
+    for (int x = 0; x < p.Width; ++x) rows[y].push_back(BlueOf(p.Pixels[static_cast<std::size_t>(y) * p.Width + x]));
   return rows;
 }
 
@@ -48,7 +51,7 @@ TEST(PictureTest, TurnsAsTheExifOrientationSays) {
   for (const auto& c : cases) {
     const RgbPicture shown = Oriented(Numbered(), c.orientation);
     EXPECT_EQ(Rows(shown), c.shown) << c.orientation;
-    EXPECT_EQ(shown.Pixels.size(), 18u);
+    EXPECT_EQ(shown.Pixels.size(), 6u);
   }
   EXPECT_TRUE(Oriented(RgbPicture{}, 6).Empty());
 }
@@ -81,9 +84,9 @@ TEST(PictureTest, WhatThePicturesPlaceShows) {
   const ShownPicture upright = LoadShownPicture(path);
   EXPECT_EQ(upright.Picture.Width, 16);
   EXPECT_EQ(upright.Picture.Height, 32);
-  const std::uint8_t* top_right = &upright.Picture.Pixels[(2 * 16 + 13) * 3];  // the stored top left
-  EXPECT_GT(top_right[0], 200);
-  EXPECT_LT(top_right[2], 60);
+  const std::uint32_t top_right = upright.Picture.Pixels[2 * 16 + 13];  // the stored top left
+  EXPECT_GT(RedOf(top_right), 200);
+  EXPECT_LT(BlueOf(top_right), 60);
   EXPECT_TRUE(LoadShownPicture(dir.write("bad.jpg", "hello")).Unreadable);
   EXPECT_FALSE(LoadShownPicture(dir / "none.jpg").Unreadable);
 }

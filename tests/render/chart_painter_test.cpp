@@ -103,6 +103,37 @@ struct MarkerRow {
   bool drawn;
 };
 
+// A view keeps the back layer between paints: what the front paints over it must leave the
+// labels and titles alone, the axis lines and ticks at the plot's edges aside.
+TEST(ChartPainter, TheFrontLayerStaysOnThePlotAndItsAxisLines) {
+  for (const bool reversed : {false, true}) {
+    const auto m = Spectrum(kTerrestrial, 1, 474000, 474000, 8000, 401);
+    Chart chart = SpectrumOf(*m);
+    chart.Reversed = reversed;
+    const ChartLayout layout = LayOutChart(chart, QRectF(QPointF(0, 0), QSizeF(kScreen)));
+    QImage back(kScreen, QImage::Format_RGB32), both(kScreen, QImage::Format_RGB32);
+    {
+      QPainter p(&back);
+      PaintChartBack(p, chart, layout);
+    }
+    {
+      QPainter p(&both);
+      PaintChartBack(p, chart, layout);
+      PaintChartFront(p, chart, layout);
+    }
+    EXPECT_EQ(both, Painted(chart, kScreen, layout)) << "the two layers are the chart";
+    const QRect lines = layout.Plot.toAlignedRect().adjusted(-6, 0, 0, 6);  // the ticks stand out by 5
+    int changed = 0;
+    for (int y = 0; y < kScreen.height(); ++y)
+      for (int x = 0; x < kScreen.width(); ++x)
+        if (back.pixel(x, y) != both.pixel(x, y)) {
+          ++changed;
+          EXPECT_TRUE(lines.contains(x, y)) << x << "," << y;
+        }
+    EXPECT_GT(changed, 1000) << "the area is painted";
+  }
+}
+
 TEST(ChartPainter, TheMarkerCoversThePlotHeightAtTheTunedFrequency) {
   const MarkerRow rows[] = {
       {"inside", kTerrestrial, 0, 662000, true},

@@ -17,7 +17,7 @@ RgbPicture Halves(int width, int height) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const bool left = x < width / 2;
-      p.Pixels.insert(p.Pixels.end(), {std::uint8_t(left ? 255 : 0), 0, std::uint8_t(left ? 0 : 255)});
+      p.Pixels.push_back(RgbWord(left ? 255 : 0, 0, left ? 0 : 255));
     }
   return p;
 }
@@ -92,6 +92,15 @@ TEST(Drawing, TheImageOfAPicturePaintsWithoutConversion) {
   EXPECT_EQ(image.pixel(0, 1), qRgb(255, 0, 0));
   EXPECT_EQ(image.pixel(3, 0), qRgb(0, 0, 255));
   EXPECT_TRUE(ToImage(RgbPicture{}).isNull());
+
+  // A picture handed over lends the image its words, which live as long as the image does.
+  RgbPicture picture = Halves(4, 2);
+  const std::uint32_t* words = picture.Pixels.data();
+  QImage taken = ToImage(std::move(picture));
+  EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(taken.constBits()), words);
+  const QImage kept = taken;
+  taken = QImage();
+  EXPECT_EQ(kept.pixel(3, 1), qRgb(0, 0, 255));
 }
 
 }  // namespace

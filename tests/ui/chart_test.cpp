@@ -98,6 +98,33 @@ TEST(SpectrumChartWidget, PaintsThroughThePainterAtItsSize) {
   EXPECT_LE(render::DrawnPoints(chart.Data(), chart.Layout(), columns).size(), static_cast<std::size_t>(columns) + 4);
 }
 
+// The layer kept between paints is painted again when the layout would change.
+TEST(SpectrumChartWidget, ThePartKeptBetweenPaintsFollowsRangesSizeAndData) {
+  TSpectrumChart chart;
+  chart.resize(kSize);
+  auto expected = [&chart] {
+    QImage image(chart.size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    render::PaintChart(painter, chart.Data(), chart.Layout());
+    render::PaintOverlay(painter, chart.Data(), chart.Layout(), chart.Overlay());
+    return image;
+  };
+  auto shown = [&chart] { return chart.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  const auto first = Spectrum(kTerrestrial, 1, 0, 474000, 474000, 8000, 401);
+  const auto second = Spectrum(kTerrestrial, 1, 0, 666000, 666000, 20000, 401);
+  chart.ShowSpectrum(*first, TListaOscLocalFI{});
+  EXPECT_TRUE(shown() == expected()) << "first";
+  EXPECT_TRUE(shown() == expected()) << "painted again";
+  chart.ShowSpectrum(*second, TListaOscLocalFI{});
+  EXPECT_TRUE(shown() == expected()) << "other range";
+  chart.ZoomBy(0.5);
+  EXPECT_TRUE(shown() == expected()) << "zoomed";
+  chart.resize(kSize - QSize(120, 60));
+  EXPECT_TRUE(shown() == expected()) << "resized";
+  chart.ShowSpectrum(*first, TListaOscLocalFI{});
+  EXPECT_TRUE(shown() == expected()) << "first again";
+}
+
 TEST(SpectrumChartWidget, ANewMeasurementUndoesTheZoomAndShowsItsOwnRange) {
   TSpectrumChart chart;
   chart.resize(kSize);

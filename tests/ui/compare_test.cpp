@@ -62,6 +62,7 @@ class CompareWindowTest : public MainWindowTest {
       return true;
     };
     Compare().ACompare1->trigger();
+    WaitForImport();
   }
 
   // The node of GROUP, or of its POINT, or of the point's MEASUREMENT.
@@ -363,10 +364,39 @@ TEST_F(CompareWindowTest, TheEarlierCardsDamagedFilesAreListedApart) {
   EXPECT_EQ(MarkAt("TORRE_NORD", "P001", "M0002"), kNone);
 
   // A folder that cannot be read leaves the comparison as it was.
-  EXPECT_THROW(Compare().ComparePath(QString::fromStdString(dir / "no/such")), IoError);
+  std::vector<QString> errors;
+  SetErrorBox([&](const QString&, const QString& text) { errors.push_back(text); });
+  Compare().ComparePath(QString::fromStdString(dir / "no/such"));
+  WaitForImport();
+  SetErrorBox(nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].startsWith("Cannot read ")) << errors[0].toStdString();
   EXPECT_TRUE(Compare().IsOpen());
   EXPECT_EQ(Compare().Folder().toStdString(), dir / "log");
   EXPECT_FALSE(form->ProgressBar1->isVisible());
+}
+
+// The earlier card is read beside the window, as today's is: Annulla stops it, nothing opens.
+TEST_F(CompareWindowTest, TheEarlierCardCanBeCancelledAsAnImportCan) {
+  Import(kToday);
+  const Tdatalogger* today = form->Datalogger.get();
+  form->Picker = [](const QString&, const QString&, const QString&, QString& out) {
+    out = QString::fromStdString(kBefore);
+    return true;
+  };
+  Compare().ACompare1->trigger();
+  EXPECT_TRUE(form->Importing());
+  EXPECT_FALSE(form->BAnnulla->isHidden());
+  EXPECT_FALSE(Compare().ACompare1->isEnabled());
+  EXPECT_FALSE(form->AImport1->isEnabled());
+  form->BAnnulla->click();
+  QTest::qWait(200);
+  EXPECT_FALSE(Compare().IsOpen());
+  EXPECT_EQ(TabIndex(), -1);
+  EXPECT_EQ(form->Datalogger.get(), today);
+  EXPECT_TRUE(Compare().ACompare1->isEnabled());
+  OpenComparison(kBefore);
+  EXPECT_TRUE(Compare().IsOpen());
 }
 
 // The report dialog offers "Includi confronto" while a comparison is open; checked, each group's

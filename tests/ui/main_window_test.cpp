@@ -411,27 +411,12 @@ TEST_F(MainWindowTest, AFolderThatCannotBeReadGoesToTheErrorBox) {
     shown.push_back(text);
   });
   form->AImport1->trigger();
+  WaitForImport();
   SetErrorBox(nullptr);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].toStdString(), "Cannot read " + (dir / "gone") + ": No such file or directory.");
   EXPECT_TRUE(form->ProgressBar1->isHidden());
   EXPECT_TRUE(warnings.empty());
-}
-
-TEST(ProgressBarSink, StepsUpToTheMaximum) {
-  QProgressBar bar;
-  bar.setRange(0, 5);
-  bar.setValue(0);
-  TProgressBarSink sink(&bar);
-  sink.Begin(0);  // an empty tree keeps the maximum
-  EXPECT_EQ(bar.maximum(), 5);
-  sink.Begin(4);
-  EXPECT_EQ(bar.maximum(), 4);
-  EXPECT_EQ(bar.value(), 0);
-  sink.Step();
-  EXPECT_EQ(bar.value(), 1);
-  for (int i = 0; i < 5; ++i) sink.Step();
-  EXPECT_EQ(bar.value(), 4);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QTest>
 
+#include "tables/lista_standard.h"
 #include "tests/ui/window_fixture.h"
 
 namespace kyp {
@@ -138,6 +140,79 @@ TEST_F(MainWindowTest, SelectionShowsTheMatchingTab) {
     EXPECT_EQ(form->PageControl1->currentIndex(), kProgramsTab) << n->text(0).toStdString();
     EXPECT_EQ(form->TabGrp->CBlistgrp1->currentIndex(), 0);
   }
+}
+
+// A datalogger of groups x points x measurements, made in memory.
+std::unique_ptr<Tdatalogger> Card(int groups, int points, int measurements) {
+  auto d = std::make_unique<Tdatalogger>();
+  for (int g = 0; g < groups; ++g) {
+    TGrupo* group = d->AddGroup("G" + std::to_string(g));
+    for (int p = 0; p < points; ++p) {
+      TPuntodemedida* point = group->Points->AddPoint("P" + std::to_string(p));
+      for (int m = 0; m < measurements; ++m) {
+        auto measurement = std::make_unique<Tmedida>(point);
+        measurement->SetName("M" + std::to_string(m));
+        point->Add(std::move(measurement));
+      }
+    }
+  }
+  return d;
+}
+
+std::vector<std::string> Texts(QTreeWidget* tree) {
+  std::vector<std::string> texts;
+  for (QTreeWidgetItem* n : AllNodes(tree)) texts.push_back(n->text(0).toStdString());
+  return texts;
+}
+
+// More nodes than one turn of the event loop makes.
+TEST(NavigationTree, ABuildInSlicesKeepsTheTreeShownUntilItIsComplete) {
+  const auto shown_card = Card(1, 1, 2);
+  const auto next_card = Card(3, 20, 100);
+  const TlistaStandard standards;
+  const TListaOscLocalFI oscillators;
+  const MeasureContext context{standards, oscillators};
+  TNavigationTree tree(context);
+  tree.RebuildTree(shown_card.get());
+  const std::vector<std::string> before = Texts(&tree);
+  ASSERT_EQ(before.size(), 7u);  // log, G0, prog, meas, P0, M0, M1
+
+  int shown = 0;
+  tree.RebuildTreeInSlices(next_card.get(), {}, [&] { ++shown; });
+  EXPECT_EQ(Texts(&tree), before);
+  EXPECT_EQ(shown, 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown > 0; }, 10'000));
+  EXPECT_EQ(shown, 1);
+  // The same tree RebuildTree makes at once.
+  const std::vector<std::string> sliced = Texts(&tree);
+  EXPECT_EQ(sliced.size(), 1u + 3u * (3u + 20u * 101u));
+  std::vector<int> images;
+  for (QTreeWidgetItem* n : AllNodes(&tree)) images.push_back(TNavigationTree::NodeImage(n));
+  tree.RebuildTree(next_card.get());
+  EXPECT_EQ(Texts(&tree), sliced);
+  std::vector<int> at_once;
+  for (QTreeWidgetItem* n : AllNodes(&tree)) {
+    at_once.push_back(TNavigationTree::NodeImage(n));
+    if (n->childCount() > 0) {
+      EXPECT_TRUE(n->isExpanded()) << n->text(0).toStdString();
+    }
+  }
+  EXPECT_EQ(images, at_once);
+  EXPECT_EQ(tree.currentItem(), tree.topLevelItem(0));
+
+  // Cancelled, or replaced by a later build: the tree shown stays, and only the last shows.
+  tree.RebuildTree(shown_card.get());
+  tree.RebuildTreeInSlices(next_card.get(), {}, [&] { ++shown; });
+  tree.CancelBuild();
+  QTest::qWait(100);
+  EXPECT_EQ(Texts(&tree), before);
+  EXPECT_EQ(shown, 1);
+  tree.RebuildTreeInSlices(next_card.get(), {}, [&] { shown += 10; });
+  tree.RebuildTreeInSlices(shown_card.get(), {}, [&] { shown += 100; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown > 1; }, 10'000));
+  QTest::qWait(100);
+  EXPECT_EQ(shown, 101);
+  EXPECT_EQ(Texts(&tree), before);
 }
 
 }  // namespace

@@ -156,7 +156,8 @@ TEST_F(MainWindowTest, LastImportedFolderIsWhereTheNextRunsPickerStarts) {
   TempDir dir, damaged;
   WriteOneGroup(dir);
   Import(dir.path());
-  EXPECT_EQ(RememberedFolder().toStdString(), dir.path());
+  // Written beside the window, soon after the card shows.
+  QTRY_COMPARE(RememberedFolder().toStdString(), dir.path());
 
   // A folder whose import fails is not remembered; one with a damaged file loads, and is.
   SetErrorBox([](const QString&, const QString&) {});
@@ -166,7 +167,7 @@ TEST_F(MainWindowTest, LastImportedFolderIsWhereTheNextRunsPickerStarts) {
   damaged.write("log/B1/prog/BAD.prg", "[Main]\nMeterMode=0\nBand=300\n");
   damaged.write("log/B1/meas/PT/M.mes", kTerrestrial);
   Import(damaged.path());
-  EXPECT_EQ(RememberedFolder().toStdString(), damaged.path());
+  QTRY_COMPARE(RememberedFolder().toStdString(), damaged.path());
   Import(dir.path());
 
   form = std::make_unique<TForm1>();

@@ -77,6 +77,7 @@ TEST_F(ShortcutsTest, CtrlOImportsAndCtrlPReportsOnlyOnceSomethingIsImported) {
   };
   Press(Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(picked, 1);
+  WaitForImport();
   ASSERT_EQ(form->Datalogger->GroupCount(), 1);
   Press(Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(reports, 1);

@@ -105,8 +105,11 @@ class MainWindowTest : public ::testing::Test {
       return true;
     };
     form->AImport1Execute();
+    WaitForImport();
   }
 
+  // The import runs off the window's thread: lets the event loop run until it has ended.
+  void WaitForImport() { ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Importing(); }, 60'000)); }
   // What the status line says now.
   QString Status() const { return form->StatusBar1->currentMessage(); }
 

@@ -18,9 +18,13 @@
 #include "report/report_engine.h"
 #include "tables/lista_standard.h"
 #include "tests/support/temp_dir.h"
+#include "tests/tools/run_command.h"
 
 namespace kyp::report {
 namespace {
+
+using test::HasTool;
+using test::Output;
 
 const std::string kToday = std::string(KYP_SOURCE_DIR) + "/examples/log";
 const std::string kBefore = std::string(KYP_SOURCE_DIR) + "/examples/visita-2006/log";
@@ -137,18 +141,6 @@ TEST_F(SampleComparison, AGroupWithNothingComparedGetsNoHeading) {
   VisitComparison none;  // no rows at all
   CompareConnection c(measures, none);
   for (const Read& r : ReadAll(c)) EXPECT_EQ(r.band, "");
-}
-
-bool HasTool(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
-
-std::string Output(const std::string& command) {
-  std::string out;
-  FILE* p = ::popen(command.c_str(), "r");
-  if (p == nullptr) return out;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  ::pclose(p);
-  return out;
 }
 
 TEST_F(SampleComparison, ThePdfPrintsTheComparisonAfterTheGroupsMeasurements) {

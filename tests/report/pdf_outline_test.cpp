@@ -16,11 +16,13 @@
 #include <stdexcept>
 
 #include "tests/support/temp_dir.h"
+#include "tests/tools/run_command.h"
 
 namespace kyp::report {
 namespace {
 
-bool HasTool(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+using test::HasTool;
+using test::Output;
 
 struct Result {
   int status = -1;

@@ -18,9 +18,13 @@
 #include "render/drawing.h"
 #include "report/connections.h"
 #include "tests/support/temp_dir.h"
+#include "tests/tools/run_command.h"
 
 namespace kyp::report {
 namespace {
+
+using test::HasTool;
+using test::Output;
 
 namespace fs = std::filesystem;
 
@@ -101,18 +105,6 @@ std::string Slurp(const std::string& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-bool HasTool(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
-
-std::string Output(const std::string& command) {
-  std::string out;
-  FILE* p = ::popen(command.c_str(), "r");
-  if (p == nullptr) return out;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  ::pclose(p);
-  return out;
 }
 
 // Whatever is left in the folder besides the files named.

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace kyp::test {
@@ -17,6 +18,18 @@ inline int RunCommand(const std::string& command, std::string& out) {
   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
   const int status = pclose(pipe);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The command's stdout, whatever its status.
+inline std::string Output(const std::string& command) {
+  std::string out;
+  RunCommand(command, out);
+  return out;
+}
+
+// Whether a program of that name is on the PATH.
+inline bool HasTool(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 }  // namespace kyp::test

@@ -25,21 +25,15 @@
 #include "tests/report/report_fixture.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
+#include "tests/tools/run_command.h"
 
 namespace kyp::report {
 namespace {
 
-namespace fs = std::filesystem;
+using test::HasTool;
+using test::Output;
 
-std::string Output(const std::string& command) {
-  std::string out;
-  FILE* p = ::popen(command.c_str(), "r");
-  if (p == nullptr) return out;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  ::pclose(p);
-  return out;
-}
+namespace fs = std::filesystem;
 
 class ReportDialog : public ::testing::Test {
  protected:

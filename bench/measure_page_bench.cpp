@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/timing.h"
 #include "model/tipos.h"
 #include "present/picture.h"
 #include "tools/sample_writer.h"
@@ -46,21 +47,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using kyp::bench::Clock;
 using kyp::sample::PictureStyle;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-struct Spread {
-  double median = 0, low = 0, high = 0;
-};
-
-Spread Summary(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  const double median = n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-  return {median, v.front(), v.back()};
-}
+using kyp::bench::Ms;
+using kyp::bench::Spread;
+using kyp::bench::Summary;
 
 template <class F>
 double TimeMs(F&& f) {

@@ -39,6 +39,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/timing.h"
 #include "app/start_up.h"
 #include "files/runtime_dir.h"
 #include "model/import.h"
@@ -50,24 +51,15 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using kyp::bench::Clock;
 
 constexpr double kViewerTarget = 1.15;
 constexpr double kGapTarget = 100;   // ms
 constexpr double kClickTarget = 30;  // ms
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-struct Spread {
-  double median = 0, low = 0, high = 0;
-};
-
-Spread Summary(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  const double median = n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-  return {median, v.front(), v.back()};
-}
+using kyp::bench::Ms;
+using kyp::bench::Spread;
+using kyp::bench::Summary;
 
 struct TempFolder {
   std::string path;
